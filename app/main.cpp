@@ -1,0 +1,73 @@
+#include "Globals.h"
+#include "SingleInstanceLock.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+#include <QtDebug>
+#include <QtWebView/QtWebView>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+const QString productName = QStringLiteral("Castwell App");
+const QString applicationName = QString(productName).remove(QLatin1Char(' '));
+const QString organisationName = QStringLiteral(CASTWELL_ORGANISATION);
+const QString applicationVersion = QStringLiteral("2.35.3");
+
+// Held for the life of the process; released when the process ends, however it ends.
+orvel::SingleInstanceLock singleInstanceLock(applicationName);
+
+// The web view runs on QtWebEngine, whose sandbox refuses to start as root.
+// Users never run the program as root; build machines and CI do.
+void allowWebEngineAsRoot()
+{
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+int refuseSecondInstance(std::unique_ptr<QApplication> &app)
+{
+    qDebug().noquote() << applicationName + QStringLiteral(" is running. You can not have two instances of ")
+            + applicationName + QStringLiteral(" running");
+    QMessageBox::warning(nullptr, applicationName, applicationName + QStringLiteral(" is already running."));
+    QCoreApplication::exit(0);
+    app.reset();
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationName(applicationName);
+    QCoreApplication::setOrganizationName(organisationName);
+    QCoreApplication::setApplicationVersion(applicationVersion);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    allowWebEngineAsRoot();
+    QtWebView::initialize();
+
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (!singleInstanceLock.tryAcquire())
+        return refuseSecondInstance(app);
+
+    orvel::Globals *globals = orvel::Globals::instance();
+    globals->loadServerKey(QStringLiteral(":/certificates/kavorabox_key-nopass.pem"));
+    globals->setSettingsFileName(QStringLiteral("ClientSettings.cw"));
+
+    qDebug() << "Initializing engine";
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+
+    int result = -1;
+    if (!engine->rootObjects().isEmpty())
+        result = app->exec();
+
+    engine.reset();
+    app.reset();
+    return result;
+}

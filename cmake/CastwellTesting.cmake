@@ -1,0 +1,20 @@
+# castwell_add_test(<name> SOURCES <file>... [LIBRARIES <lib>...] [GUI] [TIMEOUT <s>] [LABELS <l>...])
+# One Qt Test program run by CTest. Each test process gets fresh XDG folders
+# from the test support library (CastwellTest::TestEnvironment). GUI tests need
+# an X server: scripts/test starts Xvfb and exports DISPLAY for the whole run.
+function(castwell_add_test name)
+    cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE castwell_testsupport Qt5::Test ${ARG_LIBRARIES})
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    set(labels ${ARG_LABELS})
+    if(ARG_GUI)
+        list(APPEND labels gui)
+    else()
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}")
+endfunction()

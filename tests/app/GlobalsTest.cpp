@@ -1,0 +1,194 @@
+#include "Globals.h"
+#include "KnownFolders.h"
+
+#include "TestMain.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+using orvel::Globals;
+
+namespace {
+
+const QRegularExpression logLineLayout(
+    QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2},\\d{3}\\|(TRACE|DEBUG|INFO|WARN|ERROR|FATAL)\\|[^|]+\\|.*$"));
+
+QStringList logLines()
+{
+    QFile file(Globals::instance()->logFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class GlobalsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void foldersDropBlanksAndFollowXdgDataHome();
+    void logFileNameCarriesApplicationAndStartTime();
+    void everyLogLineFollowsTheLayoutAndHidesSecrets();
+    void unusableServerKeyLeavesTextEmpty_data();
+    void unusableServerKeyLeavesTextEmpty();
+    void serverKeyIsKeptAsTlsPem();
+    void settingsFileBesideExecutableWins();
+    void knownFolders_data();
+    void knownFolders();
+    void unsupportedKnownFolderIsEmptyWithWarning();
+};
+
+void GlobalsTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Test Maker Ltd"));
+    QCoreApplication::setApplicationName(QStringLiteral("CastwellApp"));
+    Globals::instance();
+}
+
+void GlobalsTest::foldersDropBlanksAndFollowXdgDataHome()
+{
+    const QString expected = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/TestMakerLtd/CastwellApp");
+    QCOMPARE(Globals::instance()->dataDir().absolutePath(), expected);
+    QCOMPARE(Globals::instance()->mediaDir().absolutePath(), expected + QStringLiteral("/media"));
+    QVERIFY(QFileInfo(expected + QStringLiteral("/log")).isDir());
+    QVERIFY(QFileInfo(expected + QStringLiteral("/media")).isDir());
+}
+
+void GlobalsTest::logFileNameCarriesApplicationAndStartTime()
+{
+    const QFileInfo log(Globals::instance()->logFilePath());
+    QCOMPARE(log.absolutePath(), Globals::instance()->dataDir().absoluteFilePath(QStringLiteral("log")));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^CastwellApp(\\d{14})\\.log$")).match(log.fileName());
+    QVERIFY2(match.hasMatch(), qPrintable(log.fileName()));
+    const QDateTime started = QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMddhhmmss"));
+    QVERIFY(started.isValid());
+    QVERIFY(qAbs(started.secsTo(QDateTime::currentDateTime())) < 120);
+    QVERIFY(log.exists());
+}
+
+void GlobalsTest::everyLogLineFollowsTheLayoutAndHidesSecrets()
+{
+    qDebug() << "debug line";
+    qInfo() << "info line";
+    qWarning() << "warning line with" << R"({"password":"hunter2"})";
+    qCritical() << "critical line";
+
+    const QStringList lines = logLines();
+    QVERIFY(lines.size() >= 4);
+    for (const QString &line : lines)
+        QVERIFY2(logLineLayout.match(line).hasMatch(), qPrintable(line));
+
+    const QString text = lines.join(QLatin1Char('\n'));
+    QVERIFY(text.contains(QStringLiteral("|DEBUG|")));
+    QVERIFY(text.contains(QStringLiteral("|INFO|")));
+    QVERIFY(text.contains(QStringLiteral("|WARN|")));
+    QVERIFY(text.contains(QStringLiteral("|ERROR|")));
+    QVERIFY(!text.contains(QStringLiteral("hunter2")));
+    QVERIFY(text.contains(QStringLiteral("warning line with")));
+}
+
+void GlobalsTest::serverKeyIsKeptAsTlsPem()
+{
+    const QString keyPath = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("key.pem"));
+    QCOMPARE(QProcess::execute(QStringLiteral(OPENSSL_EXECUTABLE),
+                               {QStringLiteral("genrsa"), QStringLiteral("-traditional"), QStringLiteral("-out"), keyPath,
+                                QStringLiteral("2048")}),
+             0);
+    // The resource may carry CR LF line ends; the kept text is the library's own PEM.
+    QFile file(keyPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray original = file.readAll();
+    file.close();
+    QByteArray crlf = original;
+    crlf.replace("\n", "\r\n");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(crlf);
+    file.close();
+
+    Globals::instance()->loadServerKey(keyPath);
+    const QString pem = Globals::instance()->serverKeyPem();
+    QVERIFY(pem.startsWith(QStringLiteral("-----BEGIN RSA PRIVATE KEY-----\n")));
+    QVERIFY(!pem.contains(QLatin1Char('\r')));
+    QCOMPARE(pem.toLatin1(), original);
+}
+
+void GlobalsTest::unusableServerKeyLeavesTextEmpty_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing file") << QByteArray() << false;
+    QTest::newRow("not a key") << QByteArray("hello\n") << true;
+    QTest::newRow("truncated key") << QByteArray("-----BEGIN RSA PRIVATE KEY-----\nMIIEow\n") << true;
+}
+
+void GlobalsTest::unusableServerKeyLeavesTextEmpty()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    const QString path = QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath(QStringLiteral("bad-key.pem"));
+    QFile::remove(path);
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    Globals::instance()->loadServerKey(path);
+    QVERIFY(Globals::instance()->serverKeyPem().isEmpty());
+}
+
+void GlobalsTest::settingsFileBesideExecutableWins()
+{
+    const QString name = QStringLiteral("GlobalsTest-%1.cw").arg(QCoreApplication::applicationPid());
+    Globals::instance()->setSettingsFileName(name);
+    QCOMPARE(Globals::instance()->settingsFilePath(), Globals::instance()->dataDir().filePath(name));
+
+    QFile inData(Globals::instance()->dataDir().filePath(name));
+    QVERIFY(inData.open(QIODevice::WriteOnly));
+    inData.close();
+    QCOMPARE(Globals::instance()->settingsFilePath(), Globals::instance()->dataDir().filePath(name));
+
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    QFile besideFile(beside);
+    QVERIFY(besideFile.open(QIODevice::WriteOnly));
+    besideFile.close();
+    QCOMPARE(Globals::instance()->settingsFilePath(), beside);
+    QFile::remove(beside);
+    QCOMPARE(Globals::instance()->settingsFileName(), name);
+}
+
+void GlobalsTest::knownFolders_data()
+{
+    QTest::addColumn<int>("location");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("temporary") << int(QStandardPaths::TempLocation) << QDir::tempPath();
+    QTest::newRow("home") << int(QStandardPaths::HomeLocation) << QDir::homePath();
+    QTest::newRow("documents") << int(QStandardPaths::DocumentsLocation)
+                               << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QTest::newRow("pictures") << int(QStandardPaths::PicturesLocation)
+                              << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QTest::newRow("application data") << int(QStandardPaths::AppDataLocation)
+                                      << qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Test Maker Ltd/CastwellApp");
+}
+
+void GlobalsTest::knownFolders()
+{
+    QFETCH(int, location);
+    QFETCH(QString, expected);
+    const auto standard = QStandardPaths::StandardLocation(location);
+    QCOMPARE(orvel::knownFolderPaths(standard), QStringList{expected});
+    QCOMPARE(orvel::standardLocationPath(standard), expected);
+}
+
+void GlobalsTest::unsupportedKnownFolderIsEmptyWithWarning()
+{
+    // Globals routes Qt messages into the log, so the warning is looked for there.
+    QCOMPARE(orvel::knownFolderPaths(QStandardPaths::CacheLocation), QStringList{QString()});
+    QVERIFY(logLines().last().endsWith(QStringLiteral("|WARN|GlobalsTest|StandarLocationToKnownFolderID not implemented!!!!")));
+}
+
+CASTWELL_TEST_MAIN(GlobalsTest)
+#include "GlobalsTest.moc"
