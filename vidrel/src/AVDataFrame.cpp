@@ -1,0 +1,7 @@
+#include "vidrel/AVDataFrame.h"
+
+namespace vidrel {
+
+AVDataFrame::~AVDataFrame() = default;
+
+} // namespace vidrel
