@@ -1,0 +1,7 @@
+#include "ArrowModel.h"
+
+ArrowModel::ArrowModel(QObject *)
+    : FixedShapeModel(nullptr)
+{
+    setType(FennickTypes::Arrow);
+}

@@ -1,0 +1,7 @@
+#include "EllipseModel.h"
+
+EllipseModel::EllipseModel(QObject *)
+    : FixedShapeModel(nullptr)
+{
+    setType(FennickTypes::Ellipse);
+}

@@ -1,0 +1,7 @@
+#include "LineModel.h"
+
+LineModel::LineModel(QObject *)
+    : FixedShapeModel(nullptr)
+{
+    setType(FennickTypes::Line);
+}

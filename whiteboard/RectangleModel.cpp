@@ -1,0 +1,7 @@
+#include "RectangleModel.h"
+
+RectangleModel::RectangleModel(QObject *)
+    : FixedShapeModel(nullptr)
+{
+    setType(FennickTypes::Rectangle);
+}
