@@ -48,7 +48,7 @@ QString describe(const QColor &colour)
 }
 
 // A 120 x 120 window on a magenta background with two surface items: "surface"
-// fills it, "spare" is a 1 x 1 item in a corner that tests can hand sources to.
+// fills it (unless a test resizes it), "spare" is a 1 x 1 item in a corner that tests can hand sources to.
 class Scene
 {
 public:
@@ -62,7 +62,7 @@ public:
             Window {
                 width: 120; height: 120; visible: true; color: "#ff00ff"
                 property QtObject videoSource: null
-                CWQTSurfaceItem { objectName: "surface"; anchors.fill: parent; source: videoSource }
+                CWQTSurfaceItem { objectName: "surface"; width: 120; height: 120; source: videoSource }
                 CWQTSurfaceItem { objectName: "spare"; width: 1; height: 1 }
             })",
                           QUrl());
@@ -170,34 +170,39 @@ private Q_SLOTS:
         QVERIFY(near(scene.colourAt(100, 100), bottomRight));
     }
 
-    // A 4:1 picture in the square item: 120 x 30 across the middle, or
-    // 30 x 120 down the middle when turned sideways.
+    // A 4:1 picture in a 120 x 60 item: 120 x 30 across its middle, or, turned
+    // sideways, 15 x 60 down its middle; nothing is drawn beyond the item.
     void keepsAspectRatio_data()
     {
         QTest::addColumn<int>("rotation");
-        QTest::addColumn<QPoint>("inside");
-        QTest::addColumn<QPoint>("outside");
-        QTest::newRow("upright, above") << 0 << QPoint(5, 60) << QPoint(60, 40);
-        QTest::newRow("upright, below") << 0 << QPoint(115, 60) << QPoint(60, 80);
-        QTest::newRow("sideways, left") << 90 << QPoint(60, 5) << QPoint(40, 60);
-        QTest::newRow("sideways, right") << 270 << QPoint(60, 115) << QPoint(80, 60);
+        QTest::addColumn<QList<QPoint>>("inside");
+        QTest::addColumn<QList<QPoint>>("outside");
+        QTest::newRow("upright") << 0 << QList<QPoint>{{2, 17}, {60, 30}, {117, 43}}
+                                 << QList<QPoint>{{60, 12}, {60, 48}, {60, 90}};
+        QTest::newRow("sideways 90") << 90 << QList<QPoint>{{55, 2}, {60, 30}, {65, 57}}
+                                     << QList<QPoint>{{49, 30}, {71, 30}, {60, 85}};
+        QTest::newRow("sideways 270") << 270 << QList<QPoint>{{55, 2}, {60, 30}, {65, 57}}
+                                      << QList<QPoint>{{49, 30}, {71, 30}, {60, 85}};
     }
     void keepsAspectRatio()
     {
         QFETCH(int, rotation);
-        QFETCH(QPoint, inside);
-        QFETCH(QPoint, outside);
+        QFETCH(QList<QPoint>, inside);
+        QFETCH(QList<QPoint>, outside);
         Scene scene;
         QVERIFY(scene.ready());
         QTVideoSource source;
+        scene.item()->setHeight(60);
         scene.item()->setSource(&source);
         auto frame = makeFrame(ColorFormat::I420, 64, 16, orange);
         frame->setRotation(rotation);
 
         source.setFrame(frame);
 
-        QVERIFY(near(scene.colourAt(inside.x(), inside.y()), orange));
-        QVERIFY(near(scene.colourAt(outside.x(), outside.y()), background));
+        for (const QPoint &point : inside)
+            QVERIFY2(near(scene.colourAt(point.x(), point.y()), orange), qPrintable(QString::number(point.x())));
+        for (const QPoint &point : outside)
+            QVERIFY2(near(scene.colourAt(point.x(), point.y()), background), qPrintable(QString::number(point.x())));
         const QSizeF shown = rotation % 180 ? QSizeF(16, 64) : QSizeF(64, 16);
         QCOMPARE(QSizeF(scene.item()->implicitWidth(), scene.item()->implicitHeight()), shown);
     }
