@@ -1,0 +1,7 @@
+#include "tracker/EventStore.h"
+
+namespace snowplow {
+
+EventStore::~EventStore() = default;
+
+} // namespace snowplow

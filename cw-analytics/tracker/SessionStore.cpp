@@ -1,0 +1,7 @@
+#include "tracker/SessionStore.h"
+
+namespace snowplow {
+
+SessionStore::~SessionStore() = default;
+
+} // namespace snowplow
