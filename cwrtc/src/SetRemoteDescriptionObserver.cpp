@@ -1,0 +1,31 @@
+#include "SetRemoteDescriptionObserver.h"
+
+#include <QDebug>
+
+namespace cwrtc {
+
+void SetRemoteDescriptionObserver::AddRef() const
+{
+    m_refCount.fetch_add(1);
+}
+
+rtc::RefCountReleaseStatus SetRemoteDescriptionObserver::Release() const
+{
+    if (m_refCount.fetch_sub(1) > 1)
+        return rtc::RefCountReleaseStatus::kOtherRefsRemained;
+    delete this;
+    return rtc::RefCountReleaseStatus::kDroppedLastRef;
+}
+
+void SetRemoteDescriptionObserver::OnSetRemoteDescriptionComplete(webrtc::RTCError error)
+{
+    if (!error.ok()) {
+        const QString message = QString::fromUtf8(error.message());
+        qWarning() << Q_FUNC_INFO << message;
+        Q_EMIT failure(message);
+        return;
+    }
+    Q_EMIT success();
+}
+
+} // namespace cwrtc

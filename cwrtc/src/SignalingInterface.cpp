@@ -1,0 +1,10 @@
+#include "SignalingInterface.h"
+
+namespace cwrtc {
+
+SignalingInterface::SignalingInterface(QObject *parent)
+    : QObject(parent)
+{
+}
+
+} // namespace cwrtc
