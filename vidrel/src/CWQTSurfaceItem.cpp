@@ -92,11 +92,8 @@ QSGNode *CWQTSurfaceItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData 
         return nullptr;
     }
     if (!node)
-        node = new FrameNode;
-    if (node->frame() != frame && !node->setFrame(frame, window())) {
-        delete node;
-        return nullptr;
-    }
+        node = new FrameNode(window());
+    node->setFrame(frame);
     node->layout(bounds);
     return node;
 }

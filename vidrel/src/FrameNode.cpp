@@ -19,29 +19,44 @@ int normalizedRotation(int degrees)
     return ((quarterTurns % 4) + 4) % 4 * 90;
 }
 
-FrameNode::FrameNode()
-    : m_textureNode(new QSGSimpleTextureNode)
+FrameNode::FrameNode(QQuickWindow *window)
+    : m_window(window)
+    , m_textureNode(new QSGSimpleTextureNode)
 {
+    setFlag(UsePreprocess);
     m_textureNode->setFiltering(QSGTexture::Linear);
     m_textureNode->setOwnsTexture(false);
     m_textureNode->setFlag(QSGNode::OwnedByParent);
-    appendChildNode(m_textureNode);
 }
 
-FrameNode::~FrameNode() = default;
+FrameNode::~FrameNode()
+{
+    // Not yet in the tree (no texture so far): nobody else deletes it.
+    if (!m_textureNode->parent())
+        delete m_textureNode;
+}
 
-bool FrameNode::setFrame(const std::shared_ptr<VideoDataFrame> &frame, QQuickWindow *window)
+void FrameNode::setFrame(const std::shared_ptr<VideoDataFrame> &frame)
 {
     m_frame = frame;
-    const QImage image = frame ? frameToImage(*frame) : QImage();
-    std::unique_ptr<QSGTexture> texture;
-    if (!image.isNull())
-        texture.reset(window->createTextureFromImage(image));
-    if (!texture)
-        return false;
+}
+
+void FrameNode::preprocess()
+{
+    if (!m_frame || m_frame == m_uploaded)
+        return;
+    m_uploaded = m_frame;
+    const QImage image = frameToImage(*m_frame);
+    std::unique_ptr<QSGTexture> texture(image.isNull() ? nullptr : m_window->createTextureFromImage(image));
+    if (!texture) {
+        // Keep showing the last picture rather than a texture-less node.
+        qWarning("Video frame of %dx%d could not be turned into a texture", m_frame->width(), m_frame->height());
+        return;
+    }
     m_textureNode->setTexture(texture.get());
     m_texture = std::move(texture);
-    return true;
+    if (!m_textureNode->parent())
+        appendChildNode(m_textureNode);
 }
 
 void FrameNode::layout(const QRectF &bounds)

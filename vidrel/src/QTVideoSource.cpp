@@ -10,6 +10,13 @@ namespace vidrel {
 QTVideoSource::QTVideoSource(QObject *parent)
     : QObject(parent)
 {
+    // Producers hand frames over in queued signals under these names.
+    static const bool registered = [] {
+        qRegisterMetaType<std::shared_ptr<AVDataFrame>>("std::shared_ptr<vidrel::AVDataFrame>");
+        qRegisterMetaType<std::shared_ptr<VideoDataFrame>>("std::shared_ptr<vidrel::VideoDataFrame>");
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 QTVideoSource::~QTVideoSource()
