@@ -1,0 +1,12 @@
+#include "XMPPLumenorManager.h"
+
+#include "IqNamespaces.h"
+
+namespace xmpp::iq {
+
+QStringList XMPPLumenorManager::discoveryFeatures() const
+{
+    return {commandsNamespace()};
+}
+
+} // namespace xmpp::iq

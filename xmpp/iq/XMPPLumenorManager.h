@@ -1,0 +1,18 @@
+#pragma once
+
+#include "IqReceiver.h"
+
+#include <QXmppClientExtension.h>
+
+namespace xmpp::iq {
+
+// Base of the device-command family's IQ managers: announces the family namespace.
+class XMPPLumenorManager : public QXmppClientExtension
+{
+    Q_OBJECT
+
+public:
+    QStringList discoveryFeatures() const override;
+};
+
+} // namespace xmpp::iq

@@ -1,0 +1,12 @@
+#include "XMPPMeetingsManager.h"
+
+#include "IqNamespaces.h"
+
+namespace xmpp::iq {
+
+QStringList XMPPMeetingsManager::discoveryFeatures() const
+{
+    return {meetingsNamespace()};
+}
+
+} // namespace xmpp::iq
