@@ -1,0 +1,327 @@
+#include "StandInReceiver.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace CastwellTest {
+
+namespace {
+
+const QString SubjectKey = QStringLiteral("subject");
+const QString LocalSubscriptionSubject = QStringLiteral("local-subscription");
+const QString LocalSubscriptionKey = QStringLiteral("localSubscription");
+const QString StateKey = QStringLiteral("state");
+const QString ConnectSubject = QStringLiteral("connect");
+const QString ConnectedSubject = QStringLiteral("connected_to_kavora");
+const QString StateOk = QStringLiteral("ok");
+const QString ReceiverAddress = QStringLiteral("admin-receiver");
+
+bool isFree(const QHostAddress &address, quint16 port)
+{
+    QTcpServer probe;
+    return probe.listen(address, port);
+}
+
+} // namespace
+
+StandInReceiver::StandInReceiver(QObject *parent)
+    : QObject(parent)
+    , m_subscriptionState(StateOk)
+{
+}
+
+StandInReceiver::~StandInReceiver()
+{
+    close();
+}
+
+void StandInReceiver::setIdentity(const ThrowAwayCertificate &identity)
+{
+    m_identity = identity;
+}
+
+ThrowAwayCertificate StandInReceiver::identity() const
+{
+    return m_identity;
+}
+
+void StandInReceiver::setBehaviour(Behaviour behaviour)
+{
+    m_behaviour = behaviour;
+}
+
+StandInReceiver::Behaviour StandInReceiver::behaviour() const
+{
+    return m_behaviour;
+}
+
+void StandInReceiver::setSubscriptionState(const QString &state)
+{
+    m_subscriptionState = state;
+}
+
+bool StandInReceiver::listen(const QHostAddress &address, quint16 port)
+{
+    close();
+    m_address = address;
+    m_port = port;
+
+    switch (m_behaviour) {
+    case Behaviour::Refuse:
+        // Nothing listens; the kernel answers every connection attempt with a reset.
+        if (!isFree(address, port)) {
+            m_errorString = QStringLiteral("something else listens there");
+            return false;
+        }
+        return true;
+    case Behaviour::StallTls:
+        m_tcpServer = new QTcpServer(this);
+        connect(m_tcpServer, &QTcpServer::newConnection, this, &StandInReceiver::onNewTcpConnection);
+        if (!m_tcpServer->listen(address, port)) {
+            m_errorString = m_tcpServer->errorString();
+            return false;
+        }
+        m_port = m_tcpServer->serverPort();
+        return true;
+    default:
+        break;
+    }
+
+    if (!m_identity.isValid()) {
+        m_identity = ThrowAwayCertificate::generate();
+        if (!m_identity.isValid()) {
+            m_errorString = m_identity.errorString();
+            return false;
+        }
+    }
+    m_server = new QWebSocketServer(QStringLiteral("stand-in receiver"), QWebSocketServer::SecureMode, this);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(m_identity.certificate());
+    tls.setPrivateKey(m_identity.privateKey());
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_server->setSslConfiguration(tls);
+    connect(m_server, &QWebSocketServer::newConnection, this, &StandInReceiver::onNewConnection);
+    if (!m_server->listen(address, port)) {
+        m_errorString = m_server->errorString();
+        return false;
+    }
+    m_port = m_server->serverPort();
+    return true;
+}
+
+bool StandInReceiver::listenOnFreeLoopback(quint16 port)
+{
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        // 127.0.0.0/8 is loopback on Linux as a whole; keep clear of 127.0.0.x.
+        const quint32 host = (127u << 24) | (QRandomGenerator::global()->bounded(1u, 255u) << 16)
+            | (QRandomGenerator::global()->bounded(0u, 256u) << 8) | QRandomGenerator::global()->bounded(1u, 255u);
+        if (isFree(QHostAddress(host), port) && listen(QHostAddress(host), port))
+            return true;
+    }
+    if (m_errorString.isEmpty())
+        m_errorString = QStringLiteral("no free loopback address for port %1").arg(port);
+    return false;
+}
+
+void StandInReceiver::close()
+{
+    for (QWebSocket *client : qAsConst(m_clients)) {
+        client->disconnect(this);
+        client->abort();
+        client->deleteLater();
+    }
+    m_clients.clear();
+    for (QTcpSocket *socket : qAsConst(m_stalledSockets)) {
+        socket->abort();
+        socket->deleteLater();
+    }
+    m_stalledSockets.clear();
+    if (m_server) {
+        m_server->close();
+        m_server->deleteLater();
+        m_server = nullptr;
+    }
+    if (m_tcpServer) {
+        m_tcpServer->close();
+        m_tcpServer->deleteLater();
+        m_tcpServer = nullptr;
+    }
+}
+
+QString StandInReceiver::errorString() const
+{
+    return m_errorString;
+}
+
+QHostAddress StandInReceiver::address() const
+{
+    return m_address;
+}
+
+quint16 StandInReceiver::port() const
+{
+    return m_port;
+}
+
+QString StandInReceiver::sessionId() const
+{
+    return QStringLiteral("%1").arg(m_address.toIPv4Address(), 10, 10, QLatin1Char('0'));
+}
+
+QList<QByteArray> StandInReceiver::frames() const
+{
+    return m_frames;
+}
+
+QList<QJsonObject> StandInReceiver::messages() const
+{
+    return m_messages;
+}
+
+int StandInReceiver::connectionCount() const
+{
+    return m_connectionCount;
+}
+
+int StandInReceiver::tcpConnectionCount() const
+{
+    return m_tcpConnectionCount;
+}
+
+bool StandInReceiver::sendMessage(const QJsonObject &message)
+{
+    return sendBinary(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+bool StandInReceiver::sendBinary(const QByteArray &frame)
+{
+    return m_latestClient && m_latestClient->sendBinaryMessage(frame) == frame.size();
+}
+
+bool StandInReceiver::sendText(const QString &frame)
+{
+    return m_latestClient && m_latestClient->sendTextMessage(frame) > 0;
+}
+
+void StandInReceiver::disconnectClients()
+{
+    for (QWebSocket *client : qAsConst(m_clients))
+        client->close();
+}
+
+void StandInReceiver::onNewConnection()
+{
+    while (QWebSocket *client = m_server->nextPendingConnection()) {
+        ++m_connectionCount;
+        client->setParent(this);
+        m_clients.append(client);
+        m_latestClient = client;
+        connect(client, &QWebSocket::binaryMessageReceived, this, &StandInReceiver::onBinaryMessageReceived);
+        connect(client, &QWebSocket::textMessageReceived, this, &StandInReceiver::onTextMessageReceived);
+        connect(client, &QWebSocket::disconnected, this, &StandInReceiver::onClientDisconnected);
+        Q_EMIT clientConnected();
+        if (m_behaviour == Behaviour::CloseAfterUpgrade)
+            client->close();
+    }
+}
+
+void StandInReceiver::onNewTcpConnection()
+{
+    while (QTcpSocket *socket = m_tcpServer->nextPendingConnection()) {
+        // Kept open and never read: the client's TLS hello stays unanswered.
+        ++m_tcpConnectionCount;
+        m_stalledSockets.append(socket);
+    }
+}
+
+void StandInReceiver::onBinaryMessageReceived(const QByteArray &frame)
+{
+    m_frames.append(frame);
+    Q_EMIT frameReceived(frame);
+    const QJsonDocument document = QJsonDocument::fromJson(frame);
+    if (!document.isObject())
+        return;
+    m_messages.append(document.object());
+    Q_EMIT messageReceived(document.object());
+    answer(document.object());
+}
+
+void StandInReceiver::onTextMessageReceived(const QString &frame)
+{
+    m_frames.append(frame.toUtf8());
+    Q_EMIT frameReceived(frame.toUtf8());
+}
+
+void StandInReceiver::onClientDisconnected()
+{
+    auto *client = qobject_cast<QWebSocket *>(sender());
+    m_clients.removeAll(client);
+    if (client)
+        client->deleteLater();
+    Q_EMIT clientDisconnected();
+}
+
+void StandInReceiver::answer(const QJsonObject &message)
+{
+    const QString subject = message.value(SubjectKey).toString();
+    if (subject == LocalSubscriptionSubject)
+        reply(subscriptionAnswer());
+    else if (subject == ConnectSubject)
+        reply(connectAnswer(message));
+}
+
+void StandInReceiver::reply(const QJsonObject &message)
+{
+    auto *client = qobject_cast<QWebSocket *>(sender());
+    if (!client)
+        return;
+    const QByteArray json = QJsonDocument(message).toJson(QJsonDocument::Compact);
+    switch (m_behaviour) {
+    case Behaviour::Silent:
+        break;
+    case Behaviour::AnswerWithText:
+        client->sendTextMessage(QString::fromUtf8(json));
+        break;
+    case Behaviour::AnswerWithNonJson:
+        client->sendBinaryMessage(QByteArrayLiteral("\x01\x02 not json {"));
+        break;
+    default:
+        client->sendBinaryMessage(json);
+        break;
+    }
+}
+
+QJsonObject StandInReceiver::subscriptionAnswer() const
+{
+    return {{SubjectKey, LocalSubscriptionSubject}, {LocalSubscriptionKey, QJsonObject{{StateKey, m_subscriptionState}}}};
+}
+
+QJsonObject StandInReceiver::connectAnswer(const QJsonObject &connect) const
+{
+    const QJsonObject receiverNode{{QStringLiteral("uid"), ReceiverAddress},
+                                   {QStringLiteral("name"), QStringLiteral("Stand-in receiver")},
+                                   {QStringLiteral("receiver"), true},
+                                   {QStringLiteral("deviceType"), QStringLiteral("desktop")},
+                                   {QStringLiteral("deviceOS"), QStringLiteral("Linux")}};
+    QJsonArray nodes{receiverNode};
+    const QJsonObject clientNode = connect.value(QStringLiteral("body")).toObject().value(QStringLiteral("node")).toObject();
+    if (!clientNode.isEmpty())
+        nodes.append(clientNode);
+    return {{SubjectKey, ConnectedSubject},
+            {QStringLiteral("from"), ReceiverAddress},
+            {QStringLiteral("to"), connect.value(QStringLiteral("from"))},
+            {QStringLiteral("activeDisplayAllow"), true},
+            {QStringLiteral("audioAllow"), true},
+            {QStringLiteral("cameraAllow"), true},
+            {QStringLiteral("fileShareAllow"), true},
+            {QStringLiteral("maxUsers"), 16},
+            {QStringLiteral("body"), QJsonObject{{QStringLiteral("nodes"), nodes}}}};
+}
+
+} // namespace CastwellTest
