@@ -1,5 +1,6 @@
 #include "Globals.h"
 
+#include "AppConfigurationManager.h"
 #include "LogRouter.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QSslKey>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QtDebug>
 
 namespace orvel {
@@ -17,6 +19,15 @@ namespace {
 QString withoutBlanks(QString text)
 {
     return text.remove(QLatin1Char(' '));
+}
+
+// The build number of this release, reported after the version.
+constexpr int buildNumber = 37032;
+constexpr int bannerValueWidth = 24;
+
+void logBannerLine(const char *label, const QString &value)
+{
+    qDebug().noquote() << QString::fromLatin1(label) + value.leftJustified(bannerValueWidth);
 }
 
 } // namespace
@@ -100,6 +111,27 @@ QString Globals::settingsFilePath() const
     if (QFileInfo::exists(besideExecutable))
         return besideExecutable;
     return m_dataDir.filePath(m_settingsFileName);
+}
+
+void Globals::logStartupBanner()
+{
+    AppConfigurationManager *configuration = AppConfigurationManager::instance();
+    const QString version = QCoreApplication::applicationVersion() + QLatin1Char('.') + QString::number(buildNumber);
+    QString environment = configuration->environment();
+    if (environment.isEmpty())
+        environment = QStringLiteral("Production");
+    const QString flavour = configuration->releaseFlavour();
+    const QString channel = configuration->releaseChannel();
+
+    logBannerLine("    App start... ", QString());
+    logBannerLine("      Init time: ", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")));
+    logBannerLine("       App name: ", QCoreApplication::applicationName());
+    logBannerLine("    App version: ", version);
+    logBannerLine("    Environment: ", environment);
+    logBannerLine("Release flavour: ", flavour);
+    logBannerLine("Release channel: ", channel);
+    logBannerLine("             OS: ", QSysInfo::productType());
+    logBannerLine("     OS version: ", QSysInfo::productVersion());
 }
 
 QString Globals::serverKeyPem() const

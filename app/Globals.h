@@ -28,6 +28,11 @@ public:
     QString settingsFilePath() const;
 
     QString serverKeyPem() const;
+
+    // Writes the nine banner lines that open every run's log. Its values come
+    // from the application configuration, so the first call opens the
+    // configuration store (which renames the Qt organisation and application).
+    void logStartupBanner();
     QString logFilePath() const;
     QDir dataDir() const;
     QDir mediaDir() const;

@@ -58,6 +58,7 @@ int main(int argc, char *argv[])
     orvel::Globals *globals = orvel::Globals::instance();
     globals->loadServerKey(QStringLiteral(":/certificates/kavorabox_key-nopass.pem"));
     globals->setSettingsFileName(QStringLiteral("ClientSettings.cw"));
+    globals->logStartupBanner();
 
     qDebug() << "Initializing engine";
     auto engine = std::make_unique<QQmlApplicationEngine>();

@@ -1,0 +1,50 @@
+#include "Settings.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString testPropertyKey = QStringLiteral("testproperty");
+
+} // namespace
+
+Settings::Settings(QObject *parent)
+    : QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                QCoreApplication::applicationName(), parent)
+{
+}
+
+void Settings::setValue(const QString &key, const QVariant &value)
+{
+    QSettings::setValue(key, value);
+    Q_EMIT settingChanged(key);
+}
+
+void Settings::setValueIfNotSet(const QString &key, const QVariant &value)
+{
+    if (contains(key))
+        return;
+    setValue(key, value);
+}
+
+QVariant Settings::value(const QString &key, const QVariant &defaultValue) const
+{
+    return QSettings::value(key, defaultValue);
+}
+
+bool Settings::boolValue(const QString &key, bool defaultValue) const
+{
+    return QSettings::value(key, defaultValue).toBool();
+}
+
+bool Settings::isEmpty(const QString &key) const
+{
+    return QSettings::value(key, QString()).toString() == QString();
+}
+
+void Settings::initToDefaults()
+{
+    if (contains(testPropertyKey))
+        return;
+    setValue(testPropertyKey, true);
+}
