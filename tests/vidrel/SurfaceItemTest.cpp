@@ -170,8 +170,8 @@ private Q_SLOTS:
         QVERIFY(near(scene.colourAt(100, 100), bottomRight));
     }
 
-    // A 4:1 picture in a 120 x 60 item: 120 x 30 across its middle, or, turned
-    // sideways, 15 x 60 down its middle; nothing is drawn beyond the item.
+    // A 4:1 picture in an item resized to 120 x 60: 120 x 30 across its middle,
+    // or, turned sideways, 15 x 60 down its middle; nothing is drawn beyond the item.
     void keepsAspectRatio_data()
     {
         QTest::addColumn<int>("rotation");
@@ -192,12 +192,13 @@ private Q_SLOTS:
         Scene scene;
         QVERIFY(scene.ready());
         QTVideoSource source;
-        scene.item()->setHeight(60);
         scene.item()->setSource(&source);
         auto frame = makeFrame(ColorFormat::I420, 64, 16, orange);
         frame->setRotation(rotation);
-
         source.setFrame(frame);
+        QVERIFY(near(scene.colourAt(60, 60), orange)); // drawn once at full size
+
+        scene.item()->setHeight(60);
 
         for (const QPoint &point : inside)
             QVERIFY2(near(scene.colourAt(point.x(), point.y()), orange), qPrintable(QString::number(point.x())));

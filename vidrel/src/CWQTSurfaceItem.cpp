@@ -68,8 +68,8 @@ void CWQTSurfaceItem::onSourceDestroyed()
 
 void CWQTSurfaceItem::onFrameChanged()
 {
-    // Frames may come faster than the screen refreshes; only the latest one
-    // is converted, when the scene graph next asks for it.
+    // Frames may come faster than the screen refreshes; only the one held
+    // when the scene graph next syncs is converted.
     const std::shared_ptr<vidrel::VideoDataFrame> frame = m_source ? m_source->frame() : nullptr;
     if (frame && frame->hasPixels()) {
         const int rotation = vidrel::normalizedRotation(frame->rotation());

@@ -25,7 +25,8 @@ namespace vidrel {
 // an unsupported format) is kept but carries no pixels: hasPixels() is false
 // and data() and plane() give null. Nothing is ever read from such input.
 //
-// The rotation is the one mutable member; set it before the frame is shared.
+// The rotation is the one mutable member and is not guarded: set it on the
+// thread that hands the frame to a QTVideoSource, before setFrame.
 class VIDREL_EXPORT VideoDataFrame : public AVDataFrame
 {
 public:
