@@ -116,6 +116,10 @@ void CWSqliteStorage::open(const std::string &db_name)
                       << std::endl;
     }
 
+    // In WAL mode NORMAL still survives a crash or kill of the program; it
+    // saves a sync per insert, which track() pays on the caller's thread.
+    execute("PRAGMA synchronous=NORMAL");
+
     if (!execute(kCreateEvents)) {
         const std::string message = std::string("FATAL: Cannot create events table: ") + sqlite3_errmsg(m_db);
         std::cerr << message << std::endl;

@@ -64,6 +64,10 @@ PostResult HttpPoster::post(const std::string &url, const std::string &body, con
     }
     const std::string contentType = std::string("Content-Type: ") + kPostContentType;
     std::unique_ptr<curl_slist, HeaderListDeleter> headers(curl_slist_append(nullptr, contentType.c_str()));
+    // No "Expect: 100-continue" round trip (up to a second per batch).
+    // Appending keeps the list's head; on failure the list stays as it was.
+    if (headers)
+        curl_slist_append(headers.get(), "Expect:");
 
     CURL *handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
