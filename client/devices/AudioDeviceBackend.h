@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvel {
+
+// What LocalAudio needs of the media engine's audio manager. The engine binds
+// its implementation with LocalAudio::bindEngine. Main thread.
+class AudioDeviceBackend
+{
+public:
+    virtual ~AudioDeviceBackend() = default;
+
+    // Device names in the engine's order.
+    virtual QStringList recordingDevices() const = 0;
+    virtual QStringList playoutDevices() const = 0;
+    virtual QString currentRecordingDevice() const = 0;
+    virtual QString currentPlayoutDevice() const = 0;
+    virtual void selectRecordingDevice(int index) = 0;
+    virtual void selectPlayoutDevice(int index) = 0;
+    virtual bool outputEnabled() const = 0;
+    // The system's default output endpoint changed to this id.
+    virtual void setDefaultOutputDevice(const QString &endpointId) = 0;
+};
+
+} // namespace orvel

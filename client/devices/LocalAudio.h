@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace orvel {
+
+class AudioDeviceBackend;
+
+// The process-wide view of the local microphones and speakers, over the
+// media engine's audio manager. Until the engine binds its audio manager
+// there are no devices and the output counts as off. Main thread.
+class LocalAudio : public QObject
+{
+    Q_OBJECT
+
+public:
+    static LocalAudio *instance();
+
+    // Binds (or, with null, unbinds) the engine's audio manager; not owned.
+    void bindEngine(AudioDeviceBackend *backend);
+
+    QString recordingDevice() const;
+    QStringList recordingDevices() const;
+    QString playoutDevice() const;
+    QStringList playoutDevices() const;
+    // Select the first device with this name; no effect when none has it.
+    void setRecordingDevice(const QString &name);
+    void setPlayoutDevice(const QString &name);
+    bool outputEnabled() const;
+    void setDefaultOutputDevice(const QString &endpointId);
+
+private:
+    LocalAudio();
+
+    AudioDeviceBackend *m_backend = nullptr;
+};
+
+} // namespace orvel
