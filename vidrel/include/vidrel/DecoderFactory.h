@@ -9,9 +9,9 @@ namespace vidrel {
 
 class VideoDecoderClient;
 
-// Makes hardware video decoders. This build runs where no video decoding
-// hardware is available, so it makes none: createVideoDecoder answers null
-// for every codec and the caller takes its software path.
+// Makes hardware video decoders. This library drives no decoding hardware,
+// so it makes none: createVideoDecoder answers null for every codec and the
+// caller takes its software path. The caller owns a decoder it is given.
 class VIDREL_EXPORT DecoderFactory
 {
 public:
