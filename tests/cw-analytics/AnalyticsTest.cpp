@@ -149,6 +149,8 @@ private Q_SLOTS:
     void initRejectsUnusableDatabase_data();
     void initRejectsUnusableDatabase();
     void deinitStopsSendingAndCanBeRepeated();
+    void untrustedCertificateIsRefused();
+    void proxyEnvironmentIsIgnored();
     void invalidUtf8IsStoredWithoutThrowing();
 
 private:
@@ -539,6 +541,53 @@ void AnalyticsTest::invalidUtf8IsStoredWithoutThrowing()
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.at(0).at(0)[QStringLiteral("data")][QStringLiteral("vendor")].toString(),
              QStringLiteral("bad \uFFFD\uFFFD vendor"));
+}
+
+void AnalyticsTest::untrustedCertificateIsRefused()
+{
+    const QString pem = m_dir.filePath(QStringLiteral("self-signed.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                   QStringLiteral("-keyout"), pem, QStringLiteral("-out"), pem + QStringLiteral(".crt")});
+    QVERIFY(openssl.waitForFinished(30000));
+    QCOMPARE(openssl.exitCode(), 0);
+    QFile key(pem), certificate(pem + QStringLiteral(".crt"));
+    QVERIFY(key.open(QIODevice::Append) && certificate.open(QIODevice::ReadOnly));
+    key.write(certificate.readAll());
+    key.close();
+
+    LoopbackCollector collector;
+    QVERIFY(collector.start(pem));
+    analytics::Analytics analytics;
+    analytics::AnalyticsConfig cfg = config(collector.url(), m_db);
+    analytics.init(cfg);
+    events::ActionEvent event("not-for-strangers");
+    analytics.track(event);
+    QThread::msleep(1500); // the first attempt and its retry
+    QCOMPARE(collector.requests().size(), 0); // the handshake failed before any request
+    QCOMPARE(storedCount(m_db), 1);
+}
+
+void AnalyticsTest::proxyEnvironmentIsIgnored()
+{
+    // A proxy that refuses every connection: a request through it never arrives.
+    for (const char *name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qputenv(name, "http://127.0.0.1:1");
+    qunsetenv("no_proxy");
+    qunsetenv("NO_PROXY");
+
+    LoopbackCollector collector;
+    QVERIFY(collector.start());
+    analytics::Analytics analytics;
+    analytics::AnalyticsConfig cfg = config(collector.url(), m_db);
+    analytics.init(cfg);
+    events::ActionEvent event("direct");
+    analytics.track(event);
+    QVERIFY(collector.waitForEvents(1));
+    QCOMPARE(collector.eventIds(), QStringList{QStringLiteral("direct")});
 }
 
 int main(int argc, char *argv[])

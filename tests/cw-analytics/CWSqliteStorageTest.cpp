@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 using analytics::CWSqliteStorage;
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void batchesComeOldestFirstAndDeleteOnlyTheirIds();
     void eventsAndSessionSurviveReopening();
     void sessionIsOneReplaceableRecord();
+    void journalModeOtherThanWalIsLogged();
     void unusablePathsThrow_data();
     void unusablePathsThrow();
 
@@ -139,6 +142,18 @@ void CWSqliteStorageTest::sessionIsOneReplaceableRecord()
     QCOMPARE(query(path, "SELECT COUNT(*) FROM sessions"), QStringList{QStringLiteral("1")});
     storage.delete_session();
     QVERIFY(!storage.get_session());
+}
+
+void CWSqliteStorageTest::journalModeOtherThanWalIsLogged()
+{
+    // SQLite answers "memory" instead of failing when it cannot switch.
+    std::ostringstream log;
+    std::streambuf *previous = std::cerr.rdbuf(log.rdbuf());
+    CWSqliteStorage storage(":memory:");
+    std::cerr.rdbuf(previous);
+    QVERIFY2(log.str().find("not in WAL mode (journal mode \"memory\")") != std::string::npos, log.str().c_str());
+    storage.add_event(payload("1"));
+    QCOMPARE(storage.count_all_event_rows(), 1);
 }
 
 void CWSqliteStorageTest::unusablePathsThrow_data()

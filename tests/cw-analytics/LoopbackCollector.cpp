@@ -12,12 +12,15 @@ LoopbackCollector::~LoopbackCollector()
     stop();
 }
 
-bool LoopbackCollector::start()
+bool LoopbackCollector::start(const QString &tlsCertificate)
 {
+    QStringList arguments{QStringLiteral(CW_ANALYTICS_COLLECTOR_SCRIPT), QStringLiteral("--dir"), m_dir.path(),
+                          QStringLiteral("--iglu"), QStringLiteral(CW_ANALYTICS_IGLU_DIR)};
+    m_tls = !tlsCertificate.isEmpty();
+    if (m_tls)
+        arguments << QStringLiteral("--tls-cert") << tlsCertificate;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(CW_ANALYTICS_COLLECTOR_SCRIPT), QStringLiteral("--dir"), m_dir.path(),
-                     QStringLiteral("--iglu"), QStringLiteral(CW_ANALYTICS_IGLU_DIR)});
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!m_process.waitForStarted(5000))
         return false;
     QDeadlineTimer deadline(10000);
@@ -40,7 +43,7 @@ void LoopbackCollector::stop()
 
 QString LoopbackCollector::url() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
 }
 
 void LoopbackCollector::setBehaviour(int status, int times, int delayMs)

@@ -16,9 +16,10 @@ public:
     LoopbackCollector();
     ~LoopbackCollector();
 
-    bool start();
+    // With a PEM file (certificate and key), the collector speaks HTTPS.
+    bool start(const QString &tlsCertificate = QString());
     void stop();
-    QString url() const; // "http://127.0.0.1:<port>"
+    QString url() const; // "http://127.0.0.1:<port>", or https
 
     // Answer `status` for the next `times` requests (all, when negative), then 200.
     void setBehaviour(int status, int times = -1, int delayMs = 0);
@@ -35,6 +36,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     int m_port = 0;
+    bool m_tls = false;
 };
 
 // The decoded context list and event data of one collected event.

@@ -15,6 +15,7 @@ import datetime
 import json
 import os
 import re
+import ssl
 import sys
 import threading
 import time
@@ -158,9 +159,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--dir", required=True)
     parser.add_argument("--iglu", required=True)
+    parser.add_argument("--tls-cert", help="serve HTTPS with this certificate (PEM, key included)")
     args = parser.parse_args()
     collector = Collector(args.dir, args.iglu)
     server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(collector))
+    if args.tls_cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.tls_cert)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     server.daemon_threads = True
     print("PORT %d" % server.server_address[1], flush=True)
     try:
