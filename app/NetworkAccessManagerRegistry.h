@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMap>
+#include <QPointer>
+
+class QObject;
+
+namespace orvel {
+
+class NetworkAccessManager;
+
+// Hands each REST client object its own NetworkAccessManager, created as the
+// owner's child. Owners call release() for themselves in their destructor; an
+// owner destroyed without it is forgotten as well. Qt main thread only.
+class NetworkAccessManagerRegistry
+{
+public:
+    static NetworkAccessManagerRegistry *instance();
+
+    ~NetworkAccessManagerRegistry();
+
+    NetworkAccessManager *manager(QObject *owner);
+    // Deletes the owner's instance with every reply it still holds; its
+    // handlers are not called.
+    void release(QObject *owner);
+
+private:
+    NetworkAccessManagerRegistry() = default;
+
+    QMap<QObject *, QPointer<NetworkAccessManager>> m_managers;
+};
+
+} // namespace orvel
