@@ -97,6 +97,16 @@ QSGNode *NoiseReductionSmooth::segmentNode(StrokeNodeBuilder &item, QSGNode *roo
     return node;
 }
 
+// Nodes left over from a stroke that was cleared and drawn again.
+void NoiseReductionSmooth::dropNodesAfter(QSGNode *root, int count)
+{
+    while (root->childCount() > count) {
+        QSGNode *last = root->lastChild();
+        root->removeChildNode(last);
+        delete last;
+    }
+}
+
 QSGNode *NoiseReductionSmooth::updateNode(StrokeNodeBuilder &item, QSGNode *oldNode)
 {
     const bool opaque = item.nodeAlpha() == 255;
@@ -117,6 +127,7 @@ QSGNode *NoiseReductionSmooth::updateNode(StrokeNodeBuilder &item, QSGNode *oldN
         for (const QPainterPath &segment : qAsConst(m_closedSegments))
             segmentNode(item, root, index++, segment, opaque);
         segmentNode(item, root, index, m_segmentPath, opaque);
+        dropNodesAfter(root, index + 1);
         m_builtClosedSegments = m_closedSegments.size();
         m_points.clear();
         return root;
@@ -131,6 +142,7 @@ QSGNode *NoiseReductionSmooth::updateNode(StrokeNodeBuilder &item, QSGNode *oldN
     if (n >= 2 && n % kSegmentPoints == 0)
         m_newSegmentPending = true;
     segmentNode(item, root, m_closedSegments.size(), m_segmentPath, opaque);
+    dropNodesAfter(root, m_closedSegments.size() + 1);
     return root;
 }
 

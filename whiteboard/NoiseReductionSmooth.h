@@ -41,6 +41,7 @@ public:
     int backwardMatch() const { return m_backwardMatch; }
 
 private:
+    static void dropNodesAfter(QSGNode *root, int count);
     QSGNode *segmentNode(StrokeNodeBuilder &item, QSGNode *root, int index, const QPainterPath &path, bool opaque);
 
     QVector<QPointF> m_points;
