@@ -53,6 +53,7 @@ void ActionWorker::add(TrackAction *action)
 
 void ActionWorker::wake()
 {
+    m_wakeRequested = true;
     m_condition.notify_all();
 }
 
@@ -87,7 +88,15 @@ void ActionWorker::run()
     bool running = true;
     while (running) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_condition.wait(lock, [this] { return !m_running || !m_queue.isEmpty(); });
+        // Only the call's wake-up (or stop) starts a batch, so that a burst of
+        // changes stays together. wake does not take the mutex (a batch may
+        // hold it), so a wake-up that slips in before the wait is caught by
+        // the periodic re-check.
+        while (m_running) {
+            if (m_wakeRequested.exchange(false) && !m_queue.isEmpty())
+                break;
+            m_condition.wait_for(lock, std::chrono::milliseconds(50));
+        }
         if (m_peer)
             m_peer->applyActions(m_queue);
         deleteQueue();

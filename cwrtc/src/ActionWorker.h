@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -41,6 +42,7 @@ private:
     void deleteQueue();
 
     bool m_running = true;
+    std::atomic<bool> m_wakeRequested{false};
     std::thread m_thread;
     QList<TrackAction *> m_queue;
     std::condition_variable m_condition;

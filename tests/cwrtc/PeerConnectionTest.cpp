@@ -1,0 +1,297 @@
+#include "ActionWorker.h"
+#include "FakeVideoSource.h"
+#include "IceServers.h"
+#include "InMemorySignaling.h"
+#include "Peer.h"
+#include "PrivateNetwork.h"
+#include "TrackAction.h"
+#include "WebRTCCore.h"
+
+#include "rtc_base/logging.h"
+
+#include "SignalWait.h"
+#include "TestMain.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+using cwrtc::Peer;
+using cwrtc::PeerConfig;
+using cwrtc::TrackAction;
+using cwrtc::TrackConfig;
+using cwrtc::WebRTCCore;
+using CastwellTest::InMemorySignaling;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+// One end of a call as the call object would wire it: the peer's output goes
+// out through the signalling channel, what arrives goes into the peer.
+struct Side
+{
+    InMemorySignaling signaling;
+    std::unique_ptr<Peer> peer;
+    QStringList offers;
+    QStringList answers;
+    QStringList remoteTracks;
+    int endOfCandidates = 0;
+
+    void start(const QUuid &callId)
+    {
+        peer = std::make_unique<Peer>(PeerConfig(), cwrtc::IceServers());
+        Peer *p = peer.get();
+        QObject::connect(p, &Peer::sdpCreated, &signaling, [this, callId](const QString &type, const QString &sdp) {
+            (type == QLatin1String("offer") ? offers : answers).append(sdp);
+            signaling.sendSdp(callId, type, sdp);
+        });
+        QObject::connect(p, &Peer::iceAdded, &signaling,
+                         [this, callId](const QString &mid, int index, const QString &candidate) {
+                             if (index < 0 && candidate.isEmpty())
+                                 ++endOfCandidates;
+                             else
+                                 signaling.sendIce(callId, index, mid, candidate);
+                         });
+        QObject::connect(p, &Peer::localTrackAdded, &signaling,
+                         [this, callId](const QString &kind, const QString &uuid, const QString &stream) {
+                             signaling.sendTrackUuid(callId, kind, uuid, stream);
+                         });
+        QObject::connect(p, &Peer::remoteTrackAdded, &signaling,
+                         [this](const QString &kind, const QString &media) {
+                             remoteTracks.append(kind + QLatin1Char('/') + media);
+                         });
+        QObject::connect(&signaling, &InMemorySignaling::sdpReceived, p,
+                         [p](const QUuid &, const QString &type, const QString &sdp) { p->onSdpReceived(type, sdp); });
+        QObject::connect(&signaling, &InMemorySignaling::iceReceived, p,
+                         [p](const QUuid &, int index, const QString &mid, const QString &candidate) {
+                             p->onIceReceived(mid, index, candidate);
+                         });
+        QObject::connect(&signaling, &InMemorySignaling::trackUuidReceived, p,
+                         [p](const QUuid &, const QString &kind, const QString &uuid, const QString &stream) {
+                             p->onTrackUuidReceived(kind, uuid, stream);
+                         });
+    }
+};
+
+bool isOpen(const rtc::scoped_refptr<webrtc::DataChannelInterface> &channel)
+{
+    return channel && channel->state() == webrtc::DataChannelInterface::kOpen;
+}
+
+// The bandwidth line of the first media section that begins with media.
+QString bandwidthOf(const QString &sdp, const QString &media)
+{
+    bool inSection = false;
+    for (const QString &line : sdp.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1String("m=")))
+            inSection = line.startsWith(media);
+        else if (inSection && line.startsWith(QLatin1String("b=")))
+            return line;
+    }
+    return QString();
+}
+
+} // namespace
+
+class PeerConnectionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void callConnectsAndOpensTheDataChannel();
+    void burstOfTrackChangesGivesOneOffer();
+    void trackAddedDuringAnOfferIsReplayedWithItsOwnOffer();
+    void answerTakesTheOfferersVideoBitrate();
+    void refusedInputIsLoggedAndChangesNothing();
+
+private:
+    void connectCall();
+
+    std::unique_ptr<Side> m_a;
+    std::unique_ptr<Side> m_b;
+};
+
+void PeerConnectionTest::initTestCase()
+{
+    rtc::LogMessage::LogToDebug(rtc::LS_WARNING);
+    WebRTCCore *core = WebRTCCore::instance();
+    core->init();
+    QCOMPARE(core->status(), WebRTCCore::Initialized);
+    // Inside the test's private namespace loopback is the only interface;
+    // libwebrtc skips loopback unless told otherwise.
+    webrtc::PeerConnectionFactoryInterface::Options options;
+    options.network_ignore_mask = 0;
+    core->peerConnectionFactory()->SetOptions(options);
+    const auto fakeSource = [](const cwrtc::VideoSourceRequest &) {
+        return rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>(
+            rtc::make_ref_counted<CastwellTest::FakeVideoSource>());
+    };
+    core->setVideoSourceFactory(WebRTCCore::Desktop, fakeSource);
+    core->setVideoSourceFactory(WebRTCCore::Camera, fakeSource);
+}
+
+void PeerConnectionTest::init()
+{
+    m_a = std::make_unique<Side>();
+    m_b = std::make_unique<Side>();
+    InMemorySignaling::join(m_a->signaling, m_b->signaling);
+    const QUuid callId = QUuid::createUuid();
+    m_a->start(callId);
+    m_b->start(callId);
+}
+
+void PeerConnectionTest::cleanup()
+{
+    // Peers go before the engine's threads do (at exit).
+    m_a.reset();
+    m_b.reset();
+}
+
+void PeerConnectionTest::connectCall()
+{
+    QSignalSpy aState(m_a->peer.get(), &Peer::stateChanged);
+    m_a->peer->createDataChannel();
+    QTRY_VERIFY_WITH_TIMEOUT(m_a->peer->state() == Peer::Connected && m_b->peer->state() == Peer::Connected, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isOpen(m_a->peer->dataChannel()) && isOpen(m_b->peer->dataChannel()), kWaitMs);
+}
+
+void PeerConnectionTest::callConnectsAndOpensTheDataChannel()
+{
+    QSignalSpy channelAdded(m_b->peer.get(), &Peer::dataChannelAdded);
+    connectCall();
+    QCOMPARE(m_a->offers.size(), 1);
+    QCOMPARE(m_b->answers.size(), 1);
+    QCOMPARE(m_a->signaling.sentSdpTypes, QStringList{QStringLiteral("offer")});
+    QCOMPARE(m_b->signaling.sentSdpTypes, QStringList{QStringLiteral("answer")});
+    QCOMPARE(m_b->peer->dataChannel()->label(), std::string("dataChannel"));
+    QCOMPARE(channelAdded.count(), 1);
+
+    // Every candidate names a loopback address: nothing left this machine.
+    const QStringList candidates = m_a->signaling.sentCandidates + m_b->signaling.sentCandidates;
+    QVERIFY(!candidates.isEmpty());
+    for (const QString &candidate : candidates)
+        QVERIFY2(candidate.contains(QLatin1String(" 127.0.0.1 ")) || candidate.contains(QLatin1String(" ::1 ")),
+                 qPrintable(candidate));
+    QTRY_COMPARE_WITH_TIMEOUT(m_a->endOfCandidates, 1, kWaitMs);
+}
+
+// Track changes reach the peer through the call's action worker, which the
+// call wakes 150 ms after the last change.
+void PeerConnectionTest::burstOfTrackChangesGivesOneOffer()
+{
+    connectCall();
+    cwrtc::ActionWorker *worker = cwrtc::ActionWorker::create(true);
+    worker->setPeer(m_a->peer.get());
+    QTimer batchTimer;
+    batchTimer.setSingleShot(true);
+    batchTimer.setInterval(150);
+    connect(&batchTimer, &QTimer::timeout, this, [worker] { worker->wake(); });
+
+    const QString streamId = QUuid::createUuid().toString();
+    worker->add(new TrackAction(TrackAction::Add, TrackConfig(TrackConfig::Audio, QStringLiteral("audio")), streamId));
+    batchTimer.start();
+    QTest::qWait(50);
+    worker->add(new TrackAction(TrackAction::Add, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), streamId));
+    batchTimer.start();
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_b->remoteTracks.size(), 2, kWaitMs);
+    QCOMPARE(m_b->remoteTracks, (QStringList{QStringLiteral("audio/audio"), QStringLiteral("screen/video")}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_b->answers.size(), 2, kWaitMs);
+    QTest::qWait(300);
+    QCOMPARE(m_a->offers.size(), 2);
+
+    const QString offer = m_a->offers.last();
+    QCOMPARE(bandwidthOf(offer, QStringLiteral("m=video")), QStringLiteral("b=AS:4044"));
+    QCOMPARE(bandwidthOf(offer, QStringLiteral("m=audio")), QStringLiteral("b=AS:128"));
+    const QString opusFmtp = QRegularExpression(QStringLiteral("a=fmtp:111 [^\r]*")).match(offer).captured();
+    QVERIFY2(opusFmtp.contains(QLatin1String("stereo=1")), qPrintable(opusFmtp));
+    // H.264 leads the video formats of what was really sent.
+    const QRegularExpressionMatch firstVideoFormat =
+        QRegularExpression(QStringLiteral("m=video \\d+ \\S+ (\\d+)")).match(offer);
+    QVERIFY(firstVideoFormat.hasMatch());
+    QVERIFY(offer.contains(QStringLiteral("a=rtpmap:%1 H264/90000").arg(firstVideoFormat.captured(1))));
+
+    cwrtc::ActionWorker::destroy(worker);
+}
+
+void PeerConnectionTest::trackAddedDuringAnOfferIsReplayedWithItsOwnOffer()
+{
+    connectCall();
+    const QString streamId = QUuid::createUuid().toString();
+    TrackAction audio(TrackAction::Add, TrackConfig(TrackConfig::Audio, QStringLiteral("audio")), streamId);
+    TrackAction camera(TrackAction::Add, TrackConfig(TrackConfig::Camera, QStringLiteral("camera")), streamId);
+    m_a->peer->applyActions({&audio});
+    // The first batch's offer is in progress: this one waits for stable.
+    m_a->peer->applyActions({&camera});
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_b->remoteTracks.size(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_b->answers.size(), 3, kWaitMs);
+    QCOMPARE(m_a->offers.size(), 3);
+    QCOMPARE(m_b->remoteTracks, (QStringList{QStringLiteral("audio/audio"), QStringLiteral("camera/video")}));
+
+    const QVector<TrackConfig> local = m_a->peer->config().tracks(PeerConfig::Local);
+    QCOMPARE(local.size(), 2);
+    for (const TrackConfig &track : local)
+        QVERIFY(track.active());
+}
+
+void PeerConnectionTest::answerTakesTheOfferersVideoBitrate()
+{
+    // A remote party with other limits: its offer announces 2000 kbps of video.
+    m_a->signaling.rewriteSdp = [](const QString &sdp) {
+        return QString(sdp).replace(QStringLiteral("b=AS:4044"), QStringLiteral("b=AS:2000"));
+    };
+    connectCall();
+    const QString streamId = QUuid::createUuid().toString();
+    TrackAction screen(TrackAction::Add, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")), streamId);
+    TrackAction audio(TrackAction::Add, TrackConfig(TrackConfig::Audio, QStringLiteral("audio")), streamId);
+    m_a->peer->applyActions({&screen, &audio});
+    QTRY_COMPARE_WITH_TIMEOUT(m_b->answers.size(), 2, kWaitMs);
+
+    const QString answer = m_b->answers.last();
+    QCOMPARE(bandwidthOf(answer, QStringLiteral("m=video")), QStringLiteral("b=AS:2000"));
+    QCOMPARE(bandwidthOf(answer, QStringLiteral("m=audio")), QStringLiteral("b=AS:128"));
+    // Once stable again the local limit applies to B's own offers.
+    TrackAction camera(TrackAction::Add, TrackConfig(TrackConfig::Camera, QStringLiteral("camera")), streamId);
+    m_b->peer->applyActions({&camera});
+    QTRY_COMPARE_WITH_TIMEOUT(m_b->offers.size(), 1, kWaitMs);
+    QCOMPARE(bandwidthOf(m_b->offers.last(), QStringLiteral("m=video")), QStringLiteral("b=AS:4044"));
+}
+
+void PeerConnectionTest::refusedInputIsLoggedAndChangesNothing()
+{
+    connectCall();
+    Peer *peer = m_a->peer.get();
+    const QString answer = m_b->answers.last();
+
+    QTest::ignoreMessage(QtWarningMsg, "Call state is 0 Discarding Remote Answer SDP.");
+    peer->onSdpReceived(QStringLiteral("answer"), answer);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Discarding Remote SDP of unknown type")));
+    peer->onSdpReceived(QStringLiteral("bogus"), answer);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error creating SDP in line")));
+    peer->onSdpReceived(QStringLiteral("offer"), QStringLiteral("v=0\r\nnot a description\r\n"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error creating and IceCandidate in the line")));
+    peer->onIceReceived(QStringLiteral("0"), 0, QStringLiteral("candidate:garbage"));
+    QTest::ignoreMessage(QtWarningMsg, "DataChannel already created");
+    const auto channel = peer->dataChannel();
+    peer->createDataChannel();
+    QCOMPARE(peer->dataChannel(), channel);
+    QCOMPARE(peer->state(), Peer::Connected);
+
+    peer->close();
+    QTRY_COMPARE_WITH_TIMEOUT(peer->state(), Peer::Closed, kWaitMs);
+    QVERIFY(peer->config().tracks(PeerConfig::Local).isEmpty());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^PeerConnection was closed previously")));
+    peer->close();
+}
+
+int main(int argc, char *argv[])
+{
+    CastwellTest::enterPrivateNetwork(argv);
+    return CastwellTest::runTest<QCoreApplication, PeerConnectionTest>(argc, argv);
+}
+
+#include "PeerConnectionTest.moc"
