@@ -615,8 +615,10 @@ bool Peer::addTrackNow(const TrackConfig &requested, const QString &streamId)
     init.stream_ids = {config.mediaStreamId().toStdString()};
     const auto result = m_peerConnection->AddTransceiver(track, init);
     if (!result.ok()) {
+        // Nothing will be sent: announcing the track would promise media that never comes.
         qWarning() << (result.error().type() == webrtc::RTCErrorType::INVALID_PARAMETER ? "The track is null."
                                                                                          : "Unknown error.");
+        return false;
     }
     config.setActive(true);
     m_config.addTrack(PeerConfig::Local, config);

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void trackAddedDuringAnOfferIsReplayedWithItsOwnOffer();
     void answerTakesTheOfferersVideoBitrate();
     void refusedInputIsLoggedAndChangesNothing();
+    void stoppedWorkerHandsOverOneLastBatch_data();
+    void stoppedWorkerHandsOverOneLastBatch();
 
 private:
     void connectCall();
@@ -286,6 +288,40 @@ void PeerConnectionTest::refusedInputIsLoggedAndChangesNothing()
     QVERIFY(peer->config().tracks(PeerConfig::Local).isEmpty());
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^PeerConnection was closed previously")));
     peer->close();
+}
+
+void PeerConnectionTest::stoppedWorkerHandsOverOneLastBatch_data()
+{
+    QTest::addColumn<bool>("queueTrack");
+    QTest::addColumn<bool>("clearFirst");
+    QTest::addColumn<int>("tracksAdded");
+    QTest::newRow("empty queue") << false << false << 0;
+    QTest::newRow("queued track, never woken") << true << false << 1;
+    QTest::newRow("queued track, cleared") << true << true << 0;
+}
+
+// Stopping hands the peer what is still queued (possibly nothing) as one
+// last batch; a cleared queue hands over nothing.
+void PeerConnectionTest::stoppedWorkerHandsOverOneLastBatch()
+{
+    QFETCH(bool, queueTrack);
+    QFETCH(bool, clearFirst);
+    QFETCH(int, tracksAdded);
+    QSignalSpy added(m_a->peer.get(), &Peer::localTrackAdded);
+    cwrtc::ActionWorker *worker = cwrtc::ActionWorker::create(true);
+    worker->setPeer(m_a->peer.get());
+    if (queueTrack) {
+        worker->add(new TrackAction(TrackAction::Add, TrackConfig(TrackConfig::Audio, QStringLiteral("audio")),
+                                    QUuid::createUuid().toString()));
+    }
+    if (clearFirst)
+        worker->clear();
+    // Not woken: nothing is handed over until the worker stops.
+    QTest::qWait(120);
+    QCOMPARE(added.count(), 0);
+    QTest::ignoreMessage(QtDebugMsg, tracksAdded ? "Creating offer." : "Did not create offer.");
+    cwrtc::ActionWorker::destroy(worker);
+    QTRY_COMPARE(added.count(), tracksAdded);
 }
 
 int main(int argc, char *argv[])
