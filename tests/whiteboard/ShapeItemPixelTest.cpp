@@ -1,4 +1,5 @@
 #include "FixedShapeItem.h"
+#include "ImageModel.h"
 #include "NoiseReductionSmooth.h"
 #include "PenItem.h"
 #include "ShapeFactory.h"
@@ -7,6 +8,7 @@
 
 #include <QPainter>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void drawsEachKind();
     void penStrokeMatchesItsPath();
     void bentStrokeLeavesItsInsideEmpty();
+    void pictureShowsInItsFrame();
 
 private:
     QImage grab();
@@ -251,6 +254,24 @@ void ShapeItemPixelTest::bentStrokeLeavesItsInsideEmpty()
     QVERIFY(isInk(drawn.pixel(345, 105)));
     for (const QPoint &inside : {QPoint(240, 120), QPoint(240, 200), QPoint(200, 80), QPoint(280, 80)})
         QVERIFY2(!isInk(drawn.pixel(inside)), qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+}
+
+void ShapeItemPixelTest::pictureShowsInItsFrame()
+{
+    QTemporaryDir dir;
+    QImage picture(80, 60, QImage::Format_RGB32);
+    picture.fill(QColor(220, 30, 30));
+    const QString file = dir.filePath(QStringLiteral("picture.png"));
+    QVERIFY(picture.save(file));
+    auto *model = new ImageModel(file);
+    model->setPosition(QPointF(150, 120));
+    std::unique_ptr<IShape> item(ShapeFactory::instance().createItem(model, m_window->contentItem()));
+    QVERIFY(item);
+    const QImage drawn = grab();
+    QCOMPARE(QColor(drawn.pixel(190, 150)), QColor(220, 30, 30));
+    QCOMPARE(QColor(drawn.pixel(152, 122)), QColor(220, 30, 30));
+    QCOMPARE(QColor(drawn.pixel(140, 150)), QColor(Qt::white));
+    QCOMPARE(QColor(drawn.pixel(240, 150)), QColor(Qt::white));
 }
 
 CASTWELL_TEST_GUI_MAIN(ShapeItemPixelTest)
