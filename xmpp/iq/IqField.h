@@ -15,9 +15,10 @@ namespace xmpp::iq {
 // still counts as present).
 enum class Need { Optional, Required };
 
-// How a field is read back: always (absent gives the type's default), or only
-// when the attribute node exists (otherwise the field keeps its value).
-enum class Read { Always, WhenPresent };
+// How a field is read back: always (absent gives the type's default), only
+// when the attribute node exists (otherwise the field keeps its value), or
+// never (the attribute is only written).
+enum class Read { Always, WhenPresent, Never };
 
 // One attribute of a stanza element, bound to the member that holds it. The
 // declaration order of a field list is the order in which attributes are
@@ -68,7 +69,7 @@ void readAttributes(const QDomElement &element, Owner &owner, const IqFields<Own
 {
     for (const IqField<Owner> &field : fields) {
         const QString name = QLatin1String(field.attribute);
-        if (field.read == Read::WhenPresent && !element.hasAttribute(name))
+        if (field.read == Read::Never || (field.read == Read::WhenPresent && !element.hasAttribute(name)))
             continue;
         const QString text = element.attribute(name);
         std::visit(

@@ -1,0 +1,11 @@
+# Runs one libFuzzer binary for SECONDS over a scratch corpus seeded from SEEDS.
+# New inputs and crash artifacts go to SCRATCH, never into the source tree.
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}/corpus")
+execute_process(
+    COMMAND "${FUZZER}" -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
+        -artifact_prefix=${SCRATCH}/ "${SCRATCH}/corpus" "${SEEDS}"
+    RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${FUZZER} failed (${result}); artifacts in ${SCRATCH}")
+endif()

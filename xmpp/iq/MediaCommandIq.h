@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DeclaredIq.h"
+#include "MediaIq.h"
+
+#include <QJsonObject>
+
+namespace xmpp::iq {
+
+// Shape of every media IQ: adds the builder from a whole signalling message.
+// A class reads its payload keys in readJsonPayload and, when it answers a
+// request, takes the request's id in applyAnswerId.
+template <typename Derived>
+class MediaCommandIq : public DeclaredIq<Derived, MediaIq>
+{
+public:
+    // Never fails: every key is optional.
+    static Derived fromJson(const QJsonObject &message)
+    {
+        Derived iq;
+        iq.applyAnswerId(message);
+        iq.setFromUuid(message.value(QLatin1String("from")).toString());
+        iq.setToUuid(message.value(QLatin1String("to")).toString());
+        iq.readJsonPayload(message);
+        return iq;
+    }
+
+protected:
+    friend class DeclaredIq<Derived, MediaIq>;
+
+    void applyAnswerId(const QJsonObject &) {}
+    void readJsonPayload(const QJsonObject &) {}
+
+    // An answer carries the id of the request it answers, and the answer's type.
+    void answerWithId(const QJsonObject &message, QXmppIq::Type type)
+    {
+        const QString id = message.value(QLatin1String("id")).toString();
+        if (id.isEmpty())
+            return;
+        this->setId(id);
+        this->setType(type);
+    }
+};
+
+} // namespace xmpp::iq
