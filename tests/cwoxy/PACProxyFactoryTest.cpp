@@ -1,5 +1,5 @@
-#include "PACProxyFactory.h"
-#include "PacParserInterface.h"
+#include "cwoxy/PACProxyFactory.h"
+#include "cwoxy/PacParserInterface.h"
 
 #include "TestMain.h"
 

@@ -1,4 +1,4 @@
-#include "PacParser.h"
+#include "cwoxy/PacParser.h"
 
 #include "TestMain.h"
 

@@ -1,5 +1,5 @@
-#include "Configuration.h"
-#include "Proxy.h"
+#include "cwoxy/Configuration.h"
+#include "cwoxy/Proxy.h"
 
 #include "FakeProxyServer.h"
 #include "SignalWait.h"

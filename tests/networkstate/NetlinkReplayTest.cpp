@@ -1,5 +1,5 @@
-#include "NetlinkEventHandler.h"
-#include "NetlinkParser.h"
+#include "networkstate/NetlinkEventHandler.h"
+#include "networkstate/NetlinkParser.h"
 
 #include "TestMain.h"
 

@@ -1,4 +1,4 @@
-#include "Monitor.h"
+#include "networkstate/Monitor.h"
 
 #include "SignalWait.h"
 #include "TestMain.h"

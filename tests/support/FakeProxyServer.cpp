@@ -92,6 +92,9 @@ void FakeProxyServer::onReadyRead(QTcpSocket *socket)
         case Connection::Stage::SocksGreeting:
             progressed = readSocksGreeting(socket, connection);
             break;
+        case Connection::Stage::SocksPassword:
+            progressed = readSocksPassword(socket, connection);
+            break;
         case Connection::Stage::SocksRequest:
             progressed = readSocksRequest(socket, connection);
             break;
@@ -110,9 +113,34 @@ bool FakeProxyServer::readSocksGreeting(QTcpSocket *socket, Connection &connecti
     if (data.size() < 2 || data.size() < 2 + quint8(data.at(1)))
         return false;
     const int methods = quint8(data.at(1));
-    const bool offersNoAuthentication = data.mid(2, methods).contains('\0');
+    const QByteArray offered = data.mid(2, methods);
     connection.buffer.remove(0, 2 + methods);
-    socket->write(QByteArray("\x05", 1) + (offersNoAuthentication ? QByteArray(1, '\0') : QByteArray("\xff", 1)));
+    if (offered.contains(char(0x00))) {
+        socket->write(QByteArray("\x05\x00", 2));
+        connection.stage = Connection::Stage::SocksRequest;
+    } else if (offered.contains(char(0x02))) {
+        socket->write(QByteArray("\x05\x02", 2)); // user name and password (RFC 1929)
+        connection.stage = Connection::Stage::SocksPassword;
+    } else {
+        socket->write(QByteArray("\x05\xff", 2));
+        socket->disconnectFromHost();
+    }
+    return true;
+}
+
+bool FakeProxyServer::readSocksPassword(QTcpSocket *socket, Connection &connection)
+{
+    const QByteArray &data = connection.buffer;
+    if (data.size() < 2)
+        return false;
+    const int userLength = quint8(data.at(1));
+    if (data.size() < 2 + userLength + 1)
+        return false;
+    const int passwordLength = quint8(data.at(2 + userLength));
+    if (data.size() < 3 + userLength + passwordLength)
+        return false;
+    connection.buffer.remove(0, 3 + userLength + passwordLength);
+    socket->write(QByteArray("\x01\x00", 2));
     connection.stage = Connection::Stage::SocksRequest;
     return true;
 }

@@ -15,7 +15,7 @@ namespace CastwellTest {
 // through it and answers every proxied request itself with "200 OK", so a
 // test can prove that a request for a host that does not exist went through
 // it. Speaks HTTP proxy requests ("HEAD http://host/path HTTP/1.1") or SOCKS5
-// (no authentication, CONNECT by name) followed by plain HTTP. Requests in
+// (no authentication or any user name and password, CONNECT by name) followed by plain HTTP. Requests in
 // origin form ("GET /path") are answered from the served files, so the same
 // server can also stand in for a web server on the loopback interface.
 // Main thread only; compiled into the tests that use it.
@@ -59,13 +59,14 @@ private:
     struct Connection
     {
         QByteArray buffer;
-        enum class Stage { SocksGreeting, SocksRequest, Http } stage = Stage::Http;
+        enum class Stage { SocksGreeting, SocksPassword, SocksRequest, Http } stage = Stage::Http;
         QString socksHost;
     };
 
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     bool readSocksGreeting(QTcpSocket *socket, Connection &connection);
+    bool readSocksPassword(QTcpSocket *socket, Connection &connection);
     bool readSocksRequest(QTcpSocket *socket, Connection &connection);
     bool readHttpRequest(QTcpSocket *socket, Connection &connection);
     void answer(QTcpSocket *socket, const Request &request);
