@@ -1,5 +1,7 @@
 #include "StandInReceiver.h"
 
+#include "ProtocolKeywords.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -13,14 +15,7 @@ namespace CastwellTest {
 
 namespace {
 
-const QString SubjectKey = QStringLiteral("subject");
-const QString LocalSubscriptionSubject = QStringLiteral("local-subscription");
-const QString LocalSubscriptionKey = QStringLiteral("localSubscription");
-const QString StateKey = QStringLiteral("state");
-const QString ConnectSubject = QStringLiteral("connect");
-const QString ConnectedSubject = QStringLiteral("connected_to_kavora");
-const QString StateOk = QStringLiteral("ok");
-const QString ReceiverAddress = QStringLiteral("admin-receiver");
+namespace keywords = xmpp::iq::keywords;
 
 bool isFree(const QHostAddress &address, quint16 port)
 {
@@ -32,7 +27,7 @@ bool isFree(const QHostAddress &address, quint16 port)
 
 StandInReceiver::StandInReceiver(QObject *parent)
     : QObject(parent)
-    , m_subscriptionState(StateOk)
+    , m_subscriptionState(keywords::localSubscription::ok)
 {
 }
 
@@ -269,10 +264,10 @@ void StandInReceiver::onClientDisconnected()
 
 void StandInReceiver::answer(const QJsonObject &message)
 {
-    const QString subject = message.value(SubjectKey).toString();
-    if (subject == LocalSubscriptionSubject)
+    const QString subject = message.value(keywords::envelope::subject).toString();
+    if (subject == keywords::localSubscription::localSubscription)
         reply(subscriptionAnswer());
-    else if (subject == ConnectSubject)
+    else if (subject == keywords::subject::connect)
         reply(connectAnswer(message));
 }
 
@@ -299,29 +294,31 @@ void StandInReceiver::reply(const QJsonObject &message)
 
 QJsonObject StandInReceiver::subscriptionAnswer() const
 {
-    return {{SubjectKey, LocalSubscriptionSubject}, {LocalSubscriptionKey, QJsonObject{{StateKey, m_subscriptionState}}}};
+    return {{keywords::envelope::subject, keywords::localSubscription::localSubscription},
+            {keywords::node::localSubscription, QJsonObject{{keywords::node::state, m_subscriptionState}}}};
 }
 
 QJsonObject StandInReceiver::connectAnswer(const QJsonObject &connect) const
 {
-    const QJsonObject receiverNode{{QStringLiteral("uid"), ReceiverAddress},
-                                   {QStringLiteral("name"), QStringLiteral("Stand-in receiver")},
-                                   {QStringLiteral("receiver"), true},
-                                   {QStringLiteral("deviceType"), QStringLiteral("desktop")},
-                                   {QStringLiteral("deviceOS"), QStringLiteral("Linux")}};
+    using namespace keywords;
+    const QJsonObject receiverNode{{envelope::uid, envelope::adminReceiver},
+                                   {envelope::name, QStringLiteral("Stand-in receiver")},
+                                   {node::receiver, true},
+                                   {node::deviceType, deviceKind::desktop},
+                                   {node::deviceOS, QStringLiteral("Linux")}};
     QJsonArray nodes{receiverNode};
-    const QJsonObject clientNode = connect.value(QStringLiteral("body")).toObject().value(QStringLiteral("node")).toObject();
+    const QJsonObject clientNode = connect.value(envelope::body).toObject().value(envelope::node).toObject();
     if (!clientNode.isEmpty())
         nodes.append(clientNode);
-    return {{SubjectKey, ConnectedSubject},
-            {QStringLiteral("from"), ReceiverAddress},
-            {QStringLiteral("to"), connect.value(QStringLiteral("from"))},
-            {QStringLiteral("activeDisplayAllow"), true},
-            {QStringLiteral("audioAllow"), true},
-            {QStringLiteral("cameraAllow"), true},
-            {QStringLiteral("fileShareAllow"), true},
-            {QStringLiteral("maxUsers"), 16},
-            {QStringLiteral("body"), QJsonObject{{QStringLiteral("nodes"), nodes}}}};
+    return {{envelope::subject, subject::connectedToKavora},
+            {envelope::from, envelope::adminReceiver},
+            {envelope::to, connect.value(envelope::from)},
+            {permission::activeDisplayAllow, true},
+            {permission::audioAllow, true},
+            {permission::cameraAllow, true},
+            {permission::fileShareAllow, true},
+            {capabilities::maxUsers, 16},
+            {envelope::body, QJsonObject{{envelope::nodes, nodes}}}};
 }
 
 } // namespace CastwellTest

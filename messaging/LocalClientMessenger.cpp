@@ -1,0 +1,408 @@
+#include "LocalClientMessenger.h"
+
+#include "AppConfigurationManager.h"
+#include "BonjourServiceManager.h"
+#include "MeetingIDFactory.h"
+#include "ProtocolKeywords.h"
+
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkProxy>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+
+namespace orvel {
+
+namespace {
+
+constexpr int LocalMeetingIdLength = 10;
+
+QByteArray framePayload(const QJsonValue &message)
+{
+    if (message.isObject())
+        return QJsonDocument(message.toObject()).toJson(QJsonDocument::Compact);
+    if (message.isArray())
+        return QJsonDocument(message.toArray()).toJson(QJsonDocument::Compact);
+    if (message.isString())
+        return message.toString().toUtf8();
+    return {};
+}
+
+QString urlHost(const QString &host)
+{
+    // An IPv6 literal needs brackets in a URL.
+    const bool ipv6Literal = host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('['));
+    return ipv6Literal ? QLatin1Char('[') + host + QLatin1Char(']') : host;
+}
+
+} // namespace
+
+LocalClientMessenger::LocalClientMessenger(QObject *parent)
+    : ClientMessenger(parent)
+    , m_socketTimer(new QTimer)
+{
+    m_socketTimer->setInterval(AttemptTimeoutMs);
+    m_socketTimer->setSingleShot(true);
+    connect(m_socketTimer, &QTimer::timeout, this, &LocalClientMessenger::onSocketTimeout);
+
+    m_serviceManager = new BonjourServiceManager(AppConfigurationManager::instance()->resolveRegisterType(), nullptr);
+    connect(m_serviceManager, &BonjourServiceManager::errorResolvingService, this,
+            &LocalClientMessenger::onErrorResolvingService);
+    connect(m_serviceManager, &BonjourServiceManager::resolvedService, this, &LocalClientMessenger::onResolvedService);
+}
+
+LocalClientMessenger::~LocalClientMessenger()
+{
+    m_connectionStep = DirectStep;
+    m_socketTimer->stop();
+    m_socketTimer->disconnect();
+    m_socketTimer->deleteLater();
+    dropWebSocket();
+    m_serviceManager->disconnect(this);
+    m_serviceManager->deleteLater();
+}
+
+bool LocalClientMessenger::initialize(const QJsonObject &params)
+{
+    m_params = params;
+    m_connectionStep = DirectStep;
+    nextConnectionStep();
+    return true;
+}
+
+bool LocalClientMessenger::logout()
+{
+    logoutXMPP();
+    // A running attempt timer would otherwise fire after the logout and start
+    // the chain again on its own.
+    m_socketTimer->stop();
+    if (m_webSocket) {
+        QWebSocket *socket = m_webSocket;
+        m_webSocket = nullptr;
+        socket->disconnect();
+        socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+        socket->deleteLater();
+    }
+    m_connectionStep = DirectStep;
+    m_connectionType = NoConnection;
+    return true;
+}
+
+bool LocalClientMessenger::send(const QJsonValue &message)
+{
+    const QByteArray payload = framePayload(message);
+    bool accepted = false;
+    if (m_connectionType != XmppConnection && m_webSocket)
+        accepted = m_webSocket->sendBinaryMessage(payload) > 0;
+    // The XMPP path joins here: type 0 and 2 also hand the message to the
+    // XMPP messenger when one exists.
+    return accepted;
+}
+
+bool LocalClientMessenger::requestReceiverJid(const QString &meetingId)
+{
+    Q_UNUSED(meetingId)
+    // Goes to the meetings service over XMPP; there is no XMPP messenger yet.
+    return false;
+}
+
+bool LocalClientMessenger::joinLobby(const QString &meetingId, const QString &branding, const QString &name)
+{
+    Q_UNUSED(meetingId)
+    Q_UNUSED(branding)
+    Q_UNUSED(name)
+    return false;
+}
+
+bool LocalClientMessenger::exitLobby(const QString &meetingId)
+{
+    Q_UNUSED(meetingId)
+    return false;
+}
+
+void LocalClientMessenger::setMeetingId(const QString &meetingId)
+{
+    m_meetingId = meetingId;
+}
+
+void LocalClientMessenger::setPin(const QString &pin)
+{
+    m_pin = pin;
+}
+
+QString LocalClientMessenger::peerAddress()
+{
+    return m_webSocket ? m_webSocket->peerAddress().toString() : QString();
+}
+
+void LocalClientMessenger::nextConnectionStep()
+{
+    QString address;
+    switch (m_connectionStep) {
+    case DirectStep:
+        m_connectionStep = DnsSdStep;
+        if (m_meetingId.size() != LocalMeetingIdLength) {
+            nextConnectionStep();
+            break;
+        }
+        address = MeetingIDFactory::addressFromMeetingId(m_meetingId);
+        if (QHostAddress(address) == QHostAddress(QHostAddress::AnyIPv4)) {
+            // An id that is no address decodes to 0.0.0.0, which on Linux
+            // reaches this machine: never dialled.
+            qWarning() << "Local meeting id is no receiver address:" << m_meetingId;
+            m_connectionStep = DirectStep;
+            Q_EMIT connectToLocalMeetingError();
+            break;
+        }
+        connectWebSocket(address, DirectPort, m_meetingId);
+        break;
+    case DnsSdStep:
+        m_connectionStep = XmppLoginStep;
+        if (m_serviceManager)
+            m_serviceManager->resolveService(m_meetingId);
+        else
+            nextConnectionStep();
+        break;
+    case XmppLoginStep:
+        m_connectionStep = AdvertisedServiceStep;
+        loginXMPP(m_params);
+        break;
+    default:
+        qDebug() << "There is No connection step for" << m_connectionStep;
+        break;
+    }
+}
+
+void LocalClientMessenger::connectWebSocket(const QString &host, quint16 port, const QString &receiverName)
+{
+    dropWebSocket();
+
+    m_webSocket = new QWebSocket(QString(), QWebSocketProtocol::Version13, nullptr);
+    m_webSocket->setProxy(QNetworkProxy::NoProxy);
+    m_webSocket->setMaxAllowedIncomingFrameSize(MaxIncomingMessageSize);
+    m_webSocket->setMaxAllowedIncomingMessageSize(MaxIncomingMessageSize);
+    m_attemptConnected = false;
+    m_attemptFailed = false;
+    m_attemptReceiver = receiverName;
+
+    const QString url = QStringLiteral("wss://") + urlHost(host) + QLatin1Char(':') + QString::number(port);
+
+    connect(m_webSocket, &QWebSocket::connected, this, &LocalClientMessenger::onConnected);
+    connect(m_webSocket, &QWebSocket::disconnected, this, &LocalClientMessenger::onDisconnected);
+    connect(m_webSocket, &QWebSocket::binaryMessageReceived, this, &LocalClientMessenger::onBinaryMessageReceived);
+    connect(m_webSocket, &QWebSocket::textMessageReceived, this, &LocalClientMessenger::onTextMessageReceived);
+    connect(m_webSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            &LocalClientMessenger::socketError);
+    connect(m_webSocket, &QWebSocket::sslErrors, this, &LocalClientMessenger::onSslErrors);
+
+    // Receivers present self-signed certificates, so the handshake verifies
+    // nothing; the certificate is checked against its pin once connected.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::SecureProtocols);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_webSocket->setSslConfiguration(tls);
+
+    qDebug() << "trying to connect to... " << url;
+    m_socketTimer->start();
+    m_webSocket->open(QUrl(url));
+}
+
+void LocalClientMessenger::failAttempt()
+{
+    m_attemptFailed = true;
+    switch (m_connectionStep) {
+    case DnsSdStep:
+        // The direct attempt of a 10-digit id was the only one; nothing
+        // connecting later may revive it after the error.
+        m_connectionStep = DirectStep;
+        dropWebSocket();
+        Q_EMIT connectToLocalMeetingError();
+        break;
+    case FinishedStep:
+        break;
+    default:
+        nextConnectionStep();
+        break;
+    }
+}
+
+void LocalClientMessenger::dropWebSocket()
+{
+    if (!m_webSocket)
+        return;
+    // Deferred: this can run inside one of the socket's own signals.
+    m_webSocket->disconnect();
+    m_webSocket->abort();
+    m_webSocket->deleteLater();
+    m_webSocket = nullptr;
+}
+
+bool LocalClientMessenger::isCurrentAttempt() const
+{
+    return m_webSocket && sender() == m_webSocket;
+}
+
+bool LocalClientMessenger::peerCertificateAccepted()
+{
+    if (m_attemptReceiver.isEmpty())
+        return true;
+    const QSslCertificate certificate = m_webSocket->sslConfiguration().peerCertificate();
+    switch (m_pins.check(m_attemptReceiver, certificate)) {
+    case ReceiverCertificatePins::Verdict::FirstContact:
+        qInfo() << "Pinned the certificate of receiver" << m_attemptReceiver << "with SHA-256"
+                << ReceiverCertificatePins::fingerprint(certificate);
+        return true;
+    case ReceiverCertificatePins::Verdict::Matches:
+        return true;
+    case ReceiverCertificatePins::Verdict::Mismatch:
+        break;
+    }
+    qWarning() << "Receiver" << m_attemptReceiver << "presented a certificate with SHA-256"
+               << ReceiverCertificatePins::fingerprint(certificate) << "but"
+               << m_pins.pinnedFingerprint(m_attemptReceiver) << "is pinned; closing the connection";
+    return false;
+}
+
+void LocalClientMessenger::loginXMPP(const QJsonObject &params)
+{
+    Q_UNUSED(params)
+    // No XMPP messenger in this build: the login is refused before it starts.
+    qWarning() << "XMPP login is not available";
+    m_connectionStep = DirectStep;
+    Q_EMIT loginFail();
+}
+
+void LocalClientMessenger::logoutXMPP()
+{
+}
+
+void LocalClientMessenger::onSocketTimeout()
+{
+    if (!m_webSocket || m_attemptConnected || m_attemptFailed)
+        return;
+    qWarning() << "WebSocket timeout reached, aborting connection";
+    // The socket stays: if it still connects before another path is chosen,
+    // onConnected decides.
+    failAttempt();
+}
+
+void LocalClientMessenger::socketError(QAbstractSocket::SocketError error)
+{
+    if (!isCurrentAttempt())
+        return;
+    qWarning() << "WebSocket error:" << error << m_webSocket->errorString();
+    if (m_attemptConnected || m_attemptFailed)
+        return; // an open connection reports its end through onDisconnected
+    m_socketTimer->stop();
+    failAttempt();
+}
+
+void LocalClientMessenger::onConnected()
+{
+    if (!isCurrentAttempt())
+        return;
+    qDebug() << "WebSocket Connected";
+    qDebug() << "Using:" << m_connectionStep << " and using m_connectionType:" << m_connectionType;
+    m_attemptConnected = true;
+
+    if (!peerCertificateAccepted()) {
+        const bool failureHandled = m_attemptFailed;
+        m_socketTimer->stop();
+        dropWebSocket();
+        if (!failureHandled)
+            failAttempt();
+        return;
+    }
+
+    if (m_connectionType == XmppConnection) {
+        qWarning() << "WebSocket connected but XMPP connection in progress. Disctaring WebSocket connection process.";
+        return;
+    }
+    logoutXMPP();
+    m_socketTimer->stop();
+    if (m_connectionStep != FinishedStep) {
+        m_connectionStep = FinishedStep;
+        m_connectionType = WebSocketConnection;
+        Q_EMIT connectedToWebSocket();
+    }
+}
+
+void LocalClientMessenger::onDisconnected()
+{
+    if (!isCurrentAttempt())
+        return;
+    qDebug() << "Local Socket disconnected";
+    if (!m_attemptConnected) {
+        // Qt reports a refused or failed attempt as a disconnection (before
+        // the error); that is the attempt's failure, not the receiver leaving.
+        if (!m_attemptFailed) {
+            m_socketTimer->stop();
+            failAttempt();
+        }
+        return;
+    }
+    m_socketTimer->stop();
+    if (m_connectionStep != FinishedStep || m_connectionType == WebSocketConnection) {
+        logout();
+        Q_EMIT received(QJsonObject{{xmpp::iq::keywords::envelope::subject,
+                                     xmpp::iq::keywords::disconnectNotice::receiverDisconnect}});
+        Q_EMIT disconnectedFromWebSocket();
+    } else {
+        qWarning() << "Trying to disconnect a WebSocket when the connection is done via XMPP";
+    }
+}
+
+void LocalClientMessenger::onBinaryMessageReceived(const QByteArray &message)
+{
+    if (!isCurrentAttempt())
+        return;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(message, &error);
+    if (!document.isObject()) {
+        qWarning() << "Dropped a binary frame that is no JSON object:" << message.size() << "bytes,"
+                   << error.errorString();
+        return;
+    }
+    Q_EMIT received(document.object());
+}
+
+void LocalClientMessenger::onTextMessageReceived(const QString &message)
+{
+    if (!isCurrentAttempt())
+        return;
+    qWarning() << "Dropped a text frame of" << message.size() << "characters; messages travel in binary frames";
+}
+
+void LocalClientMessenger::onSslErrors(const QList<QSslError> &errors)
+{
+    for (const QSslError &error : errors)
+        qDebug() << error.errorString();
+}
+
+void LocalClientMessenger::onErrorResolvingService(const QString &service)
+{
+    qDebug() << "Service" << service;
+    if (!isAwaitingResolution(service))
+        return;
+    nextConnectionStep();
+}
+
+void LocalClientMessenger::onResolvedService(const QString &service, const QString &hostName, int port)
+{
+    qDebug() << "Service" << service;
+    if (!isAwaitingResolution(service))
+        return;
+    connectWebSocket(hostName, quint16(port), service);
+}
+
+bool LocalClientMessenger::isAwaitingResolution(const QString &service) const
+{
+    // A late answer (after a logout or a restarted chain) must not start an
+    // attempt of its own.
+    return m_connectionStep == XmppLoginStep && !m_webSocket && service == m_meetingId;
+}
+
+} // namespace orvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSslCertificate>
+#include <QString>
+
+namespace orvel {
+
+// Trust on first use for receivers' self-signed certificates. The SHA-256
+// fingerprint a receiver presented the first time is kept in the user
+// settings under the name the user reached it by (its 10-digit session id or
+// its DNS-SD service name); later connections must present the same one.
+// Qt main thread only, like the settings store.
+class ReceiverCertificatePins
+{
+public:
+    enum class Verdict {
+        FirstContact, // nothing pinned yet: the certificate is pinned now
+        Matches,
+        Mismatch,     // another certificate than the pinned one
+    };
+
+    // Checks certificate against the pin for receiverName; pins it on first
+    // contact. A null certificate never matches.
+    Verdict check(const QString &receiverName, const QSslCertificate &certificate);
+    // The fingerprint pinned for receiverName, empty when none.
+    QByteArray pinnedFingerprint(const QString &receiverName) const;
+
+    static QByteArray fingerprint(const QSslCertificate &certificate);
+    static QString settingsKey(const QString &receiverName);
+};
+
+} // namespace orvel
