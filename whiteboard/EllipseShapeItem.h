@@ -18,6 +18,7 @@ public:
     QPainterPath polyline() const;
 
 protected:
+    void invalidateHitPath() override { m_hitPath = QPainterPath(); }
     QRectF spannedRect() const;
 
     QPainterPath m_hitPath;

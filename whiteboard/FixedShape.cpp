@@ -16,8 +16,14 @@ void FixedShape::bindModel()
     Shape<FixedShapeModel>::bindModel();
     if (!m_model)
         return;
-    connect(m_model, &FixedShapeModel::startPointChanged, this, [this] { repaint(); });
-    connect(m_model, &FixedShapeModel::endPointChanged, this, [this] { repaint(); });
+    connect(m_model, &FixedShapeModel::startPointChanged, this, [this] {
+        invalidateHitPath();
+        repaint();
+    });
+    connect(m_model, &FixedShapeModel::endPointChanged, this, [this] {
+        invalidateHitPath();
+        repaint();
+    });
 }
 
 bool FixedShape::isValid() const

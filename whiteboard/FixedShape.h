@@ -17,6 +17,8 @@ public:
     bool isValid() const override;
 
 protected:
+    // The kinds with a cached hit path drop it when the points move.
+    virtual void invalidateHitPath() {}
     // The square a hit test looks in, around point (item coordinates).
     static QRectF hitSquare(const QPointF &point, int tolerance);
     bool isFilled() const;

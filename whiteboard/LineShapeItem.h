@@ -15,5 +15,6 @@ public:
     void updateHitPath() override;
 
 protected:
+    void invalidateHitPath() override { m_hitPath = QPainterPath(); }
     QPainterPath m_hitPath;
 };

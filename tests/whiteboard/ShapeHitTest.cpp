@@ -20,6 +20,7 @@ private Q_SLOTS:
     void hits_data();
     void hits();
     void tinyEllipseHasASinglePoint();
+    void hitPathFollowsTheLinesPoints();
     void pressAndReleaseAtOnePointIsNotValid_data();
     void pressAndReleaseAtOnePointIsNotValid();
 };
@@ -132,6 +133,20 @@ void ShapeHitTest::tinyEllipseHasASinglePoint()
     QCOMPARE(ellipse->polyline().elementCount(), 1);
     item->addPoint(QPointF(30, 26));
     QCOMPARE(ellipse->polyline().elementCount(), 1 + (20 + 16) / 4);
+}
+
+void ShapeHitTest::hitPathFollowsTheLinesPoints()
+{
+    QQuickItem canvas;
+    std::unique_ptr<IShape> item(ShapeFactory::instance().createItemForType(FennickTypes::Line, &canvas));
+    item->setShapePosition(QPointF(0, 0));
+    item->addPoint(QPointF(10, 10));
+    item->addPoint(QPointF(100, 10));
+    const auto hitOnCanvas = [&](const QPointF &p) { return item->isInHitArea(item->mapFromItem(&canvas, p), 10); };
+    QVERIFY(hitOnCanvas(QPointF(90, 10)));
+    item->addPoint(QPointF(50, 10)); // the drag comes back
+    QVERIFY(!hitOnCanvas(QPointF(90, 10)));
+    QVERIFY(hitOnCanvas(QPointF(45, 10)));
 }
 
 void ShapeHitTest::pressAndReleaseAtOnePointIsNotValid_data()
