@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -63,6 +64,8 @@ qint64 percentile(const std::vector<qint64> &sorted, double fraction)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // The messenger's per-attempt debug lines would drown the result.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
     // Certificate pins go to a throw-away settings folder, not the user's.
     QTemporaryDir settingsDir;
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());

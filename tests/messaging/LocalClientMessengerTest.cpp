@@ -436,47 +436,58 @@ void LocalClientMessengerTest::logoutOfAnOpenConnectionClosesItQuietly()
 
 void LocalClientMessengerTest::receiverCertificateIsPinned_data()
 {
-    QTest::addColumn<QString>("pinned"); // "none", "same" or "other"
-    QTest::addColumn<bool>("connects");
-    QTest::newRow("first contact pins") << "none" << true;
-    QTest::newRow("same certificate") << "same" << true;
-    QTest::newRow("swapped certificate") << "other" << false;
+    QTest::addColumn<bool>("visitedBefore");
+    QTest::addColumn<bool>("swapCertificate"); // the receiver comes back with another certificate
+    QTest::newRow("first contact pins") << false << false;
+    QTest::newRow("same certificate") << true << false;
+    QTest::newRow("swapped certificate") << true << true;
 }
 
 void LocalClientMessengerTest::receiverCertificateIsPinned()
 {
-    QFETCH(QString, pinned);
-    QFETCH(bool, connects);
-    LogCapture log;
+    QFETCH(bool, visitedBefore);
+    QFETCH(bool, swapCertificate);
     StandInReceiver receiver;
     QVERIFY2(receiver.listenOnFreeLoopback(), qPrintable(receiver.errorString()));
-    const QByteArray presented = receiver.identity().sha256Fingerprint();
-    ReceiverCertificatePins pins;
-    if (pinned == QLatin1String("same"))
-        pins.check(receiver.sessionId(), receiver.identity().certificate());
-    else if (pinned == QLatin1String("other"))
-        pins.check(receiver.sessionId(), m_otherCertificate.certificate());
+    const QByteArray first = receiver.identity().sha256Fingerprint();
+    const QString sessionId = receiver.sessionId();
 
+    if (visitedBefore) {
+        LocalClientMessenger earlier;
+        QSignalSpy connected(&earlier, &LocalClientMessenger::connectedToWebSocket);
+        earlier.setMeetingId(sessionId);
+        earlier.initialize(QJsonObject());
+        QVERIFY(waitForCount(connected, 1));
+        earlier.logout();
+    }
+    if (swapCertificate) {
+        receiver.setIdentity(m_otherCertificate);
+        QVERIFY2(receiver.listen(receiver.address()), qPrintable(receiver.errorString()));
+    }
+    const QByteArray presented = receiver.identity().sha256Fingerprint();
+    const int connectionsBefore = receiver.connectionCount();
+
+    LogCapture log;
     LocalClientMessenger messenger;
     MessengerSpies spies(&messenger);
-    messenger.setMeetingId(receiver.sessionId());
+    messenger.setMeetingId(sessionId);
     messenger.initialize(QJsonObject());
 
-    if (connects) {
+    if (!swapCertificate) {
         QVERIFY(waitForCount(spies.connected, 1));
-        QCOMPARE(pins.pinnedFingerprint(receiver.sessionId()), presented);
-        QCOMPARE(Settings().value(ReceiverCertificatePins::settingsKey(receiver.sessionId())).toString(),
-                 QString::fromLatin1(presented));
+        QCOMPARE(ReceiverCertificatePins().pinnedFingerprint(sessionId), first);
+        QCOMPARE(Settings().value(ReceiverCertificatePins::settingsKey(sessionId)).toString(),
+                 QString::fromLatin1(first));
         return;
     }
     QVERIFY(waitForCount(spies.localError, 1));
-    QCOMPARE(receiver.connectionCount(), 1); // it was the certificate, not the network
+    QCOMPARE(receiver.connectionCount(), connectionsBefore + 1); // it was the certificate, not the network
     QCOMPARE(spies.connected.count(), 0);
     QCOMPARE(spies.receiverDisconnects(), 0);
-    QCOMPARE(pins.pinnedFingerprint(receiver.sessionId()), m_otherCertificate.sha256Fingerprint());
+    QCOMPARE(ReceiverCertificatePins().pinnedFingerprint(sessionId), first); // the pin stays
     const QStringList warning = log.linesContaining(QString::fromLatin1(presented));
     QCOMPARE(warning.size(), 1);
-    QVERIFY(warning.first().contains(QString::fromLatin1(m_otherCertificate.sha256Fingerprint())));
+    QVERIFY(warning.first().contains(QString::fromLatin1(first)));
     settle(300);
     QCOMPARE(spies.localError.count(), 1);
 }
