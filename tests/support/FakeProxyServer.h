@@ -15,8 +15,8 @@ namespace CastwellTest {
 // through it and answers every proxied request itself with "200 OK", so a
 // test can prove that a request for a host that does not exist went through
 // it. Speaks HTTP proxy requests ("HEAD http://host/path HTTP/1.1") or SOCKS5
-// (no authentication or any user name and password, CONNECT by name) followed by plain HTTP. Requests in
-// origin form ("GET /path") are answered from the served files, so the same
+// (no authentication or any user name and password, CONNECT by name)
+// followed by plain HTTP. Requests in origin form ("GET /path") are answered from the served files, so the same
 // server can also stand in for a web server on the loopback interface.
 // Main thread only; compiled into the tests that use it.
 class FakeProxyServer : public QObject
