@@ -24,10 +24,10 @@ using orvel::LocalClientMessenger;
 
 namespace {
 
-// One run; the elapsed microseconds, or -1 when it failed or took over 5 s.
-qint64 timeOneRun(StandInReceiver &receiver)
+// One run on the process's one messenger, as the program has it; the elapsed
+// microseconds, or -1 when it failed or took over 5 s.
+qint64 timeOneRun(LocalClientMessenger &messenger, StandInReceiver &receiver)
 {
-    LocalClientMessenger messenger;
     QEventLoop loop;
     qint64 elapsed = -1;
     QElapsedTimer clock;
@@ -50,6 +50,8 @@ qint64 timeOneRun(StandInReceiver &receiver)
     messenger.initialize(QJsonObject());
     loop.exec();
     messenger.logout();
+    QObject::disconnect(&messenger, nullptr, &messenger, nullptr);
+    QObject::disconnect(&messenger, nullptr, &loop, nullptr);
     return elapsed;
 }
 
@@ -80,10 +82,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    LocalClientMessenger messenger;
     std::vector<qint64> times;
     int failures = 0;
     for (int i = 0; i < runs; ++i) {
-        const qint64 micros = timeOneRun(receiver);
+        const qint64 micros = timeOneRun(messenger, receiver);
         if (micros < 0)
             ++failures;
         else
