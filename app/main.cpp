@@ -1,4 +1,5 @@
 #include "Globals.h"
+#include "SentryController.h"
 #include "SingleInstanceLock.h"
 
 #include <QApplication>
@@ -60,15 +61,20 @@ int main(int argc, char *argv[])
     globals->setSettingsFileName(QStringLiteral("ClientSettings.cw"));
     globals->logStartupBanner();
 
+    auto crashReporter = std::make_unique<orvel::SentryController>();
+
     qDebug() << "Initializing engine";
     auto engine = std::make_unique<QQmlApplicationEngine>();
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     int result = -1;
-    if (!engine->rootObjects().isEmpty())
+    if (!engine->rootObjects().isEmpty()) {
+        crashReporter->reinstallBackend();
         result = app->exec();
+    }
 
     engine.reset();
+    crashReporter.reset();
     app.reset();
     return result;
 }
