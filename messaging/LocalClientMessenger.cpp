@@ -60,8 +60,13 @@ LocalClientMessenger::~LocalClientMessenger()
     m_socketTimer->stop();
     m_socketTimer->disconnect();
     m_socketTimer->deleteLater();
-    dropWebSocket();
-    m_serviceManager->disconnect(this);
+    // The process-wide messenger is destroyed at exit, after the application
+    // object: nothing here may need the event loop.
+    if (m_webSocket) {
+        m_webSocket->disconnect();
+        m_webSocket->deleteLater();
+    }
+    m_serviceManager->disconnect();
     m_serviceManager->deleteLater();
 }
 
