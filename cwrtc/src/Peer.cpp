@@ -1,5 +1,6 @@
 #include "Peer.h"
 
+#include "CapturerTrackSource.h"
 #include "CreateSDPObserver.h"
 #include "IceServers.h"
 #include "PendingTrackTask.h"
@@ -8,6 +9,7 @@
 #include "SetLocalDescriptionObserver.h"
 #include "SetRemoteDescriptionObserver.h"
 #include "TrackAction.h"
+#include "VideoCapturerListenerImpl.h"
 #include "WebRTCCore.h"
 #include "WebRtcSettings.h"
 
@@ -73,6 +75,7 @@ Peer::~Peer()
 {
     disconnect(this, nullptr, nullptr, nullptr);
     close();
+    stopListeningToCapture();
     onSignalingThread([this] {
         // After this no observer result can reach the Peer.
         m_createObserver->disconnect(this);
@@ -610,6 +613,8 @@ bool Peer::addTrackNow(const TrackConfig &requested, const QString &streamId)
         qWarning() << "Error creating MediaStreamTrackInterface.";
         return false;
     }
+    if (config.type() == TrackConfig::Window && !listenToWindowCapture(track))
+        return false;
     webrtc::RtpTransceiverInit init;
     init.direction = webrtc::RtpTransceiverDirection::kSendRecv;
     init.stream_ids = {config.mediaStreamId().toStdString()};
@@ -676,6 +681,8 @@ bool Peer::removeTrackNow(const TrackConfig &requested)
     }
     qDebug() << "Stopping RtpTransceiverInterface with id" << stored.uuid();
     stopTransceiver(transceiver);
+    if (stored.type() == TrackConfig::Window)
+        stopListeningToCapture();
     m_localTracksChanged = true;
     Q_EMIT localTrackRemoved(stored.id(), stored.uuid());
     return true;

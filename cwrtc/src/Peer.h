@@ -15,6 +15,8 @@
 #include "api/peer_connection_interface.h"
 #include "api/rtp_transceiver_interface.h"
 #include "api/scoped_refptr.h"
+#include "api/video/video_frame.h"
+#include "api/video/video_sink_interface.h"
 
 #include <QList>
 #include <QObject>
@@ -33,6 +35,7 @@ class PortAllocator;
 
 namespace cwrtc {
 
+class CapturerTrackSource;
 class CreateSDPObserver;
 class IceServers;
 class ProxyConfig;
@@ -40,6 +43,7 @@ class SetLocalDescriptionObserver;
 class SetRemoteDescriptionObserver;
 struct PendingTrackTask;
 struct TrackAction;
+class VideoCapturerListenerImpl;
 
 class Peer : public QObject, public webrtc::PeerConnectionObserver
 {
@@ -83,6 +87,16 @@ public:
     rtc::scoped_refptr<webrtc::RtpTransceiverInterface> transceiverById(const QString &id) const;
     rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> remoteTrackById(const QString &id) const;
     webrtc::RTCError stopTransceiver(const rtc::scoped_refptr<webrtc::RtpTransceiverInterface> &transceiver);
+
+    // Renderer sinks (a VideoSource's sink()) on the remote video track of a
+    // kind; the change runs on the engine's worker thread, waited for at
+    // most 5000 ms. Main thread.
+    void addSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+    void removeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+    // Around a camera device change: the camera senders drop their track,
+    // then get a new one from the new device.
+    void detachCameraTracks();
+    void reattachCameraTracks();
 
     // The text rules applied to every local description, with the engine's limits.
     QString preferH264(const QString &sdp) const;
@@ -142,6 +156,15 @@ private:
     bool removeTrackNow(const TrackConfig &config);
     bool deferDuringNegotiation(const TrackConfig &config, const QString &streamId, int type);
     bool isStable() const;
+    // Capture failures and size changes of a shared window surface as
+    // trackError and resolutionChanged.
+    bool listenToWindowCapture(const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> &track);
+    void stopListeningToCapture();
+    webrtc::RTCError videoTrackAddSink(webrtc::VideoTrackInterface *track,
+                                       rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+    webrtc::RTCError videoTrackRemoveSink(webrtc::VideoTrackInterface *track,
+                                          rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> remoteTrackOfKind(const TrackConfig &config) const;
 
     PeerConfig m_config;
     rtc::scoped_refptr<webrtc::PeerConnectionInterface> m_peerConnection;
@@ -159,6 +182,8 @@ private:
     rtc::scoped_refptr<SetRemoteDescriptionObserver> m_setRemoteObserver;
     rtc::scoped_refptr<webrtc::DataChannelInterface> m_dataChannel;
     int m_signalingState = webrtc::PeerConnectionInterface::kStable;
+    std::unique_ptr<VideoCapturerListenerImpl> m_capturerListener;
+    QVector<rtc::scoped_refptr<CapturerTrackSource>> m_listenedSources;
 };
 
 } // namespace cwrtc

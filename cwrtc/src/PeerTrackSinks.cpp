@@ -1,0 +1,206 @@
+// The Peer's renderer sinks, camera track swaps and capture listener.
+
+#include "Peer.h"
+
+#include "AsyncWithTimeout.h"
+#include "CapturerTrackSource.h"
+#include "VideoCapturerListenerImpl.h"
+#include "WebRTCCore.h"
+
+#include <QDebug>
+
+namespace cwrtc {
+
+namespace {
+
+using SinkChange = std::function<void(webrtc::VideoTrackInterface *, rtc::VideoSinkInterface<webrtc::VideoFrame> *)>;
+
+// Runs the change on the engine's worker thread, where libwebrtc keeps a
+// track's sinks, and waits for it at most 5000 ms. A change that has not
+// started by then never runs.
+webrtc::RTCError changeSinkOnWorker(webrtc::VideoTrackInterface *track,
+                                    rtc::VideoSinkInterface<webrtc::VideoFrame> *sink, const SinkChange &change,
+                                    const char *what)
+{
+    if (!track) {
+        qWarning() << "VideoTrack is NULL (dynamic_cast failed)";
+        return webrtc::RTCError(webrtc::RTCErrorType::INVALID_PARAMETER);
+    }
+    WebRTCCore *core = WebRTCCore::instance();
+    rtc::Thread *worker = core->status() == WebRTCCore::Initialized ? core->workerThread() : nullptr;
+    if (!worker) {
+        qWarning() << "Worker thread is NULL";
+        return webrtc::RTCError(webrtc::RTCErrorType::INTERNAL_ERROR);
+    }
+    qDebug() << what;
+    const rtc::scoped_refptr<webrtc::VideoTrackInterface> keep(track);
+    return asyncWithTimeout(
+        worker,
+        [keep, sink, change] {
+            change(keep.get(), sink);
+            return webrtc::RTCError::OK();
+        },
+        kWebRtcWaitMs, webrtc::RTCError(webrtc::RTCErrorType::INTERNAL_ERROR));
+}
+
+} // namespace
+
+webrtc::RTCError Peer::videoTrackAddSink(webrtc::VideoTrackInterface *track,
+                                         rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
+{
+    return changeSinkOnWorker(
+        track, sink,
+        [](webrtc::VideoTrackInterface *t, rtc::VideoSinkInterface<webrtc::VideoFrame> *s) {
+            t->AddOrUpdateSink(s, rtc::VideoSinkWants());
+        },
+        "Adding Sink to the VideoTrack");
+}
+
+webrtc::RTCError Peer::videoTrackRemoveSink(webrtc::VideoTrackInterface *track,
+                                            rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
+{
+    return changeSinkOnWorker(
+        track, sink,
+        [](webrtc::VideoTrackInterface *t, rtc::VideoSinkInterface<webrtc::VideoFrame> *s) { t->RemoveSink(s); },
+        "Removing Sink from the VideoTrack");
+}
+
+rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> Peer::remoteTrackOfKind(const TrackConfig &config) const
+{
+    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track;
+    onSignalingThread([&] {
+        const TrackConfig stored = m_config.track(PeerConfig::Remote, config.id());
+        if (stored.isNull()) {
+            qWarning() << "No exist a TrackConfig for the track" << config.id();
+            return;
+        }
+        track = remoteTrackById(stored.uuid());
+        if (!track) {
+            qWarning() << "No exist a MediaStreamTrackInterface with id" << stored.mediaStreamId()
+                       << "in the RtpReceiverInterfaces";
+        }
+    });
+    return track;
+}
+
+void Peer::addSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
+{
+    qDebug() << "Track id: " << config.id() << ", type: " << config.type();
+    if (!m_peerConnection) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    if (!sink) {
+        qWarning() << "Sink is NULL";
+        return;
+    }
+    const auto track = remoteTrackOfKind(config);
+    if (!track)
+        return;
+    if (!videoTrackAddSink(dynamic_cast<webrtc::VideoTrackInterface *>(track.get()), sink).ok())
+        qWarning() << "videoTrackAddSink() error";
+}
+
+void Peer::removeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
+{
+    qDebug() << "Track id: " << config.id() << ", type: " << config.type();
+    if (!m_peerConnection) {
+        qWarning() << "PeerConnection is NULL";
+        return;
+    }
+    if (!sink) {
+        qWarning() << "Sink is NULL";
+        return;
+    }
+    const auto track = remoteTrackOfKind(config);
+    if (!track)
+        return;
+    if (!videoTrackRemoveSink(dynamic_cast<webrtc::VideoTrackInterface *>(track.get()), sink).ok())
+        qWarning() << "videoTrackRemoveSink() error";
+}
+
+void Peer::detachCameraTracks()
+{
+    onSignalingThread([this] {
+        if (!m_peerConnection) {
+            qWarning() << "PeerConnection is NULL";
+            return;
+        }
+        for (const TrackConfig &config : m_config.tracks(PeerConfig::Local)) {
+            if (config.type() != TrackConfig::Camera) {
+                qWarning() << "TrackConfig" << config.id() << "is not a Camera TrackConfig";
+                continue;
+            }
+            const auto sender = senderById(config.uuid());
+            if (!sender) {
+                qWarning() << "RtpSenderInterface is NULL";
+                continue;
+            }
+            sender->SetTrack(nullptr);
+        }
+    });
+}
+
+void Peer::reattachCameraTracks()
+{
+    onSignalingThread([this] {
+        if (!m_peerConnection) {
+            qWarning() << "PeerConnection is NULL";
+            return;
+        }
+        for (const TrackConfig &config : m_config.tracks(PeerConfig::Local)) {
+            if (config.type() != TrackConfig::Camera) {
+                qWarning() << "TrackConfig" << config.id() << "is not a Camera TrackConfig";
+                continue;
+            }
+            const auto sender = senderById(config.uuid());
+            if (!sender) {
+                qWarning() << "RtpSenderInterface is NULL";
+                continue;
+            }
+            const auto track = WebRTCCore::instance()->createTrack(config);
+            sender->SetTrack(track.get());
+        }
+    });
+}
+
+bool Peer::listenToWindowCapture(const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> &track)
+{
+    WebRTCCore *core = WebRTCCore::instance();
+    rtc::Thread *thread = core->status() == WebRTCCore::Initialized ? core->signalingThread() : nullptr;
+    if (!thread) {
+        qWarning() << Q_FUNC_INFO << "workerThread is NULL";
+        return false;
+    }
+    if (!m_capturerListener) {
+        m_capturerListener = std::make_unique<VideoCapturerListenerImpl>();
+        // Emitted on the capture thread; the Peer's own receivers are queued.
+        connect(m_capturerListener.get(), &VideoCapturerListenerImpl::capturerError, this, &Peer::trackError,
+                Qt::DirectConnection);
+        connect(m_capturerListener.get(), &VideoCapturerListenerImpl::resolutionChanged, this,
+                &Peer::resolutionChanged, Qt::DirectConnection);
+    }
+    asyncWithTimeout(
+        thread,
+        [this, track] {
+            auto *video = dynamic_cast<webrtc::VideoTrackInterface *>(track.get());
+            CapturerTrackSource *source = video ? CapturerTrackSource::fromTrackSource(video->GetSource()) : nullptr;
+            if (!source)
+                return;
+            source->SetListener(m_capturerListener.get());
+            m_listenedSources.append(rtc::scoped_refptr<CapturerTrackSource>(source));
+        },
+        kWebRtcWaitMs);
+    return true;
+}
+
+void Peer::stopListeningToCapture()
+{
+    onSignalingThread([this] {
+        for (const auto &source : qAsConst(m_listenedSources))
+            source->clearListener(m_capturerListener.get());
+        m_listenedSources.clear();
+    });
+}
+
+} // namespace cwrtc

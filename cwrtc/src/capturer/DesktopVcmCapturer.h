@@ -1,0 +1,24 @@
+#pragma once
+
+// Private to the media engine (includes libwebrtc).
+
+#include "VcmCapturer.h"
+#include "VideoDevice.h"
+
+namespace cwrtc {
+
+// One screen through the engine's screen capture module; the device's
+// capability bounds the frame size and rate.
+class DesktopVcmCapturer : public VcmCapturer
+{
+public:
+    // Null when the screen cannot be captured; fps is only reported.
+    static DesktopVcmCapturer *Create(size_t fps, size_t index, const VideoDevice &device);
+
+private:
+    bool Init(size_t fps, size_t index, const VideoDevice &device);
+
+    int m_screenId = -1;
+};
+
+} // namespace cwrtc

@@ -1,0 +1,178 @@
+// Screen and window capture modules against the test run's X server: what
+// they deliver is what is on the screen, scaled into the requested bounds.
+
+#include "CapturerTrackSource.h"
+#include "FrameCollector.h"
+#include "FrameFit.h"
+#include "TestX11Window.h"
+#include "VideoCapturerListener.h"
+#include "WebRTCCore.h"
+
+#include "TestMain.h"
+
+#include <QGuiApplication>
+
+#include <atomic>
+
+using cwrtc::CapturerTrackSource;
+using cwrtc::VideoDevice;
+using CaptureTest::FrameCollector;
+using CaptureTest::TestX11Window;
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+// Counts what a window module reports, from its capture thread.
+struct RecordingListener : cwrtc::VideoCapturerListener
+{
+    std::atomic<int> failures{0};
+    std::atomic<int> failedId{0};
+    std::atomic<int> resolutionChanges{0};
+    std::atomic<int> lastWidth{0};
+    std::atomic<int> lastHeight{0};
+
+    void onCaptureFailed(const int &sourceId) override
+    {
+        ++failures;
+        failedId = sourceId;
+    }
+    void onResolutionChanged(const int &width, const int &height) override
+    {
+        ++resolutionChanges;
+        lastWidth = width;
+        lastHeight = height;
+    }
+};
+
+VideoDevice boundedDevice(const QString &name, const QString &uniqueId, const QSize &bound, int fps)
+{
+    VideoDevice device(name, uniqueId, {});
+    cwrtc::Capability capability;
+    capability.setWidth(bound.width());
+    capability.setHeight(bound.height());
+    capability.setMaxFps(fps);
+    device.setCapability(capability);
+    return device;
+}
+
+} // namespace
+
+class ScreenWindowCaptureTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void framesFitTheBound_data();
+    void framesFitTheBound();
+    void screenCaptureShowsWhatIsOnTheScreen();
+    void windowCaptureFollowsItsWindowToTheEnd();
+};
+
+void ScreenWindowCaptureTest::initTestCase()
+{
+    QVERIFY2(!TestX11Window::screenSize().isEmpty(), "no X display");
+    // The screen capturer is made on the engine's worker thread.
+    cwrtc::WebRTCCore::instance()->init();
+    QCOMPARE(cwrtc::WebRTCCore::instance()->status(), cwrtc::WebRTCCore::Initialized);
+}
+
+void ScreenWindowCaptureTest::framesFitTheBound_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("bound");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("truncation loses a row") << QSize(1366, 768) << QSize(1280, 720) << QSize(1280, 719);
+    QTest::newRow("4K halves") << QSize(3840, 2160) << QSize(1920, 1080) << QSize(1920, 1080);
+    QTest::newRow("never enlarged") << QSize(1280, 1024) << QSize(1920, 1080) << QSize(1280, 1024);
+    QTest::newRow("preview") << QSize(2560, 1440) << QSize(128, 96) << QSize(128, 72);
+    QTest::newRow("empty bound") << QSize(1280, 1024) << QSize(0, 0) << QSize(0, 0);
+}
+
+void ScreenWindowCaptureTest::framesFitTheBound()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QSize, bound);
+    QFETCH(QSize, expected);
+    QCOMPARE(cwrtc::fitFrameSize(frame.width(), frame.height(), bound.width(), bound.height()), expected);
+}
+
+void ScreenWindowCaptureTest::screenCaptureShowsWhatIsOnTheScreen()
+{
+    const QSize screen = TestX11Window::screenSize();
+    const QRect area(40, 60, 200, 120);
+    const QColor red(230, 20, 20);
+    TestX11Window window(area, red, QStringLiteral("red square"));
+    QVERIFY(window.isValid());
+
+    // Bounded to half the screen: every frame is scaled down.
+    const QSize bound(screen.width() / 2, screen.height() / 2);
+    FrameCollector frames;
+    {
+        auto source = CapturerTrackSource::CreateDesktop(
+            boundedDevice(QStringLiteral("Desktop"), QStringLiteral("DesktopId"), bound, 15));
+        QVERIFY(source);
+        source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, kWaitMs);
+        source->RemoveSink(&frames);
+    }
+    QCOMPARE(frames.lastSize(), cwrtc::fitFrameSize(screen.width(), screen.height(), bound.width(), bound.height()));
+    const QPoint inside = area.center() / 2;
+    QVERIFY2(CaptureTest::near(frames.pixel(inside.x(), inside.y()), red),
+             qPrintable(frames.pixel(inside.x(), inside.y()).name()));
+    const QPoint outside = QPoint(area.right() + 40, area.bottom() + 40) / 2;
+    QVERIFY(!CaptureTest::near(frames.pixel(outside.x(), outside.y()), red));
+
+    // The source is gone: its capture ended, nothing more arrives.
+    const int delivered = frames.count();
+    QTest::qWait(200);
+    QCOMPARE(frames.count(), delivered);
+}
+
+void ScreenWindowCaptureTest::windowCaptureFollowsItsWindowToTheEnd()
+{
+    const QColor blue(20, 40, 220);
+    TestX11Window window(QRect(300, 200, 160, 120), blue, QStringLiteral("blue window"));
+    QVERIFY(window.isValid());
+
+    RecordingListener listener;
+    FrameCollector frames;
+    VideoDevice device = boundedDevice(QStringLiteral("Window"), QStringLiteral("WindowId"), QSize(1920, 1080), 30);
+    device.setWindowId(int(window.id()));
+    auto source = CapturerTrackSource::CreateWindow(device);
+    QVERIFY(source);
+    source->SetListener(&listener);
+    source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
+    QCOMPARE(frames.lastSize(), QSize(160, 120));
+    QVERIFY2(CaptureTest::near(frames.pixel(80, 60), blue), qPrintable(frames.pixel(80, 60).name()));
+    QCOMPARE(listener.resolutionChanges.load(), 1);
+    QCOMPARE(QSize(listener.lastWidth, listener.lastHeight), QSize(160, 120));
+
+    // Minimised: black frames of the last size keep the stream alive.
+    window.setState(TestX11Window::Iconic);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.lumaAt(80, 60) <= 16, kWaitMs);
+    QCOMPARE(frames.lastSize(), QSize(160, 120));
+    window.setState(TestX11Window::Normal);
+    QTRY_VERIFY_WITH_TIMEOUT(CaptureTest::near(frames.pixel(80, 60), blue), kWaitMs);
+
+    // Closed: reported once, however often the module tries again.
+    const int windowId = int(window.id());
+    window.close();
+    QTRY_COMPARE_WITH_TIMEOUT(listener.failures.load(), 1, kWaitMs);
+    QCOMPARE(listener.failedId.load(), windowId);
+    QTest::qWait(300);
+    QCOMPARE(listener.failures.load(), 1);
+    const int delivered = frames.count();
+    QTest::qWait(200);
+    QCOMPARE(frames.count(), delivered);
+
+    source->SetListener(nullptr);
+    source->RemoveSink(&frames);
+}
+
+CASTWELL_TEST_GUI_MAIN(ScreenWindowCaptureTest)
+
+#include "ScreenWindowCaptureTest.moc"

@@ -1,0 +1,84 @@
+#include "TestX11Window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <QByteArray>
+
+namespace CaptureTest {
+
+TestX11Window::TestX11Window(const QRect &geometry, const QColor &colour, const QString &title)
+    : m_display(XOpenDisplay(nullptr))
+{
+    if (!m_display)
+        return;
+    const int screen = DefaultScreen(m_display);
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = (unsigned long)(colour.red()) << 16 | colour.green() << 8 | colour.blue();
+    m_window = XCreateWindow(m_display, RootWindow(m_display, screen), geometry.x(), geometry.y(),
+                             unsigned(geometry.width()), unsigned(geometry.height()), 0, CopyFromParent, InputOutput,
+                             CopyFromParent, CWBackPixel, &attributes);
+    setTitle(title);
+    const Atom normal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
+    XChangeProperty(m_display, m_window, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(&normal), 1);
+    setState(Normal);
+    XMapRaised(m_display, m_window);
+    XSync(m_display, False);
+}
+
+TestX11Window::~TestX11Window()
+{
+    close();
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+QSize TestX11Window::screenSize()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return QSize();
+    const QSize size(DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display)));
+    XCloseDisplay(display);
+    return size;
+}
+
+unsigned long TestX11Window::atom(const char *name) const
+{
+    return XInternAtom(m_display, name, False);
+}
+
+void TestX11Window::setTitle(const QString &title)
+{
+    if (!isValid())
+        return;
+    const QByteArray utf8 = title.toUtf8();
+    XChangeProperty(m_display, m_window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(utf8.constData()), utf8.size());
+    XStoreName(m_display, m_window, utf8.constData());
+    XSync(m_display, False);
+}
+
+void TestX11Window::setState(State state)
+{
+    if (!isValid())
+        return;
+    const long value[2] = {long(state), 0};
+    const Atom wmState = atom("WM_STATE");
+    XChangeProperty(m_display, m_window, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(value), 2);
+    XSync(m_display, False);
+}
+
+void TestX11Window::close()
+{
+    if (!isValid())
+        return;
+    XDestroyWindow(m_display, m_window);
+    XSync(m_display, False);
+    m_window = 0;
+}
+
+} // namespace CaptureTest
