@@ -1,13 +1,10 @@
 #include "WebRTCCore.h"
 
 #include "AsyncWithTimeout.h"
-#include "AudioCodecFactories.h"
 #include "TrackConfig.h"
 
 #include "api/create_peerconnection_factory.h"
 #include "api/task_queue/default_task_queue_factory.h"
-#include "api/video_codecs/builtin_video_decoder_factory.h"
-#include "api/video_codecs/builtin_video_encoder_factory.h"
 #include "rtc_base/ssl_adapter.h"
 
 #include <QDebug>
@@ -137,10 +134,14 @@ void WebRTCCore::initAudioDeviceModule()
 
 void WebRTCCore::initPeerConnectionFactory()
 {
+    std::unique_ptr<webrtc::VideoDecoderFactory> videoDecoders = m_codecFactory.createVideoDecoderFactory();
+    std::unique_ptr<webrtc::VideoEncoderFactory> videoEncoders = m_codecFactory.createVideoEncoderFactory();
+    rtc::scoped_refptr<webrtc::AudioDecoderFactory> audioDecoders = m_codecFactory.createAudioDecoderFactory();
+    rtc::scoped_refptr<webrtc::AudioEncoderFactory> audioEncoders = m_codecFactory.createAudioEncoderFactory();
     m_peerConnectionFactory = webrtc::CreatePeerConnectionFactory(
         m_networkThread.get(), m_workerThread.get(), m_signalingThread.get(), m_audioDeviceModule,
-        createAudioEncoderFactory(), createAudioDecoderFactory(), webrtc::CreateBuiltinVideoEncoderFactory(),
-        webrtc::CreateBuiltinVideoDecoderFactory(), nullptr, nullptr);
+        std::move(audioEncoders), std::move(audioDecoders), std::move(videoEncoders), std::move(videoDecoders),
+        nullptr, nullptr);
 }
 
 void WebRTCCore::initNetworkManager()

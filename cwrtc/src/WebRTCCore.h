@@ -3,6 +3,7 @@
 // The process-wide owner of the libwebrtc machinery. Private to the media
 // engine (includes libwebrtc).
 
+#include "CodecFactory.h"
 #include "VideoSourceRequest.h"
 
 #include "api/media_stream_interface.h"
@@ -113,6 +114,7 @@ private:
     rtc::scoped_refptr<webrtc::AudioDeviceModule> m_audioDeviceModule;
     std::unique_ptr<webrtc::TaskQueueFactory> m_taskQueueFactory;
     std::atomic<int> m_status{Stopped};
+    CodecFactory m_codecFactory;
     std::atomic<int> m_maxDesktopWidth{1920};
     std::atomic<int> m_maxDesktopHeight{1080};
     const int m_maxPreviewWidth = 128;

@@ -4,8 +4,12 @@
 #include "InMemorySignaling.h"
 #include "Peer.h"
 #include "PrivateNetwork.h"
+#include "AsyncWithTimeout.h"
 #include "TrackAction.h"
 #include "WebRTCCore.h"
+
+#include "api/video/i420_buffer.h"
+#include "rtc_base/time_utils.h"
 
 #include "rtc_base/logging.h"
 
@@ -106,6 +110,7 @@ private Q_SLOTS:
     void trackAddedDuringAnOfferIsReplayedWithItsOwnOffer();
     void answerTakesTheOfferersVideoBitrate();
     void refusedInputIsLoggedAndChangesNothing();
+    void screenVideoReachesTheFarSide();
     void stoppedWorkerHandsOverOneLastBatch_data();
     void stoppedWorkerHandsOverOneLastBatch();
 
@@ -114,7 +119,29 @@ private:
 
     std::unique_ptr<Side> m_a;
     std::unique_ptr<Side> m_b;
+    // The source behind the screen track (one per engine: it is cached).
+    rtc::scoped_refptr<CastwellTest::FakeVideoSource> m_screenSource;
 };
+
+namespace {
+
+// Counts the pictures a renderer would get, on libwebrtc's decoding thread.
+class CountingSink : public rtc::VideoSinkInterface<webrtc::VideoFrame>
+{
+public:
+    std::atomic<int> frames{0};
+    std::atomic<int> width{0};
+    std::atomic<int> height{0};
+
+    void OnFrame(const webrtc::VideoFrame &frame) override
+    {
+        width = frame.width();
+        height = frame.height();
+        ++frames;
+    }
+};
+
+} // namespace
 
 void PeerConnectionTest::initTestCase()
 {
@@ -131,7 +158,10 @@ void PeerConnectionTest::initTestCase()
         return rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>(
             rtc::make_ref_counted<CastwellTest::FakeVideoSource>());
     };
-    core->setVideoSourceFactory(WebRTCCore::Desktop, fakeSource);
+    core->setVideoSourceFactory(WebRTCCore::Desktop, [this](const cwrtc::VideoSourceRequest &) {
+        m_screenSource = rtc::make_ref_counted<CastwellTest::FakeVideoSource>();
+        return rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>(m_screenSource);
+    });
     core->setVideoSourceFactory(WebRTCCore::Camera, fakeSource);
 }
 
@@ -288,6 +318,50 @@ void PeerConnectionTest::refusedInputIsLoggedAndChangesNothing()
     QVERIFY(peer->config().tracks(PeerConfig::Local).isEmpty());
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^PeerConnection was closed previously")));
     peer->close();
+}
+
+// H.264 leads the offer; the far side has no hardware decoder, so its
+// software decoder (FFmpeg) shows the pictures.
+void PeerConnectionTest::screenVideoReachesTheFarSide()
+{
+    connectCall();
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Creating hw decoder with format .*H264")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Creating sw decoder with format .*H264")));
+    TrackAction screen(TrackAction::Add, TrackConfig(TrackConfig::Screen, QStringLiteral("screen")),
+                       QUuid::createUuid().toString());
+    m_a->peer->applyActions({&screen});
+    QTRY_COMPARE_WITH_TIMEOUT(m_b->remoteTracks.size(), 1, kWaitMs);
+    QVERIFY(m_screenSource);
+
+    rtc::scoped_refptr<webrtc::VideoTrackInterface> remote;
+    for (const auto &receiver : m_b->peer->receivers()) {
+        if (receiver->media_type() == cricket::MEDIA_TYPE_VIDEO)
+            remote = rtc::scoped_refptr<webrtc::VideoTrackInterface>(
+                static_cast<webrtc::VideoTrackInterface *>(receiver->track().release()));
+    }
+    QVERIFY(remote);
+    CountingSink sink;
+    rtc::Thread *worker = WebRTCCore::instance()->workerThread();
+    cwrtc::asyncWithTimeout(worker, [&] { remote->AddOrUpdateSink(&sink, rtc::VideoSinkWants()); }, 5000);
+
+    QTimer pictures;
+    int index = 0;
+    connect(&pictures, &QTimer::timeout, this, [&] {
+        rtc::scoped_refptr<webrtc::I420Buffer> buffer = webrtc::I420Buffer::Create(320, 240);
+        webrtc::I420Buffer::SetBlack(buffer.get());
+        buffer->MutableDataY()[(index * 13) % (320 * 240)] = 255;
+        m_screenSource->broadcaster().OnFrame(webrtc::VideoFrame::Builder()
+                                                  .set_video_frame_buffer(buffer)
+                                                  .set_timestamp_us(rtc::TimeMicros())
+                                                  .build());
+        ++index;
+    });
+    pictures.start(33);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.frames >= 15, kWaitMs);
+    pictures.stop();
+    QCOMPARE(sink.width.load(), 320);
+    QCOMPARE(sink.height.load(), 240);
+    cwrtc::asyncWithTimeout(worker, [&] { remote->RemoveSink(&sink); }, 5000);
 }
 
 void PeerConnectionTest::stoppedWorkerHandsOverOneLastBatch_data()

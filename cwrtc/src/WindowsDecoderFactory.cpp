@@ -1,0 +1,12 @@
+#include "WindowsDecoderFactory.h"
+
+#include "WindowsVideoDecoderFactory.h"
+
+namespace cwrtc {
+
+std::unique_ptr<webrtc::VideoDecoderFactory> WindowsDecoderFactory::createVideoDecoderFactory()
+{
+    return std::make_unique<WindowsVideoDecoderFactory>();
+}
+
+} // namespace cwrtc

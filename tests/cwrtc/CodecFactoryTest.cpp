@@ -1,0 +1,127 @@
+#include "CodecFactory.h"
+#include "WindowsVideoDecoderFactory.h"
+#include "WindowsVideoEncoderFactory.h"
+
+#include "TestMain.h"
+
+#include "api/video_codecs/video_decoder.h"
+#include "api/video_codecs/video_encoder.h"
+
+using cwrtc::CodecFactory;
+
+namespace {
+
+QStringList names(const std::vector<webrtc::SdpVideoFormat> &formats)
+{
+    QStringList result;
+    for (const webrtc::SdpVideoFormat &format : formats)
+        result.append(QString::fromStdString(format.name));
+    return result;
+}
+
+QStringList repeated(const QString &name, int count)
+{
+    QStringList result;
+    for (int i = 0; i < count; ++i)
+        result.append(name);
+    return result;
+}
+
+} // namespace
+
+class CodecFactoryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decoderFormatsSoftwareThenHardware();
+    void decoderChoice_data();
+    void decoderChoice();
+    void nothingIsDecodedBeforeTheFormatsAreAsked();
+    void encoderFormatsHaveNoVp9();
+    void audioCodecSet();
+};
+
+// Software: libwebrtc's VP8 and six H.264 formats; hardware: H.264 and VP8
+// (VP9 only with hardware that decodes it, which this machine has not).
+void CodecFactoryTest::decoderFormatsSoftwareThenHardware()
+{
+    cwrtc::WindowsVideoDecoderFactory factory;
+    const std::vector<webrtc::SdpVideoFormat> formats = factory.GetSupportedFormats();
+    const QStringList expected = QStringList{QStringLiteral("VP8")} + repeated(QStringLiteral("H264"), 8)
+        + QStringList{QStringLiteral("H264"), QStringLiteral("VP8")};
+    QCOMPARE(names(formats), expected);
+    QVERIFY(formats.back().parameters.empty());
+    QCOMPARE(formats[1].parameters.at("packetization-mode"), std::string("1"));
+}
+
+void CodecFactoryTest::decoderChoice_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("H.264") << QStringLiteral("H264") << true;
+    QTest::newRow("VP8") << QStringLiteral("VP8") << true;
+    QTest::newRow("VP9 without hardware") << QStringLiteral("VP9") << false;
+    QTest::newRow("lower-case h264 is not listed") << QStringLiteral("h264") << false;
+    QTest::newRow("AV1") << QStringLiteral("AV1") << false;
+}
+
+void CodecFactoryTest::decoderChoice()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, decoded);
+    cwrtc::WindowsVideoDecoderFactory factory;
+    factory.GetSupportedFormats();
+    const std::unique_ptr<webrtc::VideoDecoder> decoder =
+        factory.CreateVideoDecoder(webrtc::SdpVideoFormat(name.toStdString()));
+    QCOMPARE(decoder != nullptr, decoded);
+    if (decoder) {
+        // Hardware first; its Configure fails here, so the software one serves.
+        webrtc::VideoDecoder::Settings settings;
+        settings.set_codec_type(name == QLatin1String("VP8") ? webrtc::kVideoCodecVP8 : webrtc::kVideoCodecH264);
+        settings.set_max_render_resolution({320, 240});
+        QVERIFY(decoder->Configure(settings));
+        const QString implementation = QString::fromLatin1(decoder->GetDecoderInfo().implementation_name.c_str());
+        QVERIFY2(implementation.contains(name == QLatin1String("VP8") ? QStringLiteral("libvpx") : QStringLiteral("FFmpeg")),
+                 qPrintable(implementation));
+    }
+}
+
+void CodecFactoryTest::nothingIsDecodedBeforeTheFormatsAreAsked()
+{
+    cwrtc::WindowsVideoDecoderFactory factory;
+    QVERIFY(!factory.CreateVideoDecoder(webrtc::SdpVideoFormat("H264")));
+    QVERIFY(!factory.CreateVideoDecoder(webrtc::SdpVideoFormat("VP8")));
+}
+
+void CodecFactoryTest::encoderFormatsHaveNoVp9()
+{
+    cwrtc::WindowsVideoEncoderFactory factory;
+    const std::vector<webrtc::SdpVideoFormat> formats = factory.GetSupportedFormats();
+    const QStringList expected = QStringList{QStringLiteral("VP8")} + repeated(QStringLiteral("H264"), 6);
+    QCOMPARE(names(formats), expected);
+    QCOMPARE(formats[0].scalability_modes.size(), size_t(3));
+    QVERIFY(!factory.CreateVideoEncoder(webrtc::SdpVideoFormat("VP9")));
+    QVERIFY(factory.CreateVideoEncoder(formats[0]));
+    QVERIFY(factory.CreateVideoEncoder(formats[1]));
+}
+
+void CodecFactoryTest::audioCodecSet()
+{
+    CodecFactory codecs;
+    QVERIFY(codecs.createVideoDecoderFactory());
+    QVERIFY(codecs.createVideoEncoderFactory());
+    const auto decoders = codecs.createAudioDecoderFactory();
+    const auto encoders = codecs.createAudioEncoderFactory();
+    QVERIFY(decoders && encoders);
+    QStringList encoderNames;
+    for (const webrtc::AudioCodecSpec &spec : encoders->GetSupportedEncoders())
+        encoderNames.append(QString::fromStdString(spec.format.name));
+    QCOMPARE(encoderNames, (QStringList{QStringLiteral("opus"), QStringLiteral("G722"), QStringLiteral("ILBC"),
+                                        QStringLiteral("PCMU"), QStringLiteral("PCMA")}));
+    QVERIFY(encoders->MakeAudioEncoder(111, webrtc::SdpAudioFormat("opus", 48000, 2), absl::nullopt));
+    QVERIFY(decoders->IsSupportedDecoder(webrtc::SdpAudioFormat("opus", 48000, 2)));
+}
+
+CASTWELL_TEST_MAIN(CodecFactoryTest)
+#include "CodecFactoryTest.moc"

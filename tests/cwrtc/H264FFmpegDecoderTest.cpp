@@ -1,0 +1,209 @@
+#include "decoder/H264FFmpegDecoderImpl.h"
+
+#include "DecodedFrames.h"
+#include "H264Stream.h"
+
+#include "TestMain.h"
+
+#include "api/video/i420_buffer.h"
+#include "modules/video_coding/include/video_error_codes.h"
+#include "system_wrappers/include/metrics.h"
+
+#include <random>
+
+using cwrtc::H264FFmpegDecoderImpl;
+using CastwellTest::DecodedFrames;
+
+namespace {
+
+const char kEventHistogram[] = "WebRTC.Video.H264FFmpegDecoderImpl.Event";
+
+webrtc::VideoDecoder::Settings settings(webrtc::VideoCodecType type, int width = 640, int height = 480)
+{
+    webrtc::VideoDecoder::Settings result;
+    result.set_codec_type(type);
+    result.set_max_render_resolution({width, height});
+    return result;
+}
+
+double meanLuma(const webrtc::VideoFrame &frame)
+{
+    const rtc::scoped_refptr<webrtc::I420BufferInterface> i420 = frame.video_frame_buffer()->ToI420();
+    double sum = 0;
+    for (int y = 0; y < i420->height(); ++y)
+        for (int x = 0; x < i420->width(); ++x)
+            sum += i420->DataY()[y * i420->StrideY() + x];
+    return sum / (double(i420->width()) * i420->height());
+}
+
+} // namespace
+
+class H264FFmpegDecoderTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void decodesEveryFrameAtItsOwnSize_data();
+    void decodesEveryFrameAtItsOwnSize();
+    void parameterSetsAloneGiveNoPicture();
+    void corruptInputIsAnErrorAndTheDecoderStaysUsable_data();
+    void corruptInputIsAnErrorAndTheDecoderStaysUsable();
+    void refusesOtherCodecsAndCountsOneError();
+    void decodeBeforeItIsReadyIsRefused();
+};
+
+void H264FFmpegDecoderTest::initTestCase()
+{
+    // Counting histogram samples must be switched on before the first one.
+    webrtc::metrics::Enable();
+}
+
+void H264FFmpegDecoderTest::decodesEveryFrameAtItsOwnSize_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("640x360") << 640 << 360 << 12;
+    // 1080 lines are not a multiple of the decoder's alignment: the buffer is
+    // taller than the picture delivered.
+    QTest::newRow("1920x1080") << 1920 << 1080 << 3;
+    QTest::newRow("odd 174x98") << 174 << 98 << 4;
+}
+
+void H264FFmpegDecoderTest::decodesEveryFrameAtItsOwnSize()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, frames);
+    CastwellTest::H264StreamOptions options;
+    options.width = width;
+    options.height = height;
+    options.frames = frames;
+    options.luma = 180;
+    const std::vector<webrtc::EncodedImage> stream = CastwellTest::encodeH264(options);
+    QCOMPARE(int(stream.size()), frames);
+
+    H264FFmpegDecoderImpl decoder;
+    DecodedFrames decoded;
+    QVERIFY(decoder.Configure(settings(webrtc::kVideoCodecH264, width, height)));
+    decoder.RegisterDecodeCompleteCallback(&decoded);
+    for (const webrtc::EncodedImage &image : stream)
+        QCOMPARE(decoder.Decode(image, false, 0), WEBRTC_VIDEO_CODEC_OK);
+
+    const std::vector<webrtc::VideoFrame> pictures = decoded.frames();
+    QCOMPARE(int(pictures.size()), frames);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        QCOMPARE(pictures[i].width(), width);
+        QCOMPARE(pictures[i].height(), height);
+        QCOMPARE(pictures[i].timestamp(), stream[i].Timestamp());
+        // The planes point where the picture is: a flat grey stays that grey.
+        QVERIFY2(qAbs(meanLuma(pictures[i]) - 180) < 10, qPrintable(QString::number(meanLuma(pictures[i]))));
+    }
+    QCOMPARE(QString::fromLatin1(decoder.ImplementationName()), QStringLiteral("FFmpeg"));
+}
+
+void H264FFmpegDecoderTest::parameterSetsAloneGiveNoPicture()
+{
+    const std::vector<webrtc::EncodedImage> stream = CastwellTest::encodeH264({});
+    const std::vector<std::vector<uint8_t>> units = CastwellTest::splitNalUnits(stream.at(0));
+    QVERIFY(units.size() >= 3);
+    QCOMPARE(units[0][units[0][2] == 1 ? 3 : 4] & 0x1f, 7); // SPS first
+
+    H264FFmpegDecoderImpl decoder;
+    DecodedFrames decoded;
+    QVERIFY(decoder.Configure(settings(webrtc::kVideoCodecH264)));
+    decoder.RegisterDecodeCompleteCallback(&decoded);
+    // FFmpeg refuses the packet or asks for more input; either way no picture.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^avcodec_(send_packet|receive_frame) error: ")));
+    QCOMPARE(decoder.Decode(CastwellTest::encodedImage(units[0]), false, 0), WEBRTC_VIDEO_CODEC_ERROR);
+    QVERIFY(decoded.frames().empty());
+    QCOMPARE(decoder.Decode(stream.at(0), false, 0), WEBRTC_VIDEO_CODEC_OK);
+    QCOMPARE(int(decoded.frames().size()), 1);
+}
+
+void H264FFmpegDecoderTest::corruptInputIsAnErrorAndTheDecoderStaysUsable_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("mayDecode");
+
+    const std::vector<webrtc::EncodedImage> stream = CastwellTest::encodeH264({});
+    const QByteArray key(reinterpret_cast<const char *>(stream.at(0).data()), int(stream.at(0).size()));
+    std::mt19937 random(1234);
+    QByteArray noise(4096, '\0');
+    for (char &byte : noise)
+        byte = char(random());
+    QByteArray flipped = key;
+    for (int i = key.size() / 2; i < key.size(); i += 7)
+        flipped[i] = char(flipped[i] ^ 0x5a);
+    QByteArray sps = key.left(12);
+    sps.append(QByteArray(64, '\xff'));
+
+    QTest::newRow("random bytes") << noise << false;
+    QTest::newRow("start code only") << QByteArray("\0\0\0\1", 4) << false;
+    QTest::newRow("broken parameter set") << sps << false;
+    QTest::newRow("key frame cut in half") << key.left(key.size() / 2) << true;
+    QTest::newRow("key frame with damaged slice") << flipped << true;
+}
+
+void H264FFmpegDecoderTest::corruptInputIsAnErrorAndTheDecoderStaysUsable()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, mayDecode);
+    H264FFmpegDecoderImpl decoder;
+    DecodedFrames decoded;
+    QVERIFY(decoder.Configure(settings(webrtc::kVideoCodecH264)));
+    decoder.RegisterDecodeCompleteCallback(&decoded);
+
+    const std::vector<uint8_t> bytes(input.begin(), input.end());
+    const int32_t result = decoder.Decode(CastwellTest::encodedImage(bytes), false, 0);
+    QVERIFY2(result == WEBRTC_VIDEO_CODEC_ERROR || (mayDecode && result == WEBRTC_VIDEO_CODEC_OK),
+             qPrintable(QString::number(result)));
+    if (result == WEBRTC_VIDEO_CODEC_ERROR)
+        QVERIFY(decoded.frames().empty());
+
+    // A clean stream afterwards decodes as usual.
+    const std::vector<webrtc::EncodedImage> stream = CastwellTest::encodeH264({});
+    const size_t before = decoded.frames().size();
+    for (const webrtc::EncodedImage &image : stream)
+        QCOMPARE(decoder.Decode(image, false, 0), WEBRTC_VIDEO_CODEC_OK);
+    QCOMPARE(decoded.frames().size(), before + stream.size());
+}
+
+void H264FFmpegDecoderTest::refusesOtherCodecsAndCountsOneError()
+{
+    webrtc::metrics::Reset();
+    H264FFmpegDecoderImpl decoder;
+    QVERIFY(!decoder.Configure(settings(webrtc::kVideoCodecVP8)));
+    QVERIFY(!decoder.Configure(settings(webrtc::kVideoCodecVP9)));
+    QCOMPARE(webrtc::metrics::NumEvents(kEventHistogram, 0), 1);
+    QCOMPARE(webrtc::metrics::NumEvents(kEventHistogram, 1), 1);
+    QVERIFY(decoder.Configure(settings(webrtc::kVideoCodecH264)));
+    QCOMPARE(webrtc::metrics::NumEvents(kEventHistogram, 0), 1);
+}
+
+void H264FFmpegDecoderTest::decodeBeforeItIsReadyIsRefused()
+{
+    const std::vector<webrtc::EncodedImage> stream = CastwellTest::encodeH264({});
+    H264FFmpegDecoderImpl decoder;
+    DecodedFrames decoded;
+    decoder.RegisterDecodeCompleteCallback(&decoded);
+    QCOMPARE(decoder.Decode(stream.at(0), false, 0), WEBRTC_VIDEO_CODEC_UNINITIALIZED);
+
+    H264FFmpegDecoderImpl unregistered;
+    QVERIFY(unregistered.Configure(settings(webrtc::kVideoCodecH264)));
+    QTest::ignoreMessage(QtWarningMsg, "InitDecode() has been called, but a callback function has not been set "
+                                       "with RegisterDecodeCompleteCallback()");
+    QCOMPARE(unregistered.Decode(stream.at(0), false, 0), WEBRTC_VIDEO_CODEC_UNINITIALIZED);
+
+    QVERIFY(decoder.Configure(settings(webrtc::kVideoCodecH264)));
+    QCOMPARE(decoder.Decode(webrtc::EncodedImage(), false, 0), WEBRTC_VIDEO_CODEC_ERR_PARAMETER);
+    QCOMPARE(decoder.Decode(stream.at(0), false, 0), WEBRTC_VIDEO_CODEC_OK);
+    decoder.Release();
+    QCOMPARE(decoder.Decode(stream.at(0), false, 0), WEBRTC_VIDEO_CODEC_UNINITIALIZED);
+    QCOMPARE(int(decoded.frames().size()), 1);
+}
+
+CASTWELL_TEST_MAIN(H264FFmpegDecoderTest)
+#include "H264FFmpegDecoderTest.moc"
