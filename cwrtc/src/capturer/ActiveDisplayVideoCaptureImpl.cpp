@@ -119,12 +119,9 @@ void ActiveDisplayVideoCaptureImpl::onFrameReceived(std::shared_ptr<vidrel::AVDa
         qDebug() << "Capture is not started.";
         return;
     }
-    webrtc::VideoRotation rotation = webrtc::kVideoRotation_0;
-    if (RotationFromDegrees(orientation, &rotation) == 0)
-        SetCaptureRotation(rotation);
     {
         webrtc::MutexLock locker(&m_queueLock);
-        m_queue.push_back(std::move(video));
+        m_queue.push_back({std::move(video), orientation});
     }
     m_frameEvent.Set();
 }
@@ -143,7 +140,8 @@ void ActiveDisplayVideoCaptureImpl::captureLoop()
         {
             webrtc::MutexLock locker(&m_queueLock);
             if (!m_queue.empty()) {
-                m_currentFrame = m_queue.front();
+                m_currentFrame = m_queue.front().frame;
+                m_currentOrientation = m_queue.front().orientation;
                 m_queue.pop_front();
             }
         }
@@ -182,6 +180,12 @@ void ActiveDisplayVideoCaptureImpl::deliverCurrentFrame(int maxFps)
     }
     capability.width = width;
     capability.height = height;
+    // The rotation is set here rather than by the pushing thread: libwebrtc
+    // guards it with the lock it holds while delivering, and a stalled
+    // consumer must not stall the producer.
+    webrtc::VideoRotation rotation = webrtc::kVideoRotation_0;
+    if (RotationFromDegrees(m_currentOrientation, &rotation) == 0)
+        SetCaptureRotation(rotation);
     IncomingFrame(const_cast<uint8_t *>(m_currentFrame->data()), length, capability, 0);
 }
 

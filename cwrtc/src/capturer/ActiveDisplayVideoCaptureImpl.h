@@ -54,6 +54,12 @@ public Q_SLOTS:
     void onFrameReceived(std::shared_ptr<vidrel::AVDataFrame> frame, int orientation);
 
 private:
+    struct QueuedFrame
+    {
+        std::shared_ptr<vidrel::VideoDataFrame> frame;
+        int orientation = 0;
+    };
+
     void captureLoop();
     void deliverCurrentFrame(int maxFps);
 
@@ -64,9 +70,10 @@ private:
     int m_height = -1;
     int m_maxFps = 15;
     webrtc::VideoType m_videoType = webrtc::VideoType::kI420;
-    std::deque<std::shared_ptr<vidrel::VideoDataFrame>> m_queue;
+    std::deque<QueuedFrame> m_queue;
     rtc::Event m_frameEvent;
     std::shared_ptr<vidrel::VideoDataFrame> m_currentFrame;
+    int m_currentOrientation = 0;
     rtc::PlatformThread m_captureThread;
 };
 

@@ -1,0 +1,207 @@
+// A screen or window captured from the test run's X server, sent over an
+// in-process call and shown at the far end through a VideoSource. The call
+// runs in a private loopback-only network namespace.
+
+#include "CapturerTrackSource.h"
+#include "IceServers.h"
+#include "InMemorySignaling.h"
+#include "Peer.h"
+#include "PrivateNetwork.h"
+#include "Sink.h"
+#include "TestX11Window.h"
+#include "TrackAction.h"
+#include "VideoSource.h"
+#include "WebRTCCore.h"
+
+#include "rtc_base/logging.h"
+
+#include "TestMain.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+using cwrtc::Peer;
+using cwrtc::PeerConfig;
+using cwrtc::TrackAction;
+using cwrtc::TrackConfig;
+using cwrtc::WebRTCCore;
+using CastwellTest::InMemorySignaling;
+using CaptureTest::TestX11Window;
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+
+// One end of a call wired as the call object does it.
+struct Side
+{
+    InMemorySignaling signaling;
+    std::unique_ptr<Peer> peer;
+    QStringList remoteTracks;
+
+    void start(const QUuid &callId)
+    {
+        peer = std::make_unique<Peer>(PeerConfig(), cwrtc::IceServers());
+        Peer *p = peer.get();
+        QObject::connect(p, &Peer::sdpCreated, &signaling,
+                         [this, callId](const QString &type, const QString &sdp) { signaling.sendSdp(callId, type, sdp); });
+        QObject::connect(p, &Peer::iceAdded, &signaling,
+                         [this, callId](const QString &mid, int index, const QString &candidate) {
+                             if (index >= 0)
+                                 signaling.sendIce(callId, index, mid, candidate);
+                         });
+        QObject::connect(p, &Peer::localTrackAdded, &signaling,
+                         [this, callId](const QString &kind, const QString &uuid, const QString &stream) {
+                             signaling.sendTrackUuid(callId, kind, uuid, stream);
+                         });
+        QObject::connect(p, &Peer::remoteTrackAdded, &signaling,
+                         [this](const QString &kind, const QString &media) { remoteTracks.append(kind + '/' + media); });
+        QObject::connect(&signaling, &InMemorySignaling::sdpReceived, p,
+                         [p](const QUuid &, const QString &type, const QString &sdp) { p->onSdpReceived(type, sdp); });
+        QObject::connect(&signaling, &InMemorySignaling::iceReceived, p,
+                         [p](const QUuid &, int index, const QString &mid, const QString &candidate) {
+                             p->onIceReceived(mid, index, candidate);
+                         });
+        QObject::connect(&signaling, &InMemorySignaling::trackUuidReceived, p,
+                         [p](const QUuid &, const QString &kind, const QString &uuid, const QString &stream) {
+                             p->onTrackUuidReceived(kind, uuid, stream);
+                         });
+    }
+};
+
+} // namespace
+
+class CapturedTrackCallTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void screenTrackReachesTheFarRenderer();
+    void windowTrackEndsCleanlyWhenTheWindowCloses();
+
+private:
+    void connectCall();
+    void share(const TrackConfig &track);
+
+    std::unique_ptr<Side> m_a;
+    std::unique_ptr<Side> m_b;
+};
+
+void CapturedTrackCallTest::initTestCase()
+{
+    rtc::LogMessage::LogToDebug(rtc::LS_WARNING);
+    WebRTCCore *core = WebRTCCore::instance();
+    core->init();
+    QCOMPARE(core->status(), WebRTCCore::Initialized);
+    webrtc::PeerConnectionFactoryInterface::Options options;
+    options.network_ignore_mask = 0;
+    core->peerConnectionFactory()->SetOptions(options);
+    cwrtc::CapturerTrackSource::registerFactories(core);
+    core->setMaxDesktopSize(QSize(640, 512));
+}
+
+void CapturedTrackCallTest::init()
+{
+    m_a = std::make_unique<Side>();
+    m_b = std::make_unique<Side>();
+    InMemorySignaling::join(m_a->signaling, m_b->signaling);
+    const QUuid callId = QUuid::createUuid();
+    m_a->start(callId);
+    m_b->start(callId);
+}
+
+void CapturedTrackCallTest::cleanup()
+{
+    m_a.reset();
+    m_b.reset();
+    // The cached capture sources go with the tracks that used them.
+    WebRTCCore::instance()->cleanDesktopCapturer();
+    WebRTCCore::instance()->cleanWindowCapturer();
+}
+
+void CapturedTrackCallTest::connectCall()
+{
+    m_a->peer->createDataChannel();
+    QTRY_VERIFY_WITH_TIMEOUT(m_a->peer->state() == Peer::Connected && m_b->peer->state() == Peer::Connected, kWaitMs);
+}
+
+void CapturedTrackCallTest::share(const TrackConfig &track)
+{
+    TrackAction add(TrackAction::Add, track, QUuid::createUuid().toString());
+    m_a->peer->applyActions({&add});
+    QTRY_COMPARE_WITH_TIMEOUT(m_b->remoteTracks, QStringList{QStringLiteral("screen/video")}, kWaitMs);
+}
+
+void CapturedTrackCallTest::screenTrackReachesTheFarRenderer()
+{
+    connectCall();
+    share(TrackConfig(TrackConfig::Screen, QStringLiteral("screen")));
+
+    cwrtc::VideoSource renderer;
+    QSignalSpy shown(&renderer, &vidrel::QTVideoSource::frameChanged);
+    const TrackConfig remote(TrackConfig::Screen, QStringLiteral("screen"));
+    m_b->peer->addSink(remote, renderer.sink());
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 3, kWaitMs);
+    // The 1280 x 1024 screen within the 640 x 512 limit.
+    QCOMPARE(QSize(renderer.frame()->width(), renderer.frame()->height()), QSize(640, 512));
+    // A steady stream: frames keep coming at about the capture rate.
+    shown.clear();
+    QTest::qWait(2000);
+    QVERIFY2(shown.size() >= 10, qPrintable(QString::number(shown.size())));
+
+    // Audio has no renderer: refused, and said so.
+    QTest::ignoreMessage(QtWarningMsg, "VideoTrack is NULL (dynamic_cast failed)");
+    QTest::ignoreMessage(QtWarningMsg, "videoTrackAddSink() error");
+    TrackAction audio(TrackAction::Add, TrackConfig(TrackConfig::Audio, QStringLiteral("audio")), QString());
+    m_a->peer->applyActions({&audio});
+    QTRY_COMPARE_WITH_TIMEOUT(m_b->remoteTracks.size(), 2, kWaitMs);
+    m_b->peer->addSink(TrackConfig(TrackConfig::Audio, QStringLiteral("audio")), renderer.sink());
+
+    m_b->peer->removeSink(remote, renderer.sink());
+    QTest::qWait(200);
+    shown.clear();
+    QTest::qWait(500);
+    QCOMPARE(shown.size(), 0);
+}
+
+void CapturedTrackCallTest::windowTrackEndsCleanlyWhenTheWindowCloses()
+{
+    TestX11Window window(QRect(100, 100, 320, 240), QColor(250, 200, 0), QStringLiteral("shared window"));
+    QVERIFY(window.isValid());
+    connectCall();
+    QSignalSpy trackError(m_a->peer.get(), &Peer::trackError);
+    QSignalSpy resolution(m_a->peer.get(), &Peer::resolutionChanged);
+    TrackConfig track(TrackConfig::Window, QStringLiteral("screen"));
+    track.setWindowId(int(window.id()));
+    share(track);
+
+    cwrtc::VideoSource renderer;
+    QSignalSpy shown(&renderer, &vidrel::QTVideoSource::frameChanged);
+    m_b->peer->addSink(TrackConfig(TrackConfig::Window, QStringLiteral("screen")), renderer.sink());
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 3, kWaitMs);
+    QCOMPARE(QSize(renderer.frame()->width(), renderer.frame()->height()), QSize(320, 240));
+    QTRY_COMPARE_WITH_TIMEOUT(resolution.size(), 1, kWaitMs);
+    QCOMPARE(resolution.first().first().toSize(), QSize(320, 240));
+
+    window.close();
+    QTRY_COMPARE_WITH_TIMEOUT(trackError.size(), 1, kWaitMs);
+    QTest::qWait(500);
+    QCOMPARE(trackError.size(), 1);
+    QCOMPARE(m_a->peer->state(), Peer::Connected);
+
+    TrackAction remove(TrackAction::Remove, track, QString());
+    m_a->peer->applyActions({&remove});
+    m_b->peer->removeSink(TrackConfig(TrackConfig::Window, QStringLiteral("screen")), renderer.sink());
+}
+
+int main(int argc, char *argv[])
+{
+    CastwellTest::enterPrivateNetwork(argv);
+    return CastwellTest::runTest<QGuiApplication, CapturedTrackCallTest>(argc, argv);
+}
+
+#include "CapturedTrackCallTest.moc"
