@@ -4,6 +4,7 @@
 #include "InMemorySignaling.h"
 #include "Peer.h"
 #include "PrivateNetwork.h"
+#include "Proxy.h"
 #include "AsyncWithTimeout.h"
 #include "TrackAction.h"
 #include "WebRTCCore.h"
@@ -17,6 +18,7 @@
 #include "TestMain.h"
 
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTimer>
 
 using cwrtc::Peer;
@@ -111,10 +113,12 @@ private Q_SLOTS:
     void answerTakesTheOfferersVideoBitrate();
     void refusedInputIsLoggedAndChangesNothing();
     void screenVideoReachesTheFarSide();
+    void callWithAMediaProxyConfigured();
     void stoppedWorkerHandsOverOneLastBatch_data();
     void stoppedWorkerHandsOverOneLastBatch();
 
 private:
+    void createSides();
     void connectCall();
 
     std::unique_ptr<Side> m_a;
@@ -167,6 +171,13 @@ void PeerConnectionTest::initTestCase()
 
 void PeerConnectionTest::init()
 {
+    createSides();
+}
+
+void PeerConnectionTest::createSides()
+{
+    m_a.reset();
+    m_b.reset();
     m_a = std::make_unique<Side>();
     m_b = std::make_unique<Side>();
     InMemorySignaling::join(m_a->signaling, m_b->signaling);
@@ -362,6 +373,26 @@ void PeerConnectionTest::screenVideoReachesTheFarSide()
     QCOMPARE(sink.width.load(), 320);
     QCOMPARE(sink.height.load(), 240);
     cwrtc::asyncWithTimeout(worker, [&] { remote->RemoveSink(&sink); }, 5000);
+}
+
+// With a proxy set, peers get a port allocator of their own that carries the
+// proxy (and its password) into libwebrtc; direct loopback paths still work.
+void PeerConnectionTest::callWithAMediaProxyConfigured()
+{
+    QTcpServer proxyServer;
+    QVERIFY(proxyServer.listen(QHostAddress::LocalHost, 0));
+    cwrtc::ProxyConfig proxy;
+    proxy.setType(cwrtc::ProxyConfig::HttpProxy);
+    proxy.setIp(QStringLiteral("127.0.0.1"));
+    proxy.setPort(proxyServer.serverPort());
+    proxy.setUsername(QStringLiteral("user"));
+    proxy.setPassword(QStringLiteral("secret"));
+    cwrtc::Proxy::instance()->setConfig(proxy);
+    createSides();
+    cwrtc::Proxy::instance()->setConfig(cwrtc::ProxyConfig());
+
+    connectCall();
+    QCOMPARE(m_b->peer->dataChannel()->label(), std::string("dataChannel"));
 }
 
 void PeerConnectionTest::stoppedWorkerHandsOverOneLastBatch_data()
