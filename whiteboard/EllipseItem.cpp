@@ -8,11 +8,7 @@ EllipseItem::EllipseItem(QQuickItem *parent, FixedShapeModel *model)
 QPainterPath EllipseItem::outlinePath() const
 {
     QPainterPath path;
-    if (!m_model)
-        return path;
-    const QPointF start = m_model->startPoint();
-    const QPointF end = m_model->endPoint();
-    path.moveTo(start);
-    path.addEllipse(start.x(), start.y(), end.x() - start.x(), end.y() - start.y());
+    if (m_model)
+        path.addEllipse(drawnRect());
     return path;
 }

@@ -12,6 +12,11 @@ QPainterPath FixedShapeItem::outlinePath() const
     return QPainterPath();
 }
 
+QRectF FixedShapeItem::drawnRect() const
+{
+    return m_model ? QRectF(m_model->startPoint(), m_model->endPoint()) : QRectF();
+}
+
 void FixedShapeItem::refreshSnapshot()
 {
     m_paintPath = outlinePath();

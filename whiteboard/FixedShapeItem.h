@@ -17,6 +17,10 @@ public:
     virtual QPainterPath outlinePath() const;
 
 protected:
+    // The rectangle from the start point to the end point, not normalised: an
+    // outline follows the points as drawn, whichever way the end lies.
+    QRectF drawnRect() const;
+
     void refreshSnapshot() override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
