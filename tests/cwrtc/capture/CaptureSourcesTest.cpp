@@ -6,6 +6,7 @@
 #include "TestX11Window.h"
 #include "WebRTCCore.h"
 
+#include "PrivateXServer.h"
 #include "TestMain.h"
 
 #include <QGuiApplication>
@@ -106,7 +107,8 @@ void CaptureSourcesTest::discoveryFollowsScreensAndWindows()
     // A new title keeps the row and its thumbnail.
     QSignalSpy changed(&dialog.windows, &CaptureSourcesModel::dataChanged);
     window.setTitle(QStringLiteral("green report, page 2"));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.windows.title(row), QStringLiteral("green report, page 2"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(found->title(), QStringLiteral("green report, page 2"), kWaitMs);
+    QCOMPARE(dialog.windows.sourceAt(row), found);
     QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), kWaitMs);
     QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>{CaptureSourcesModel::TitleRole});
     QCOMPARE(dialog.windows.snapshot(row), thumbnail);
@@ -190,6 +192,10 @@ void CaptureSourcesTest::onlyTheTitleCanBeSet()
     QCOMPARE(count.size(), 1);
 }
 
-CASTWELL_TEST_GUI_MAIN(CaptureSourcesTest)
+int main(int argc, char *argv[])
+{
+    CaptureTest::startPrivateXServer();
+    return CastwellTest::runTest<QGuiApplication, CaptureSourcesTest>(argc, argv);
+}
 
 #include "CaptureSourcesTest.moc"

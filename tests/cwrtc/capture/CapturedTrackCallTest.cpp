@@ -7,6 +7,7 @@
 #include "InMemorySignaling.h"
 #include "Peer.h"
 #include "PrivateNetwork.h"
+#include "PrivateXServer.h"
 #include "Sink.h"
 #include "TestX11Window.h"
 #include "TrackAction.h"
@@ -201,6 +202,7 @@ void CapturedTrackCallTest::windowTrackEndsCleanlyWhenTheWindowCloses()
 int main(int argc, char *argv[])
 {
     CastwellTest::enterPrivateNetwork(argv);
+    CaptureTest::startPrivateXServer();
     return CastwellTest::runTest<QGuiApplication, CapturedTrackCallTest>(argc, argv);
 }
 

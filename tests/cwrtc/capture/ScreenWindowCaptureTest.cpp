@@ -8,6 +8,7 @@
 #include "VideoCapturerListener.h"
 #include "WebRTCCore.h"
 
+#include "PrivateXServer.h"
 #include "TestMain.h"
 
 #include <QGuiApplication>
@@ -173,6 +174,10 @@ void ScreenWindowCaptureTest::windowCaptureFollowsItsWindowToTheEnd()
     source->RemoveSink(&frames);
 }
 
-CASTWELL_TEST_GUI_MAIN(ScreenWindowCaptureTest)
+int main(int argc, char *argv[])
+{
+    CaptureTest::startPrivateXServer();
+    return CastwellTest::runTest<QGuiApplication, ScreenWindowCaptureTest>(argc, argv);
+}
 
 #include "ScreenWindowCaptureTest.moc"
