@@ -16,22 +16,10 @@ void ImageShapeItem::bindModel()
     if (!m_model)
         return;
     // Colours and width do not change a picture: only the frame links.
-    connect(m_model, &ShapeModel::currentStateChanged, this, [this] { Q_EMIT currentStateChanged(); });
-    connect(m_model, &ShapeModel::positionChanged, this, [this] {
-        if (!isGrouped())
-            setPosition(m_model->position());
-    });
-    connect(m_model, &ShapeModel::rotationChanged, this, [this] {
-        if (!isGrouped())
-            setRotation(m_model->rotation());
-    });
-    connect(m_model, &ShapeModel::sizeChanged, this, [this] {
-        setSize(m_model->size());
-        repaint();
-    });
-    connect(m_model, &ShapeModel::creationDateChanged, this, [this] { setZ(double(m_model->creationDate())); });
-    connect(m_model, &ShapeModel::uploadingPercentChanged, this, [this] { Q_EMIT uploadingPercentChanged(); });
-    connect(m_model, &ShapeModel::downloadingPercentChanged, this, [this] { Q_EMIT downloadingPercentChanged(); });
+    bindFrame();
+    // A new frame size scales the picture anew.
+    connect(m_model, &ShapeModel::sizeChanged, this, [this] { repaint(); });
+    bindTransferProgress();
     connect(m_model, &ImageModel::imageLoaded, this, [this] { repaint(); });
 }
 

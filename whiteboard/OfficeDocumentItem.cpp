@@ -15,17 +15,7 @@ void OfficeDocumentItem::bindModel()
 {
     if (!m_model)
         return;
-    connect(m_model, &ShapeModel::currentStateChanged, this, [this] { Q_EMIT currentStateChanged(); });
-    connect(m_model, &ShapeModel::positionChanged, this, [this] {
-        if (!isGrouped())
-            setPosition(m_model->position());
-    });
-    connect(m_model, &ShapeModel::rotationChanged, this, [this] {
-        if (!isGrouped())
-            setRotation(m_model->rotation());
-    });
-    connect(m_model, &ShapeModel::sizeChanged, this, [this] { setSize(m_model->size()); });
-    connect(m_model, &ShapeModel::creationDateChanged, this, [this] { setZ(double(m_model->creationDate())); });
+    bindFrame();
     connect(m_model, &OfficeDocumentModel::urlChanged, this, &OfficeDocumentItem::urlChanged);
 }
 

@@ -132,6 +132,13 @@ protected:
     }
 
     void adoptModel(T *model);
+    // Parts of bindModel for kinds whose colours and width do not show
+    // (pictures, documents) to bind alone. bindFrame: the item's state,
+    // position and rotation (both left alone while grouped), size and stacking
+    // order follow the model. bindTransferProgress: the model's upload and
+    // download progress is forwarded.
+    void bindFrame();
+    void bindTransferProgress();
     void unbindModel();
     void rebuildPens();
     void emitUpdated() { Q_EMIT updated(QString::fromLatin1(id()), properties(), true); }

@@ -93,6 +93,16 @@ void Shape<T>::bindModel()
         repaint();
         emitUpdated();
     });
+    bindFrame();
+    bindTransferProgress();
+}
+
+template <typename T>
+void Shape<T>::bindFrame()
+{
+    if (!m_model)
+        return;
+    ShapeModel *model = m_model;
     QObject::connect(model, &ShapeModel::currentStateChanged, this, [this] { Q_EMIT currentStateChanged(); });
     QObject::connect(model, &ShapeModel::positionChanged, this, [this] {
         if (m_model && !isGrouped())
@@ -110,6 +120,14 @@ void Shape<T>::bindModel()
         if (m_model)
             setZ(double(m_model->creationDate()));
     });
+}
+
+template <typename T>
+void Shape<T>::bindTransferProgress()
+{
+    if (!m_model)
+        return;
+    ShapeModel *model = m_model;
     QObject::connect(model, &ShapeModel::uploadingPercentChanged, this, [this] { Q_EMIT uploadingPercentChanged(); });
     QObject::connect(model, &ShapeModel::downloadingPercentChanged, this,
                      [this] { Q_EMIT downloadingPercentChanged(); });
