@@ -1,7 +1,9 @@
 #include "WebRTCCore.h"
 
 #include "AsyncWithTimeout.h"
+#include "AudioManager.h"
 #include "TrackConfig.h"
+#include "audio/CustomAudioDeviceModuleImpl.h"
 
 #include "api/create_peerconnection_factory.h"
 #include "api/task_queue/default_task_queue_factory.h"
@@ -118,14 +120,14 @@ void WebRTCCore::initAudioDeviceModule()
         qWarning() << "Impossible to create Audio device module. Worker thread not ready.";
         return;
     }
-    // This build of libwebrtc has no platform audio module; until ours exists
-    // calls run with the dummy one, which neither records nor plays.
-    qInfo() << "Creating libwebrtc's dummy audio device module: no audio is recorded or played";
+    // Our module over PulseAudio; it lives on the worker thread, where
+    // libwebrtc starts and stops it.
     webrtc::TaskQueueFactory *taskQueueFactory = m_taskQueueFactory.get();
     m_audioDeviceModule = asyncWithTimeout(
         m_workerThread.get(),
         [taskQueueFactory] {
-            return webrtc::AudioDeviceModule::Create(webrtc::AudioDeviceModule::kDummyAudio, taskQueueFactory);
+            return rtc::scoped_refptr<webrtc::AudioDeviceModule>(CustomAudioDeviceModuleImpl::CreateDevice(
+                static_cast<webrtc::AudioDeviceModule::AudioLayer>(-1), false, taskQueueFactory));
         },
         kWebRtcWaitMs, rtc::scoped_refptr<webrtc::AudioDeviceModule>());
     if (!m_audioDeviceModule)
@@ -330,11 +332,11 @@ rtc::scoped_refptr<webrtc::AudioTrackInterface> WebRTCCore::createAudioTrack(con
         options.auto_gain_control = false;
         options.noise_suppression = false;
         qDebug() << "Setting audio loopback device";
+        AudioManager::instance()->setLoopbackInput();
     } else {
         qDebug() << "Setting user input device";
+        AudioManager::instance()->resetUserInput();
     }
-    // Choosing the input (microphone or loopback) is the audio manager's
-    // business; with the dummy audio module there is nothing to choose.
     const rtc::scoped_refptr<webrtc::AudioSourceInterface> source = m_peerConnectionFactory->CreateAudioSource(options);
     return m_peerConnectionFactory->CreateAudioTrack(id.toStdString(), source.get());
 }

@@ -1,0 +1,42 @@
+#include "AudioManager.h"
+
+#include "AudioManagerDefault.h"
+
+#include <QDebug>
+
+namespace cwrtc {
+
+AudioManager *AudioManager::instance()
+{
+    static AudioManagerDefault manager;
+    return &manager;
+}
+
+AudioManager::AudioManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AudioManager::~AudioManager() = default;
+
+bool AudioManager::setLoopbackInput()
+{
+    return false;
+}
+
+bool AudioManager::resetUserInput()
+{
+    return false;
+}
+
+void AudioManager::startPlayout()
+{
+    qWarning() << "Not implemented on this platform.";
+}
+
+void AudioManager::stopPlayout()
+{
+    qWarning() << "Not implemented on this platform.";
+}
+
+} // namespace cwrtc

@@ -1,0 +1,106 @@
+#pragma once
+
+// The audio device module's connection to the PulseAudio server. Private to
+// the media engine.
+
+#include <pulse/pulseaudio.h>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cwrtc {
+
+// A source or sink as the server names it: name is the server's key for
+// the device (stable across restarts), description the text shown to people.
+struct PulseDeviceEntry
+{
+    std::string name;
+    std::string description;
+};
+
+// One threaded main loop and one context. Every public operation may be
+// called from any thread: each takes the main loop's lock and waits for the
+// server's answer. A missing server is not an error for the caller: the
+// operations answer empty results and the next one tries to connect again.
+class PulseConnection
+{
+public:
+    // Called on the main loop's thread, with its lock held, whenever the
+    // server's default sink changes; the argument is the new sink's name.
+    using DefaultSinkListener = std::function<void(const std::string &)>;
+
+    PulseConnection();
+    ~PulseConnection();
+    PulseConnection(const PulseConnection &) = delete;
+    PulseConnection &operator=(const PulseConnection &) = delete;
+
+    // Connects unless connected; false when no server answers. Never starts
+    // a server of its own.
+    bool ensureConnected();
+    void disconnect();
+
+    // Sources without the sinks' monitors (the microphones), and sinks, in
+    // the server's order.
+    std::vector<PulseDeviceEntry> microphones();
+    std::vector<PulseDeviceEntry> speakers();
+    std::optional<PulseDeviceEntry> defaultMicrophone();
+    std::optional<PulseDeviceEntry> defaultSpeaker();
+    // The monitor source of a sink (of the default sink when sinkName is empty).
+    std::optional<std::string> monitorOf(const std::string &sinkName);
+
+    // Device controls; an empty name is the server's default device.
+    bool setSourceMute(const std::string &name, bool mute);
+    std::optional<bool> sourceMute(const std::string &name);
+    bool setSinkMute(const std::string &name, bool mute);
+    std::optional<bool> sinkMute(const std::string &name);
+    // Volume as a fraction of the sink's nominal volume (0.0 to 1.0).
+    bool setSinkVolume(const std::string &name, double volume);
+    std::optional<double> sinkVolume(const std::string &name);
+
+    void setDefaultSinkListener(DefaultSinkListener listener);
+
+    // For the streams: the loop, its lock and the context.
+    pa_threaded_mainloop *mainloop() const { return m_mainloop; }
+    pa_context *context() const { return m_context; }
+    // Waits, with the main loop locked, until the operation is done. Takes
+    // ownership of it; false when it is null or was cancelled.
+    bool waitFor(pa_operation *operation);
+    // With the main loop locked: a new 16-bit stream whose state changes
+    // wake the loop's waiters, and the wait until it is ready (false when it
+    // failed). Null without a server.
+    pa_stream *newStreamLocked(const char *name, uint32_t rate, size_t channels);
+    bool waitUntilReadyLocked(pa_stream *stream);
+
+private:
+    struct ServerInfo
+    {
+        std::string defaultSink;
+        std::string defaultSource;
+    };
+
+    bool connectLocked();
+    void disconnectLocked();
+    std::optional<ServerInfo> serverInfoLocked();
+    std::vector<PulseDeviceEntry> sourcesLocked(bool monitorsToo);
+    std::vector<PulseDeviceEntry> sinksLocked();
+    std::string resolveSinkLocked(const std::string &name);
+    std::string resolveSourceLocked(const std::string &name);
+    void requestDefaultSink();
+
+    static void onContextState(pa_context *context, void *self);
+    static void onSubscription(pa_context *context, pa_subscription_event_type_t type, uint32_t index, void *self);
+    static void onServerInfoForListener(pa_context *context, const pa_server_info *info, void *self);
+
+    pa_threaded_mainloop *m_mainloop = nullptr;
+    pa_context *m_context = nullptr;
+    // Guards m_listener and m_lastDefaultSink against the loop's thread.
+    std::mutex m_listenerMutex;
+    DefaultSinkListener m_listener;
+    std::string m_lastDefaultSink;
+    bool m_reportedMissingServer = false;
+};
+
+} // namespace cwrtc
