@@ -28,18 +28,7 @@ void OfficeDocumentItem::resizeFinished(QPointF positionValue, QSizeF sizeValue,
 {
     if (!m_model)
         return;
-    bool changed = false;
-    if (!(positionValue == m_lastDragPosition)) {
-        m_lastDragPosition = positionValue;
-        m_model->setPosition(positionValue);
-        changed = true;
-    }
-    if (!qFuzzyCompare(sizeValue.width(), m_lastResizeSize.width())
-        || !qFuzzyCompare(sizeValue.height(), m_lastResizeSize.height())) {
-        m_lastResizeSize = sizeValue;
-        m_model->setSize(sizeValue);
-        changed = true;
-    }
-    if (changed)
+    const FrameChange change = applyResizedFrame(positionValue, sizeValue);
+    if (change.moved || change.resized)
         Q_EMIT resized(QString::fromLatin1(id()), ShapeResize{positionValue, sizeValue}, notifyPersistence);
 }

@@ -140,6 +140,15 @@ protected:
     void bindFrame();
     void bindTransferProgress();
     void unbindModel();
+    // Applies the frame a resize gesture finished with: its position and its
+    // size each go into the model only when they differ from the last ones
+    // applied, so a repeated end of the same gesture changes nothing.
+    struct FrameChange
+    {
+        bool moved = false;
+        bool resized = false;
+    };
+    FrameChange applyResizedFrame(QPointF position, QSizeF size);
     void rebuildPens();
     void emitUpdated() { Q_EMIT updated(QString::fromLatin1(id()), properties(), true); }
     bool isGrouped() const { return currentState() == FennickTypes::Grouped; }

@@ -134,6 +134,26 @@ void Shape<T>::bindTransferProgress()
 }
 
 template <typename T>
+typename Shape<T>::FrameChange Shape<T>::applyResizedFrame(QPointF position, QSizeF size)
+{
+    FrameChange change;
+    if (!m_model)
+        return change;
+    if (!(position == m_lastDragPosition)) {
+        m_lastDragPosition = position;
+        m_model->setPosition(position);
+        change.moved = true;
+    }
+    if (!qFuzzyCompare(size.width(), m_lastResizeSize.width())
+        || !qFuzzyCompare(size.height(), m_lastResizeSize.height())) {
+        m_lastResizeSize = size;
+        m_model->setSize(size);
+        change.resized = true;
+    }
+    return change;
+}
+
+template <typename T>
 void Shape<T>::setModel(ShapeModel *model)
 {
     if (m_model) {

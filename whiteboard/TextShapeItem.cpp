@@ -317,21 +317,8 @@ void TextShapeItem::resizeFinished(QPointF positionValue, QSizeF sizeValue, QStr
 {
     if (!m_model)
         return;
-    bool moved = false;
-    if (!(positionValue == m_lastDragPosition)) {
-        m_lastDragPosition = positionValue;
-        m_model->setPosition(positionValue);
-        moved = true;
-    }
-    if (!qFuzzyCompare(sizeValue.width(), m_lastResizeSize.width())
-        || !qFuzzyCompare(sizeValue.height(), m_lastResizeSize.height())) {
-        m_lastResizeSize = sizeValue;
-        m_model->setSize(sizeValue);
-        m_model->setText(text);
-    } else {
-        m_model->setText(text);
-        if (!moved && !colorChanged)
-            return;
-    }
-    Q_EMIT resized(QString::fromLatin1(id()), ShapeResize{positionValue, sizeValue}, notifyPersistence);
+    const FrameChange change = applyResizedFrame(positionValue, sizeValue);
+    m_model->setText(text);
+    if (change.moved || change.resized || colorChanged)
+        Q_EMIT resized(QString::fromLatin1(id()), ShapeResize{positionValue, sizeValue}, notifyPersistence);
 }
