@@ -65,6 +65,21 @@ QByteArray compact(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// Starts the messenger's chain with the receiver's own session id, a local
+// meeting id that dials it directly.
+void dialDirectly(LocalClientMessenger &messenger, const StandInReceiver &receiver)
+{
+    messenger.setMeetingId(receiver.sessionId());
+    messenger.initialize(QJsonObject());
+}
+
+// Dials the receiver directly and waits for the WebSocket to open.
+bool connectDirectly(LocalClientMessenger &messenger, MessengerSpies &spies, const StandInReceiver &receiver)
+{
+    dialDirectly(messenger, receiver);
+    return waitForCount(spies.connected, 1);
+}
+
 // Lets late events (a second error, a restarted attempt) arrive before a test
 // checks that they did not.
 void settle(int ms = 700)
@@ -163,9 +178,7 @@ void LocalClientMessengerTest::subscriptionAnswerStatesReachTheMeetingLayer()
     LocalClientMessenger messenger;
     MessengerSpies spies(&messenger);
 
-    messenger.setMeetingId(receiver.sessionId());
-    messenger.initialize(QJsonObject());
-    QVERIFY(waitForCount(spies.connected, 1));
+    QVERIFY(connectDirectly(messenger, spies, receiver));
     QVERIFY(messenger.send(subscription(receiver.sessionId())));
     QVERIFY(waitForCount(spies.received, 1));
 
@@ -185,9 +198,7 @@ void LocalClientMessengerTest::connectIsAnsweredAndTheTeacherTokenNeverLogged()
     QVERIFY2(receiver.listenOnFreeLoopback(), qPrintable(receiver.errorString()));
     LocalClientMessenger messenger;
     MessengerSpies spies(&messenger);
-    messenger.setMeetingId(receiver.sessionId());
-    messenger.initialize(QJsonObject());
-    QVERIFY(waitForCount(spies.connected, 1));
+    QVERIFY(connectDirectly(messenger, spies, receiver));
 
     const QJsonObject node{{QStringLiteral("uid"), QStringLiteral("7f1c2a90-client")},
                            {QStringLiteral("name"), QStringLiteral("Ann")},
@@ -233,9 +244,7 @@ void LocalClientMessengerTest::framePayloadPerJsonType()
     QVERIFY2(receiver.listenOnFreeLoopback(), qPrintable(receiver.errorString()));
     LocalClientMessenger messenger;
     MessengerSpies spies(&messenger);
-    messenger.setMeetingId(receiver.sessionId());
-    messenger.initialize(QJsonObject());
-    QVERIFY(waitForCount(spies.connected, 1));
+    QVERIFY(connectDirectly(messenger, spies, receiver));
 
     QSignalSpy frames(&receiver, &StandInReceiver::frameReceived);
     QVERIFY(messenger.send(message));
@@ -311,8 +320,7 @@ void LocalClientMessengerTest::receiverClosingAfterUpgradeIsAReceiverDisconnect(
     connect(&messenger, &LocalClientMessenger::disconnectedFromWebSocket, this,
             [&order] { order << QStringLiteral("disconnectedFromWebSocket"); });
 
-    messenger.setMeetingId(receiver.sessionId());
-    messenger.initialize(QJsonObject());
+    dialDirectly(messenger, receiver);
     QVERIFY(waitForCount(spies.disconnected, 1));
 
     QCOMPARE(spies.connected.count(), 1);
@@ -343,9 +351,7 @@ void LocalClientMessengerTest::unusableAnswersAreDropped()
     QVERIFY2(receiver.listenOnFreeLoopback(), qPrintable(receiver.errorString()));
     LocalClientMessenger messenger;
     MessengerSpies spies(&messenger);
-    messenger.setMeetingId(receiver.sessionId());
-    messenger.initialize(QJsonObject());
-    QVERIFY(waitForCount(spies.connected, 1));
+    QVERIFY(connectDirectly(messenger, spies, receiver));
 
     QSignalSpy frames(&receiver, &StandInReceiver::frameReceived);
     QVERIFY(messenger.send(subscription(receiver.sessionId())));
@@ -378,9 +384,7 @@ void LocalClientMessengerTest::incomingMessageSizeIsCapped()
     QVERIFY2(receiver.listenOnFreeLoopback(), qPrintable(receiver.errorString()));
     LocalClientMessenger messenger;
     MessengerSpies spies(&messenger);
-    messenger.setMeetingId(receiver.sessionId());
-    messenger.initialize(QJsonObject());
-    QVERIFY(waitForCount(spies.connected, 1));
+    QVERIFY(connectDirectly(messenger, spies, receiver));
 
     const QByteArray head = R"({"subject":"mediaList","pad":")";
     const QByteArray tail = R"("})";
@@ -401,8 +405,7 @@ void LocalClientMessengerTest::logoutMidAttemptStopsEverything()
     QVERIFY2(receiver.listenOnFreeLoopback(), qPrintable(receiver.errorString()));
     LocalClientMessenger messenger;
     MessengerSpies spies(&messenger);
-    messenger.setMeetingId(receiver.sessionId());
-    messenger.initialize(QJsonObject());
+    dialDirectly(messenger, receiver);
     QTRY_COMPARE_WITH_TIMEOUT(receiver.tcpConnectionCount(), 1, 400);
 
     QVERIFY(messenger.logout());
@@ -421,9 +424,7 @@ void LocalClientMessengerTest::logoutOfAnOpenConnectionClosesItQuietly()
     QVERIFY2(receiver.listenOnFreeLoopback(), qPrintable(receiver.errorString()));
     LocalClientMessenger messenger;
     MessengerSpies spies(&messenger);
-    messenger.setMeetingId(receiver.sessionId());
-    messenger.initialize(QJsonObject());
-    QVERIFY(waitForCount(spies.connected, 1));
+    QVERIFY(connectDirectly(messenger, spies, receiver));
 
     QSignalSpy receiverSide(&receiver, &StandInReceiver::clientDisconnected);
     QVERIFY(messenger.logout());
