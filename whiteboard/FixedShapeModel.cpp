@@ -51,8 +51,6 @@ void FixedShapeModel::fromVariantMap(const QVariantMap &map, bool *ok)
     ShapeModel::fromVariantMap(map, ok);
     m_startPoint = map.value(kStartPoint, m_startPoint).toPointF();
     m_endPoint = map.value(kEndPoint, m_endPoint).toPointF();
-    if (ok)
-        *ok = true;
 }
 
 void FixedShapeModel::toJson(QJsonObject &json) const

@@ -208,6 +208,4 @@ void PenModel::fromVariantMap(const QVariantMap &map, bool *ok)
         for (int i = 1; i < points.size(); ++i)
             m_path.lineTo(points.at(i).toPointF());
     }
-    if (ok)
-        *ok = true;
 }

@@ -26,6 +26,9 @@ public:
     virtual void setSmoothParameters(const double &factor, const int &stretch, const int &backwardMatch);
     virtual QColor defaultColor() const;
     virtual void toVariantMap(QVariantMap &map) const;
+    // Absent keys keep their current values, so the read cannot fail: *ok (when
+    // given) is set here, and kinds that override add their own keys after
+    // calling this.
     virtual void fromVariantMap(const QVariantMap &map, bool *ok = nullptr);
     virtual void toJson(QJsonObject &json) const;
     virtual void fromJson(const QJsonObject &json);

@@ -58,8 +58,6 @@ void TextModel::fromVariantMap(const QVariantMap &map, bool *ok)
     m_text = map.value(kText, m_text).toString();
     const QVariant color = map.value(kBackgroundColor, defaultColor());
     m_backgroundColor = color.canConvert<QColor>() ? color.value<QColor>() : QColor();
-    if (ok)
-        *ok = true;
 }
 
 void TextModel::toJson(QJsonObject &json) const
