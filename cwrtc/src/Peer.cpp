@@ -8,6 +8,7 @@
 #include "SdpRules.h"
 #include "SetLocalDescriptionObserver.h"
 #include "SetRemoteDescriptionObserver.h"
+#include "StatsCollectorCallback.h"
 #include "TrackAction.h"
 #include "VideoCapturerListenerImpl.h"
 #include "WebRTCCore.h"
@@ -560,6 +561,7 @@ void Peer::close()
                 m_peerConnection->RemoveTrackOrError(sender);
             transceiver->StopStandard();
         }
+        clearStatsCallbacks();
         m_config.clear();
         m_peerConnection->Close();
     });
@@ -627,6 +629,7 @@ bool Peer::addTrackNow(const TrackConfig &requested, const QString &streamId)
     }
     config.setActive(true);
     m_config.addTrack(PeerConfig::Local, config);
+    addStatsCallback(PeerConfig::Local, config);
     m_localTracksChanged = true;
     Q_EMIT localTrackAdded(config.id(), config.uuid(), config.mediaStreamId());
     qDebug() << "The Track with uuid" << config.uuid() << "has beed added to the PeerConnection with stream_id"
@@ -667,6 +670,7 @@ bool Peer::removeTrackNow(const TrackConfig &requested)
     }
     // The entry stays, inactive, so that the next track of this kind reuses
     // its media stream id.
+    removeStatsCallback(PeerConfig::Local, stored);
     stored.setActive(false);
     m_config.addTrack(PeerConfig::Local, stored);
     const auto sender = transceiver->sender();
@@ -743,6 +747,7 @@ void Peer::OnRemoveTrack(rtc::scoped_refptr<webrtc::RtpReceiverInterface> receiv
         }
     }
     qDebug() << "VideoTrack" << config.id() << "removed from the PeerConnection";
+    removeStatsCallback(PeerConfig::Remote, config);
     m_config.removeTrack(PeerConfig::Remote, config);
     Q_EMIT remoteTrackRemoved(config.id(), fromStd(track->kind()));
 }
@@ -759,6 +764,7 @@ void Peer::onTrackUuidReceived(const QString &id, const QString &uuid, const QSt
         config.setUuid(uuid);
         config.setMediaStreamId(mediaStreamId);
         m_config.addTrack(PeerConfig::Remote, config);
+        addStatsCallback(PeerConfig::Remote, config);
     });
 }
 

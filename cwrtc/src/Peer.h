@@ -19,6 +19,7 @@
 #include "api/video/video_sink_interface.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -41,6 +42,7 @@ class IceServers;
 class ProxyConfig;
 class SetLocalDescriptionObserver;
 class SetRemoteDescriptionObserver;
+class StatsCollectorCallback;
 struct PendingTrackTask;
 struct TrackAction;
 class VideoCapturerListenerImpl;
@@ -97,6 +99,19 @@ public:
     // then get a new one from the new device.
     void detachCameraTracks();
     void reattachCameraTracks();
+
+    // Statistics, one callback per track uuid and course; reports come back
+    // as localReportCompleted and remoteReportCompleted.
+    void addStatsCallback(const PeerConfig::TrackCourse &course, const TrackConfig &config);
+    void removeStatsCallback(const PeerConfig::TrackCourse &course, const TrackConfig &config);
+    // A report for every remote track that has a callback.
+    void requestRemoteStats();
+    void getStats(const rtc::scoped_refptr<webrtc::RtpReceiverInterface> &receiver,
+                  const rtc::scoped_refptr<StatsCollectorCallback> &callback);
+    void getStats(const rtc::scoped_refptr<webrtc::RtpSenderInterface> &sender,
+                  const rtc::scoped_refptr<StatsCollectorCallback> &callback);
+    // The callback of a local track by its uuid (a sender's id), or null.
+    rtc::scoped_refptr<StatsCollectorCallback> localStatsCallback(const QString &uuid) const;
 
     // The text rules applied to every local description, with the engine's limits.
     QString preferH264(const QString &sdp) const;
@@ -160,6 +175,7 @@ private:
     // trackError and resolutionChanged.
     bool listenToWindowCapture(const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> &track);
     void stopListeningToCapture();
+    void clearStatsCallbacks();
     webrtc::RTCError videoTrackAddSink(webrtc::VideoTrackInterface *track,
                                        rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
     webrtc::RTCError videoTrackRemoveSink(webrtc::VideoTrackInterface *track,
@@ -184,6 +200,8 @@ private:
     int m_signalingState = webrtc::PeerConnectionInterface::kStable;
     std::unique_ptr<VideoCapturerListenerImpl> m_capturerListener;
     QVector<rtc::scoped_refptr<CapturerTrackSource>> m_listenedSources;
+    QMap<QString, rtc::scoped_refptr<StatsCollectorCallback>> m_localStatsCallbacks;
+    QMap<QString, rtc::scoped_refptr<StatsCollectorCallback>> m_remoteStatsCallbacks;
 };
 
 } // namespace cwrtc
