@@ -1,0 +1,67 @@
+#pragma once
+
+// The camera of the process. Private to the media engine (includes libwebrtc).
+
+#include "VideoDevice.h"
+
+#include "api/media_stream_interface.h"
+#include "api/scoped_refptr.h"
+#include "api/video/video_frame.h"
+#include "api/video/video_sink_interface.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QUuid>
+
+namespace cwrtc {
+
+class WebRTCCore;
+
+// Lists the cameras, keeps the current one and, while the local preview
+// runs, holds the camera's track source (shared with the calls through the
+// engine core's source cache). The source is created when the first sink
+// arrives and stopped when the last one leaves. Used from the Qt main thread,
+// except currentDevice, which track creation calls on the thread that adds
+// tracks. Source calls run on the engine's worker thread, waited for up to
+// 5000 ms each. Signals are emitted on the calling thread.
+class CameraManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CameraManager *instance();
+    ~CameraManager() override;
+
+    void refreshDevices();
+    QList<VideoDevice> devices() const;
+    VideoDevice currentDevice() const;
+    QUuid id() const;
+    void setCurrentDevice(const VideoDevice &device);
+
+    void createCapturer();
+    void stop();
+    void addSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+    void removeSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+
+Q_SIGNALS:
+    void started();
+    void stopped();
+
+private:
+    CameraManager();
+
+    void attachAllSinks();
+    void detachAllSinks();
+
+    rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> m_cameraSource;
+    QList<rtc::VideoSinkInterface<webrtc::VideoFrame> *> m_sinks;
+    QList<VideoDevice> m_devices;
+    VideoDevice m_currentDevice;
+    WebRTCCore *m_core;
+    QUuid m_id;
+    // Guards m_currentDevice against track creation on another thread.
+    mutable QMutex m_deviceMutex;
+};
+
+} // namespace cwrtc
