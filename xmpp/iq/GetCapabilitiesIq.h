@@ -11,7 +11,6 @@ class GetCapabilitiesIq : public DeclaredIq<GetCapabilitiesIq, KavoraSignalingIq
 public:
     static constexpr const char *kElement = "get-capabilities";
 
-
     QString clientJid() const { return m_clientJid; }
     void setClientJid(const QString &clientJid) { m_clientJid = clientJid; }
     QString kavoraVersion() const { return m_kavoraVersion; }
