@@ -1,0 +1,84 @@
+#include "TimeCodeProbe.h"
+
+#include "TimeCodeWindow.h"
+
+#include "api/video/i420_buffer.h"
+
+#include <QMutexLocker>
+
+#include <optional>
+
+namespace {
+
+std::optional<quint32> readTimeCode(const webrtc::VideoFrame &frame)
+{
+    const rtc::scoped_refptr<webrtc::I420BufferInterface> i420 = frame.video_frame_buffer()->ToI420();
+    if (!i420)
+        return std::nullopt;
+    const int w = i420->width();
+    const int y = i420->height() / TimeCodeWindow::kBandDivisor / 2;
+    const auto bit = [&](int block) {
+        const int x = (2 * block + 1) * w / (2 * TimeCodeWindow::kBlocks);
+        return i420->DataY()[y * i420->StrideY() + x] > 128;
+    };
+    if (!bit(0))
+        return std::nullopt;
+    quint32 value = 0;
+    int parity = 0;
+    for (int i = 0; i < TimeCodeWindow::kValueBits; ++i) {
+        if (bit(i + 1)) {
+            value |= 1u << i;
+            parity ^= 1;
+        }
+    }
+    if (int(bit(TimeCodeWindow::kBlocks - 1)) != parity)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+TimeCodeProbe::TimeCodeProbe(const QElapsedTimer &clock)
+    : m_clock(clock)
+{
+}
+
+void TimeCodeProbe::OnFrame(const webrtc::VideoFrame &frame)
+{
+    const quint32 now = quint32(m_clock.elapsed());
+    const std::optional<quint32> painted = readTimeCode(frame);
+    QMutexLocker locker(&m_mutex);
+    ++m_frames;
+    if (!painted) {
+        ++m_unreadable;
+        return;
+    }
+    const quint32 mask = (1u << TimeCodeWindow::kValueBits) - 1;
+    m_latencies.append(qint64((now - *painted) & mask));
+}
+
+void TimeCodeProbe::reset()
+{
+    QMutexLocker locker(&m_mutex);
+    m_frames = 0;
+    m_unreadable = 0;
+    m_latencies.clear();
+}
+
+int TimeCodeProbe::frames() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_frames;
+}
+
+int TimeCodeProbe::unreadable() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_unreadable;
+}
+
+QVector<qint64> TimeCodeProbe::latencies() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_latencies;
+}
