@@ -28,14 +28,6 @@ private:
     pa_threaded_mainloop *m_mainloop;
 };
 
-// What an information callback collects, and the loop to wake when done.
-template <typename Result>
-struct Query
-{
-    pa_threaded_mainloop *mainloop;
-    Result result{};
-};
-
 void signalLoop(pa_threaded_mainloop *mainloop)
 {
     pa_threaded_mainloop_signal(mainloop, 0);
@@ -49,6 +41,42 @@ void onSuccess(pa_context *, int, void *mainloop)
 std::string text(const char *value)
 {
     return value ? std::string(value) : std::string();
+}
+
+// Waits, with the main loop locked, until the operation is done, and
+// releases it; false when it is null or was cancelled.
+bool waitForOperation(pa_threaded_mainloop *mainloop, pa_operation *operation)
+{
+    if (!operation)
+        return false;
+    pa_operation_state_t state;
+    while ((state = pa_operation_get_state(operation)) == PA_OPERATION_RUNNING)
+        pa_threaded_mainloop_wait(mainloop);
+    pa_operation_unref(operation);
+    return state == PA_OPERATION_DONE;
+}
+
+// Runs one of the server's source or sink information queries with the main
+// loop locked: start makes the query from the callback and its data, visit
+// sees every entry the server lists, and the end of the list wakes the loop.
+template <typename Info, typename Start, typename Visit>
+void visitInfoLocked(pa_threaded_mainloop *mainloop, Start start, Visit visit)
+{
+    struct Visitor
+    {
+        pa_threaded_mainloop *mainloop;
+        Visit &visit;
+    } visitor{mainloop, visit};
+    const auto callback = [](pa_context *, const Info *info, int eol, void *data) {
+        auto *v = static_cast<Visitor *>(data);
+        if (eol) {
+            signalLoop(v->mainloop);
+            return;
+        }
+        if (info)
+            v->visit(*info);
+    };
+    waitForOperation(mainloop, start(+callback, &visitor));
 }
 
 } // namespace
@@ -135,13 +163,7 @@ void PulseConnection::disconnectLocked()
 
 bool PulseConnection::waitFor(pa_operation *operation)
 {
-    if (!operation)
-        return false;
-    pa_operation_state_t state;
-    while ((state = pa_operation_get_state(operation)) == PA_OPERATION_RUNNING)
-        pa_threaded_mainloop_wait(m_mainloop);
-    pa_operation_unref(operation);
-    return state == PA_OPERATION_DONE;
+    return waitForOperation(m_mainloop, operation);
 }
 
 pa_stream *PulseConnection::newStreamLocked(const char *name, uint32_t rate, size_t channels)
@@ -181,53 +203,86 @@ bool PulseConnection::waitUntilReadyLocked(pa_stream *stream)
 
 std::optional<PulseConnection::ServerInfo> PulseConnection::serverInfoLocked()
 {
-    Query<std::optional<ServerInfo>> query{m_mainloop};
+    struct Answer
+    {
+        pa_threaded_mainloop *mainloop;
+        std::optional<ServerInfo> info;
+    } answer{m_mainloop, std::nullopt};
     const auto callback = [](pa_context *, const pa_server_info *info, void *data) {
-        auto *q = static_cast<Query<std::optional<ServerInfo>> *>(data);
+        auto *a = static_cast<Answer *>(data);
         if (info)
-            q->result = ServerInfo{text(info->default_sink_name), text(info->default_source_name)};
-        signalLoop(q->mainloop);
+            a->info = ServerInfo{text(info->default_sink_name), text(info->default_source_name)};
+        signalLoop(a->mainloop);
     };
-    if (!waitFor(pa_context_get_server_info(m_context, callback, &query)))
+    if (!waitFor(pa_context_get_server_info(m_context, callback, &answer)))
         return std::nullopt;
-    return query.result;
+    return answer.info;
+}
+
+template <typename Visit>
+void PulseConnection::visitSourceLocked(const std::string &source, Visit visit)
+{
+    visitInfoLocked<pa_source_info>(
+        m_mainloop,
+        [this, &source](pa_source_info_cb_t callback, void *data) {
+            return pa_context_get_source_info_by_name(m_context, source.c_str(), callback, data);
+        },
+        visit);
+}
+
+template <typename Visit>
+void PulseConnection::visitSinkLocked(const std::string &sink, Visit visit)
+{
+    visitInfoLocked<pa_sink_info>(
+        m_mainloop,
+        [this, &sink](pa_sink_info_cb_t callback, void *data) {
+            return pa_context_get_sink_info_by_name(m_context, sink.c_str(), callback, data);
+        },
+        visit);
+}
+
+template <typename Result, typename Work>
+Result PulseConnection::withDevice(const std::string &name, std::string ServerInfo::*defaultName, Result fallback,
+                                   Work work)
+{
+    if (!m_mainloop)
+        return fallback;
+    LoopLock lock(m_mainloop);
+    if (!connectLocked())
+        return fallback;
+    std::string device = name;
+    if (device.empty()) {
+        if (const std::optional<ServerInfo> info = serverInfoLocked())
+            device = (*info).*defaultName;
+    }
+    return device.empty() ? fallback : work(device);
 }
 
 std::vector<PulseDeviceEntry> PulseConnection::sourcesLocked(bool monitorsToo)
 {
-    struct Collect
-    {
-        pa_threaded_mainloop *mainloop;
-        bool monitorsToo;
-        std::vector<PulseDeviceEntry> result;
-    } collect{m_mainloop, monitorsToo, {}};
-    const auto callback = [](pa_context *, const pa_source_info *info, int eol, void *data) {
-        auto *c = static_cast<Collect *>(data);
-        if (eol) {
-            signalLoop(c->mainloop);
-            return;
-        }
-        if (info && (c->monitorsToo || info->monitor_of_sink == PA_INVALID_INDEX))
-            c->result.push_back({text(info->name), text(info->description)});
-    };
-    waitFor(pa_context_get_source_info_list(m_context, callback, &collect));
-    return collect.result;
+    std::vector<PulseDeviceEntry> sources;
+    visitInfoLocked<pa_source_info>(
+        m_mainloop,
+        [this](pa_source_info_cb_t callback, void *data) {
+            return pa_context_get_source_info_list(m_context, callback, data);
+        },
+        [&](const pa_source_info &info) {
+            if (monitorsToo || info.monitor_of_sink == PA_INVALID_INDEX)
+                sources.push_back({text(info.name), text(info.description)});
+        });
+    return sources;
 }
 
 std::vector<PulseDeviceEntry> PulseConnection::sinksLocked()
 {
-    Query<std::vector<PulseDeviceEntry>> query{m_mainloop};
-    const auto callback = [](pa_context *, const pa_sink_info *info, int eol, void *data) {
-        auto *q = static_cast<Query<std::vector<PulseDeviceEntry>> *>(data);
-        if (eol) {
-            signalLoop(q->mainloop);
-            return;
-        }
-        if (info)
-            q->result.push_back({text(info->name), text(info->description)});
-    };
-    waitFor(pa_context_get_sink_info_list(m_context, callback, &query));
-    return query.result;
+    std::vector<PulseDeviceEntry> sinks;
+    visitInfoLocked<pa_sink_info>(
+        m_mainloop,
+        [this](pa_sink_info_cb_t callback, void *data) {
+            return pa_context_get_sink_info_list(m_context, callback, data);
+        },
+        [&](const pa_sink_info &info) { sinks.push_back({text(info.name), text(info.description)}); });
+    return sinks;
 }
 
 std::vector<PulseDeviceEntry> PulseConnection::microphones()
@@ -279,155 +334,72 @@ std::optional<PulseDeviceEntry> PulseConnection::defaultSpeaker()
 
 std::optional<std::string> PulseConnection::monitorOf(const std::string &sinkName)
 {
-    if (!ensureConnected())
-        return std::nullopt;
-    LoopLock lock(m_mainloop);
-    const std::string sink = resolveSinkLocked(sinkName);
-    if (sink.empty())
-        return std::nullopt;
-    Query<std::optional<std::string>> query{m_mainloop};
-    const auto callback = [](pa_context *, const pa_sink_info *info, int eol, void *data) {
-        auto *q = static_cast<Query<std::optional<std::string>> *>(data);
-        if (eol) {
-            signalLoop(q->mainloop);
-            return;
-        }
-        if (info && info->monitor_source_name)
-            q->result = text(info->monitor_source_name);
-    };
-    if (!waitFor(pa_context_get_sink_info_by_name(m_context, sink.c_str(), callback, &query)))
-        return std::nullopt;
-    return query.result;
-}
-
-std::string PulseConnection::resolveSinkLocked(const std::string &name)
-{
-    if (!name.empty())
-        return name;
-    const std::optional<ServerInfo> info = serverInfoLocked();
-    return info ? info->defaultSink : std::string();
-}
-
-std::string PulseConnection::resolveSourceLocked(const std::string &name)
-{
-    if (!name.empty())
-        return name;
-    const std::optional<ServerInfo> info = serverInfoLocked();
-    return info ? info->defaultSource : std::string();
+    return withDevice(sinkName, &ServerInfo::defaultSink, std::optional<std::string>(), [this](const std::string &sink) {
+        std::optional<std::string> monitor;
+        visitSinkLocked(sink, [&](const pa_sink_info &info) {
+            if (info.monitor_source_name)
+                monitor = info.monitor_source_name;
+        });
+        return monitor;
+    });
 }
 
 bool PulseConnection::setSourceMute(const std::string &name, bool mute)
 {
-    if (!ensureConnected())
-        return false;
-    LoopLock lock(m_mainloop);
-    const std::string source = resolveSourceLocked(name);
-    return !source.empty()
-        && waitFor(pa_context_set_source_mute_by_name(m_context, source.c_str(), mute, onSuccess, m_mainloop));
+    return withDevice(name, &ServerInfo::defaultSource, false, [this, mute](const std::string &source) {
+        return waitFor(pa_context_set_source_mute_by_name(m_context, source.c_str(), mute, onSuccess, m_mainloop));
+    });
 }
 
 std::optional<bool> PulseConnection::sourceMute(const std::string &name)
 {
-    if (!ensureConnected())
-        return std::nullopt;
-    LoopLock lock(m_mainloop);
-    const std::string source = resolveSourceLocked(name);
-    if (source.empty())
-        return std::nullopt;
-    Query<std::optional<bool>> query{m_mainloop};
-    const auto callback = [](pa_context *, const pa_source_info *info, int eol, void *data) {
-        auto *q = static_cast<Query<std::optional<bool>> *>(data);
-        if (eol) {
-            signalLoop(q->mainloop);
-            return;
-        }
-        if (info)
-            q->result = info->mute != 0;
-    };
-    waitFor(pa_context_get_source_info_by_name(m_context, source.c_str(), callback, &query));
-    return query.result;
+    return withDevice(name, &ServerInfo::defaultSource, std::optional<bool>(), [this](const std::string &source) {
+        std::optional<bool> mute;
+        visitSourceLocked(source, [&](const pa_source_info &info) { mute = info.mute != 0; });
+        return mute;
+    });
 }
 
 bool PulseConnection::setSinkMute(const std::string &name, bool mute)
 {
-    if (!ensureConnected())
-        return false;
-    LoopLock lock(m_mainloop);
-    const std::string sink = resolveSinkLocked(name);
-    return !sink.empty()
-        && waitFor(pa_context_set_sink_mute_by_name(m_context, sink.c_str(), mute, onSuccess, m_mainloop));
+    return withDevice(name, &ServerInfo::defaultSink, false, [this, mute](const std::string &sink) {
+        return waitFor(pa_context_set_sink_mute_by_name(m_context, sink.c_str(), mute, onSuccess, m_mainloop));
+    });
 }
 
 std::optional<bool> PulseConnection::sinkMute(const std::string &name)
 {
-    if (!ensureConnected())
-        return std::nullopt;
-    LoopLock lock(m_mainloop);
-    const std::string sink = resolveSinkLocked(name);
-    if (sink.empty())
-        return std::nullopt;
-    Query<std::optional<bool>> query{m_mainloop};
-    const auto callback = [](pa_context *, const pa_sink_info *info, int eol, void *data) {
-        auto *q = static_cast<Query<std::optional<bool>> *>(data);
-        if (eol) {
-            signalLoop(q->mainloop);
-            return;
-        }
-        if (info)
-            q->result = info->mute != 0;
-    };
-    waitFor(pa_context_get_sink_info_by_name(m_context, sink.c_str(), callback, &query));
-    return query.result;
+    return withDevice(name, &ServerInfo::defaultSink, std::optional<bool>(), [this](const std::string &sink) {
+        std::optional<bool> mute;
+        visitSinkLocked(sink, [&](const pa_sink_info &info) { mute = info.mute != 0; });
+        return mute;
+    });
 }
 
 bool PulseConnection::setSinkVolume(const std::string &name, double volume)
 {
-    if (!ensureConnected())
-        return false;
-    LoopLock lock(m_mainloop);
-    const std::string sink = resolveSinkLocked(name);
-    if (sink.empty())
-        return false;
-    // The channel count comes from the sink: a volume for another count is refused.
-    Query<std::optional<uint8_t>> channels{m_mainloop};
-    const auto callback = [](pa_context *, const pa_sink_info *info, int eol, void *data) {
-        auto *q = static_cast<Query<std::optional<uint8_t>> *>(data);
-        if (eol) {
-            signalLoop(q->mainloop);
-            return;
-        }
-        if (info)
-            q->result = info->volume.channels;
-    };
-    waitFor(pa_context_get_sink_info_by_name(m_context, sink.c_str(), callback, &channels));
-    if (!channels.result)
-        return false;
-    const double clamped = std::clamp(volume, 0.0, 1.0);
-    pa_cvolume cvolume;
-    pa_cvolume_set(&cvolume, *channels.result, static_cast<pa_volume_t>(std::lround(clamped * PA_VOLUME_NORM)));
-    return waitFor(pa_context_set_sink_volume_by_name(m_context, sink.c_str(), &cvolume, onSuccess, m_mainloop));
+    return withDevice(name, &ServerInfo::defaultSink, false, [this, volume](const std::string &sink) {
+        // The channel count comes from the sink: a volume for another count is refused.
+        std::optional<uint8_t> channels;
+        visitSinkLocked(sink, [&](const pa_sink_info &info) { channels = info.volume.channels; });
+        if (!channels)
+            return false;
+        const double clamped = std::clamp(volume, 0.0, 1.0);
+        pa_cvolume cvolume;
+        pa_cvolume_set(&cvolume, *channels, static_cast<pa_volume_t>(std::lround(clamped * PA_VOLUME_NORM)));
+        return waitFor(pa_context_set_sink_volume_by_name(m_context, sink.c_str(), &cvolume, onSuccess, m_mainloop));
+    });
 }
 
 std::optional<double> PulseConnection::sinkVolume(const std::string &name)
 {
-    if (!ensureConnected())
-        return std::nullopt;
-    LoopLock lock(m_mainloop);
-    const std::string sink = resolveSinkLocked(name);
-    if (sink.empty())
-        return std::nullopt;
-    Query<std::optional<double>> query{m_mainloop};
-    const auto callback = [](pa_context *, const pa_sink_info *info, int eol, void *data) {
-        auto *q = static_cast<Query<std::optional<double>> *>(data);
-        if (eol) {
-            signalLoop(q->mainloop);
-            return;
-        }
-        if (info)
-            q->result = static_cast<double>(pa_cvolume_max(&info->volume)) / PA_VOLUME_NORM;
-    };
-    waitFor(pa_context_get_sink_info_by_name(m_context, sink.c_str(), callback, &query));
-    return query.result;
+    return withDevice(name, &ServerInfo::defaultSink, std::optional<double>(), [this](const std::string &sink) {
+        std::optional<double> volume;
+        visitSinkLocked(sink, [&](const pa_sink_info &info) {
+            volume = static_cast<double>(pa_cvolume_max(&info.volume)) / PA_VOLUME_NORM;
+        });
+        return volume;
+    });
 }
 
 void PulseConnection::setDefaultSinkListener(DefaultSinkListener listener)

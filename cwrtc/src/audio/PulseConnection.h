@@ -86,8 +86,16 @@ private:
     std::optional<ServerInfo> serverInfoLocked();
     std::vector<PulseDeviceEntry> sourcesLocked(bool monitorsToo);
     std::vector<PulseDeviceEntry> sinksLocked();
-    std::string resolveSinkLocked(const std::string &name);
-    std::string resolveSourceLocked(const std::string &name);
+    // The information of the source or sink of that name, to visit.
+    template <typename Visit>
+    void visitSourceLocked(const std::string &source, Visit visit);
+    template <typename Visit>
+    void visitSinkLocked(const std::string &sink, Visit visit);
+    // Connects and runs work(device) with the main loop locked, for the
+    // named device or, when name is empty, the server's default one of that
+    // kind; fallback without a server or a device.
+    template <typename Result, typename Work>
+    Result withDevice(const std::string &name, std::string ServerInfo::*defaultName, Result fallback, Work work);
     void requestDefaultSink();
 
     static void onContextState(pa_context *context, void *self);
