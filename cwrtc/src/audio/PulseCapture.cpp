@@ -82,9 +82,7 @@ bool PulseCapture::start(const std::string &source, bool followDefaultMonitor, u
         pa_threaded_mainloop_unlock(mainloop);
         return false;
     }
-    pa_stream_set_read_callback(
-        m_stream, [](pa_stream *, size_t, void *loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0); },
-        mainloop);
+    pa_stream_set_read_callback(m_stream, &PulseConnection::wakeLoop, mainloop);
     pa_buffer_attr attributes;
     std::memset(&attributes, 0xff, sizeof attributes);
     attributes.fragsize = static_cast<uint32_t>(m_blockFrames * channels * sizeof(int16_t));
@@ -94,9 +92,7 @@ bool PulseCapture::start(const std::string &source, bool followDefaultMonitor, u
         && m_connection.waitUntilReadyLocked(m_stream);
     if (!ready) {
         RTC_LOG(LS_ERROR) << "Cannot record from " << (device.empty() ? std::string("the default source") : device);
-        pa_stream_disconnect(m_stream);
-        pa_stream_unref(m_stream);
-        m_stream = nullptr;
+        PulseConnection::releaseStreamLocked(m_stream);
         pa_threaded_mainloop_unlock(mainloop);
         return false;
     }
@@ -123,21 +119,10 @@ void PulseCapture::stop()
     if (!mainloop)
         return;
     m_connection.setDefaultSinkListener(nullptr);
-    pa_threaded_mainloop_lock(mainloop);
-    m_running = false;
-    pa_threaded_mainloop_signal(mainloop, 0);
-    pa_threaded_mainloop_unlock(mainloop);
-    if (m_thread.joinable())
-        m_thread.join();
+    m_connection.stopStreamThread(m_running, m_thread);
     pa_threaded_mainloop_lock(mainloop);
     stopPacingLocked();
-    if (m_stream) {
-        pa_stream_set_read_callback(m_stream, nullptr, nullptr);
-        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        pa_stream_disconnect(m_stream);
-        pa_stream_unref(m_stream);
-        m_stream = nullptr;
-    }
+    PulseConnection::releaseStreamLocked(m_stream);
     pa_threaded_mainloop_unlock(mainloop);
 }
 
@@ -180,7 +165,7 @@ void PulseCapture::run()
             m_pending.insert(m_pending.end(), samples, 0);
         }
         pa_stream_drop(m_stream);
-        m_delayMs = latencyMsLocked();
+        m_delayMs = PulseConnection::latencyMsLocked(m_stream);
         pa_threaded_mainloop_unlock(mainloop);
         deliverBlocks();
         pa_threaded_mainloop_lock(mainloop);
@@ -228,15 +213,6 @@ void PulseCapture::stopPacingLocked()
     pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_connection.mainloop());
     api->time_free(m_pacingTimer);
     m_pacingTimer = nullptr;
-}
-
-int PulseCapture::latencyMsLocked() const
-{
-    pa_usec_t latency = 0;
-    int negative = 0;
-    if (pa_stream_get_latency(m_stream, &latency, &negative) < 0 || negative)
-        return 0;
-    return static_cast<int>(latency / 1000);
 }
 
 } // namespace cwrtc

@@ -45,7 +45,6 @@ public:
 private:
     void run();
     void deliverBlocks();
-    int latencyMsLocked() const;
     void appendSilenceForIdleMonitorLocked();
     void startPacingLocked();
     void stopPacingLocked();

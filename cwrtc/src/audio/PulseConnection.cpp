@@ -201,6 +201,43 @@ bool PulseConnection::waitUntilReadyLocked(pa_stream *stream)
     }
 }
 
+void PulseConnection::wakeLoop(pa_stream *, size_t, void *mainloop)
+{
+    signalLoop(static_cast<pa_threaded_mainloop *>(mainloop));
+}
+
+int PulseConnection::latencyMsLocked(pa_stream *stream)
+{
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream, &latency, &negative) < 0 || negative)
+        return 0;
+    return static_cast<int>(latency / 1000);
+}
+
+void PulseConnection::releaseStreamLocked(pa_stream *&stream)
+{
+    if (!stream)
+        return;
+    pa_stream_set_read_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+    stream = nullptr;
+}
+
+void PulseConnection::stopStreamThread(std::atomic<bool> &running, std::thread &thread)
+{
+    {
+        LoopLock lock(m_mainloop);
+        running = false;
+        signalLoop(m_mainloop);
+    }
+    if (thread.joinable())
+        thread.join();
+}
+
 std::optional<PulseConnection::ServerInfo> PulseConnection::serverInfoLocked()
 {
     struct Answer

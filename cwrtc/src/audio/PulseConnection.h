@@ -5,10 +5,12 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace cwrtc {
@@ -73,6 +75,18 @@ public:
     // failed). Null without a server.
     pa_stream *newStreamLocked(const char *name, uint32_t rate, size_t channels);
     bool waitUntilReadyLocked(pa_stream *stream);
+    // A stream's read or write callback that wakes the loop's waiters; its
+    // data is the main loop.
+    static void wakeLoop(pa_stream *stream, size_t bytes, void *mainloop);
+    // With the main loop locked: the stream's latency estimate in whole
+    // milliseconds, 0 when the server has none yet.
+    static int latencyMsLocked(pa_stream *stream);
+    // With the main loop locked: drops the stream's callbacks, disconnects
+    // and releases it, and clears the pointer. Nothing when it is null.
+    static void releaseStreamLocked(pa_stream *&stream);
+    // Ends a stream's thread: clears running and wakes the thread with the
+    // main loop locked, then joins it (unlocked).
+    void stopStreamThread(std::atomic<bool> &running, std::thread &thread);
 
 private:
     struct ServerInfo

@@ -45,9 +45,7 @@ bool PulsePlayback::start(const std::string &sink, uint32_t rate, size_t channel
         pa_threaded_mainloop_unlock(mainloop);
         return false;
     }
-    pa_stream_set_write_callback(
-        m_stream, [](pa_stream *, size_t, void *loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0); },
-        mainloop);
+    pa_stream_set_write_callback(m_stream, &PulseConnection::wakeLoop, mainloop);
     const auto blockBytes = static_cast<uint32_t>(m_block.size() * sizeof(int16_t));
     pa_buffer_attr attributes;
     std::memset(&attributes, 0xff, sizeof attributes);
@@ -61,9 +59,7 @@ bool PulsePlayback::start(const std::string &sink, uint32_t rate, size_t channel
         && m_connection.waitUntilReadyLocked(m_stream);
     if (!ready) {
         RTC_LOG(LS_ERROR) << "Cannot play to " << (sink.empty() ? std::string("the default sink") : sink);
-        pa_stream_disconnect(m_stream);
-        pa_stream_unref(m_stream);
-        m_stream = nullptr;
+        PulseConnection::releaseStreamLocked(m_stream);
         pa_threaded_mainloop_unlock(mainloop);
         return false;
     }
@@ -79,20 +75,9 @@ void PulsePlayback::stop()
     pa_threaded_mainloop *mainloop = m_connection.mainloop();
     if (!mainloop)
         return;
+    m_connection.stopStreamThread(m_running, m_thread);
     pa_threaded_mainloop_lock(mainloop);
-    m_running = false;
-    pa_threaded_mainloop_signal(mainloop, 0);
-    pa_threaded_mainloop_unlock(mainloop);
-    if (m_thread.joinable())
-        m_thread.join();
-    pa_threaded_mainloop_lock(mainloop);
-    if (m_stream) {
-        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        pa_stream_disconnect(m_stream);
-        pa_stream_unref(m_stream);
-        m_stream = nullptr;
-    }
+    PulseConnection::releaseStreamLocked(m_stream);
     pa_threaded_mainloop_unlock(mainloop);
 }
 
@@ -111,10 +96,7 @@ void PulsePlayback::run()
             pa_threaded_mainloop_wait(mainloop);
             continue;
         }
-        pa_usec_t latency = 0;
-        int negative = 0;
-        const int delayMs =
-            pa_stream_get_latency(m_stream, &latency, &negative) < 0 || negative ? 0 : static_cast<int>(latency / 1000);
+        const int delayMs = PulseConnection::latencyMsLocked(m_stream);
         pa_threaded_mainloop_unlock(mainloop);
         m_fill(m_block.data(), m_blockFrames, delayMs);
         pa_threaded_mainloop_lock(mainloop);
