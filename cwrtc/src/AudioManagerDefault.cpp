@@ -17,14 +17,40 @@ constexpr quint16 kDefaultDeviceIndex = 65535;
 constexpr int kNameSize = webrtc::kAdmMaxDeviceNameSize;
 const QString kLoopbackDeviceName = QStringLiteral("AudioLoopBack");
 
+using Module = webrtc::AudioDeviceModule;
+
+// The module's calls for recording (input) or playout (output).
+struct DirectionCalls
+{
+    int16_t (Module::*count)();
+    int32_t (Module::*name)(uint16_t, char *, char *);
+    bool (Module::*isInitialized)() const;
+    int32_t (Module::*stop)();
+    int32_t (Module::*setDevice)(uint16_t);
+    int32_t (Module::*init)();
+    int32_t (Module::*start)();
+};
+
+constexpr DirectionCalls kRecordingCalls{&Module::RecordingDevices, &Module::RecordingDeviceName,
+                                         &Module::RecordingIsInitialized, &Module::StopRecording,
+                                         &Module::SetRecordingDevice, &Module::InitRecording,
+                                         &Module::StartRecording};
+constexpr DirectionCalls kPlayoutCalls{&Module::PlayoutDevices, &Module::PlayoutDeviceName,
+                                       &Module::PlayoutIsInitialized, &Module::StopPlayout,
+                                       &Module::SetPlayoutDevice, &Module::InitPlayout,
+                                       &Module::StartPlayout};
+
+const DirectionCalls &callsFor(bool input)
+{
+    return input ? kRecordingCalls : kPlayoutCalls;
+}
+
 // The module's name and id of one device; false when the module refuses.
-bool deviceName(webrtc::AudioDeviceModule *module, bool input, quint16 index, AudioDevice &device)
+bool deviceName(Module *module, bool input, quint16 index, AudioDevice &device)
 {
     char name[kNameSize] = {};
     char guid[webrtc::kAdmMaxGuidSize] = {};
-    const int32_t result =
-        input ? module->RecordingDeviceName(index, name, guid) : module->PlayoutDeviceName(index, name, guid);
-    if (result == -1)
+    if ((module->*callsFor(input).name)(index, name, guid) == -1)
         return false;
     device.name = QString::fromUtf8(name);
     device.id = QString::fromUtf8(guid);
@@ -46,25 +72,44 @@ bool sameNames(const QList<AudioDevice> &a, const QList<AudioDevice> &b)
 // Stops, switches and, when it had been initialised, restarts recording or
 // playout; on the worker thread. The module's answers are not needed: the
 // caller reports the device it asked for.
-void switchDevice(webrtc::AudioDeviceModule *module, bool input, quint16 index)
+void switchDevice(Module *module, bool input, quint16 index)
 {
-    if (input) {
-        const bool initialized = module->RecordingIsInitialized();
-        module->StopRecording();
-        module->SetRecordingDevice(index);
-        if (initialized) {
-            module->InitRecording();
-            module->StartRecording();
-        }
-    } else {
-        const bool initialized = module->PlayoutIsInitialized();
-        module->StopPlayout();
-        module->SetPlayoutDevice(index);
-        if (initialized) {
-            module->InitPlayout();
-            module->StartPlayout();
-        }
+    const DirectionCalls &calls = callsFor(input);
+    const bool initialized = (module->*calls.isInitialized)();
+    (module->*calls.stop)();
+    (module->*calls.setDevice)(index);
+    if (initialized) {
+        (module->*calls.init)();
+        (module->*calls.start)();
     }
+}
+
+// Enabled unless the module reports the device muted; false without a module.
+bool notMuted(Module *module, int32_t (Module::*readMute)(bool *) const)
+{
+    if (!module)
+        return false;
+    bool muted = false;
+    (module->*readMute)(&muted);
+    return !muted;
+}
+
+// Runs work with the module on the worker thread and waits for it; warns
+// and does nothing when the engine has no module or no worker thread.
+template <typename Work>
+void runOnWorker(WebRTCCore *core, Work work)
+{
+    Module *module = core->audioDeviceModule();
+    rtc::Thread *worker = core->workerThread();
+    if (!module) {
+        qWarning() << "Couldn't retrieve the audio device.";
+        return;
+    }
+    if (!worker) {
+        qWarning() << "Couldn't retrieve the worker thread.";
+        return;
+    }
+    asyncWithTimeout(worker, [module, work] { work(module); }, kWorkerWaitMs);
 }
 
 } // namespace
@@ -79,17 +124,7 @@ AudioManagerDefault::~AudioManagerDefault() = default;
 
 void AudioManagerDefault::refreshDevices()
 {
-    refreshInputDevices();
-    refreshOutputDevices();
-}
-
-void AudioManagerDefault::refreshInputDevices()
-{
     refreshList(Direction::Input);
-}
-
-void AudioManagerDefault::refreshOutputDevices()
-{
     refreshList(Direction::Output);
 }
 
@@ -97,8 +132,8 @@ void AudioManagerDefault::refreshList(Direction direction)
 {
     const bool input = direction == Direction::Input;
     QList<AudioDevice> devices;
-    if (webrtc::AudioDeviceModule *module = m_core->audioDeviceModule()) {
-        const int count = input ? module->RecordingDevices() : module->PlayoutDevices();
+    if (Module *module = m_core->audioDeviceModule()) {
+        const int count = (module->*callsFor(input).count)();
         for (int index = 0; index < count; ++index) {
             AudioDevice device;
             if (!deviceName(module, input, static_cast<quint16>(index), device))
@@ -123,20 +158,10 @@ void AudioManagerDefault::refreshList(Direction direction)
     Q_EMIT input ? inputDevicesChanged() : outputDevicesChanged();
 }
 
-void AudioManagerDefault::selectInputByIndex(quint16 index)
-{
-    selectByIndex(Direction::Input, index);
-}
-
-void AudioManagerDefault::selectOutputByIndex(quint16 index)
-{
-    selectByIndex(Direction::Output, index);
-}
-
 void AudioManagerDefault::selectByIndex(Direction direction, quint16 index)
 {
     const bool input = direction == Direction::Input;
-    webrtc::AudioDeviceModule *module = m_core->audioDeviceModule();
+    Module *module = m_core->audioDeviceModule();
     rtc::Thread *worker = m_core->workerThread();
     if (!module || !worker)
         return;
@@ -189,7 +214,7 @@ void AudioManagerDefault::setInputDevice(const AudioDevice &device)
         qWarning() << "Device not found in input device list!!" << device.name;
         return;
     }
-    selectInputByIndex(static_cast<quint16>(index));
+    selectByIndex(Direction::Input, static_cast<quint16>(index));
 }
 
 void AudioManagerDefault::setOutputDevice(const AudioDevice &device)
@@ -204,19 +229,19 @@ void AudioManagerDefault::setOutputDevice(const AudioDevice &device)
         qWarning() << "Device not found in output device list!!" << device.name;
         return;
     }
-    selectOutputByIndex(static_cast<quint16>(index));
+    selectByIndex(Direction::Output, static_cast<quint16>(index));
 }
 
 void AudioManagerDefault::setOutputDeviceById(const QString &id)
 {
-    webrtc::AudioDeviceModule *module = m_core->audioDeviceModule();
+    Module *module = m_core->audioDeviceModule();
     if (!module)
         return;
     const int count = module->PlayoutDevices();
     for (int index = 0; index < count; ++index) {
         AudioDevice device;
         if (deviceName(module, false, static_cast<quint16>(index), device) && device.id == id) {
-            selectOutputByIndex(static_cast<quint16>(index));
+            selectByIndex(Direction::Output, static_cast<quint16>(index));
             return;
         }
     }
@@ -225,7 +250,7 @@ void AudioManagerDefault::setOutputDeviceById(const QString &id)
 void AudioManagerDefault::setInputEnabled(const bool &enabled)
 {
     qDebug() << "Enable: " << enabled;
-    if (webrtc::AudioDeviceModule *module = m_core->audioDeviceModule())
+    if (Module *module = m_core->audioDeviceModule())
         module->SetMicrophoneMute(!enabled);
     else
         qDebug() << "There is no audio device.";
@@ -233,18 +258,13 @@ void AudioManagerDefault::setInputEnabled(const bool &enabled)
 
 bool AudioManagerDefault::isInputEnabled()
 {
-    webrtc::AudioDeviceModule *module = m_core->audioDeviceModule();
-    if (!module)
-        return false;
-    bool muted = false;
-    module->MicrophoneMute(&muted);
-    return !muted;
+    return notMuted(m_core->audioDeviceModule(), &Module::MicrophoneMute);
 }
 
 void AudioManagerDefault::setOutputEnabled(const bool &enabled)
 {
     qDebug() << "Enable: " << enabled;
-    if (webrtc::AudioDeviceModule *module = m_core->audioDeviceModule())
+    if (Module *module = m_core->audioDeviceModule())
         module->SetSpeakerMute(!enabled);
     else
         qWarning() << "There is no audio device.";
@@ -252,18 +272,13 @@ void AudioManagerDefault::setOutputEnabled(const bool &enabled)
 
 bool AudioManagerDefault::isOutputEnabled()
 {
-    webrtc::AudioDeviceModule *module = m_core->audioDeviceModule();
-    if (!module)
-        return false;
-    bool muted = false;
-    module->SpeakerMute(&muted);
-    return !muted;
+    return notMuted(m_core->audioDeviceModule(), &Module::SpeakerMute);
 }
 
 void AudioManagerDefault::setOutputVolume(const float &volume)
 {
     qDebug() << "Volume: " << volume;
-    if (webrtc::AudioDeviceModule *module = m_core->audioDeviceModule())
+    if (Module *module = m_core->audioDeviceModule())
         module->SetSpeakerVolume(static_cast<uint32_t>(volume * 100));
     else
         qWarning() << "There is no audio device.";
@@ -271,7 +286,7 @@ void AudioManagerDefault::setOutputVolume(const float &volume)
 
 float AudioManagerDefault::outputVolume()
 {
-    webrtc::AudioDeviceModule *module = m_core->audioDeviceModule();
+    Module *module = m_core->audioDeviceModule();
     if (!module)
         return 1.0f;
     uint32_t volume = 0;
@@ -318,38 +333,15 @@ bool AudioManagerDefault::resetUserInput()
 
 void AudioManagerDefault::startPlayout()
 {
-    webrtc::AudioDeviceModule *module = m_core->audioDeviceModule();
-    rtc::Thread *worker = m_core->workerThread();
-    if (!module) {
-        qWarning() << "Couldn't retrieve the audio device.";
-        return;
-    }
-    if (!worker) {
-        qWarning() << "Couldn't retrieve the worker thread.";
-        return;
-    }
-    asyncWithTimeout(
-        worker,
-        [module] {
-            module->InitPlayout();
-            module->StartPlayout();
-        },
-        kWorkerWaitMs);
+    runOnWorker(m_core, [](Module *module) {
+        module->InitPlayout();
+        module->StartPlayout();
+    });
 }
 
 void AudioManagerDefault::stopPlayout()
 {
-    webrtc::AudioDeviceModule *module = m_core->audioDeviceModule();
-    rtc::Thread *worker = m_core->workerThread();
-    if (!module) {
-        qWarning() << "Couldn't retrieve the audio device.";
-        return;
-    }
-    if (!worker) {
-        qWarning() << "Couldn't retrieve the worker thread.";
-        return;
-    }
-    asyncWithTimeout(worker, [module] { module->StopPlayout(); }, kWorkerWaitMs);
+    runOnWorker(m_core, [](Module *module) { module->StopPlayout(); });
 }
 
 } // namespace cwrtc

@@ -45,11 +45,7 @@ public Q_SLOTS:
 private:
     enum class Direction { Input, Output };
 
-    void refreshInputDevices();
-    void refreshOutputDevices();
     void refreshList(Direction direction);
-    void selectInputByIndex(quint16 index);
-    void selectOutputByIndex(quint16 index);
     void selectByIndex(Direction direction, quint16 index);
 
     QList<AudioDevice> m_inputDevices;
