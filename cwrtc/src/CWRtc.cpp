@@ -1,6 +1,8 @@
 #include "CWRtc.h"
 
+#include "AudioManager.h"
 #include "CWRtcPrivate.h"
+#include "CameraManager.h"
 #include "Call.h"
 #include "CapturerTrackSource.h"
 #include "WebRTCCore.h"
@@ -36,6 +38,9 @@ void CWRtc::init()
     WebRTCCore *core = WebRTCCore::instance();
     core->init();
     CapturerTrackSource::registerFactories(core);
+    CameraManager::instance()->refreshDevices();
+    AudioManager::instance()->refreshDevices();
+    d->followCameraManager();
 }
 
 QSharedPointer<Call> CWRtc::createCall(const QUuid &callId)
@@ -61,6 +66,21 @@ void CWRtc::setMaxDesktopSize(const QSize &size)
 void CWRtc::setMaxFps(const int &fps)
 {
     WebRTCCore::instance()->setMaxFps(fps);
+}
+
+bool CWRtc::setCameraDevice(const VideoDevice &device)
+{
+    return d->setCameraDevice(device);
+}
+
+VideoDevice CWRtc::currentCameraDevice() const
+{
+    return CameraManager::instance()->currentDevice();
+}
+
+QList<VideoDevice> CWRtc::cameraDevices() const
+{
+    return CameraManager::instance()->devices();
 }
 
 void CWRtc::deinit()

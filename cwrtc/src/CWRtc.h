@@ -1,5 +1,8 @@
 #pragma once
 
+#include "VideoDevice.h"
+
+#include <QList>
 #include <QObject>
 #include <QSharedPointer>
 #include <QSize>
@@ -12,7 +15,8 @@ class CWRtcPrivate;
 class IceServers;
 
 // The media engine's front door: starts the engine, creates and closes
-// calls, and takes the STUN/TURN servers and the screen-capture limits.
+// calls, takes the STUN/TURN servers and the screen-capture limits, and
+// switches the camera.
 // Main thread. One instance, destroyed at process exit before the engine's
 // threads stop: its destruction closes the calls still open.
 class CWRtc : public QObject
@@ -32,6 +36,11 @@ public:
     void setIceServers(const IceServers &iceServers);
     void setMaxDesktopSize(const QSize &size);
     void setMaxFps(const int &fps);
+    // False, touching nothing, when the device is the current one (same
+    // name); otherwise every call's camera senders move to the new device.
+    bool setCameraDevice(const VideoDevice &device);
+    VideoDevice currentCameraDevice() const;
+    QList<VideoDevice> cameraDevices() const;
     // Closes every call that has not disconnected, at once; also run by the
     // destructor.
     void deinit();

@@ -1,6 +1,8 @@
 #include "CWRtcPrivate.h"
 
+#include "CameraManager.h"
 #include "Call.h"
+#include "VideoSourceRequest.h"
 #include "WebRTCCore.h"
 
 #include <QDebug>
@@ -117,6 +119,49 @@ void CWRtcPrivate::onCallLocalTrackRemoved(QString id)
         return;
     }
     removeTrackUser(id, call->callId());
+}
+
+void CWRtcPrivate::onCameraManagerStarted()
+{
+    // The preview keeps the camera source cached even when no call sends it.
+    m_cameraUsers.append(CameraManager::instance()->id());
+}
+
+void CWRtcPrivate::onCameraManagerStopped()
+{
+    removeTrackUser(kCameraKind, CameraManager::instance()->id());
+}
+
+void CWRtcPrivate::followCameraManager()
+{
+    CameraManager *cameras = CameraManager::instance();
+    connect(cameras, &CameraManager::started, this, &CWRtcPrivate::onCameraManagerStarted, Qt::UniqueConnection);
+    connect(cameras, &CameraManager::stopped, this, &CWRtcPrivate::onCameraManagerStopped, Qt::UniqueConnection);
+}
+
+bool CWRtcPrivate::setCameraDevice(const VideoDevice &device)
+{
+    qDebug() << "Device: " << device.name();
+    CameraManager *cameras = CameraManager::instance();
+    const VideoDevice current = cameras->currentDevice();
+    if (current == device) {
+        qDebug() << "Old device is the same as new device.";
+        return false;
+    }
+    for (const QSharedPointer<Call> &call : qAsConst(m_calls)) {
+        qDebug() << "Removing camera device for the call" << call->callId().toString();
+        call->detachCameraTracks();
+    }
+    VideoSourceRequest old;
+    old.uniqueId = current.uniqueId();
+    old.name = current.name();
+    WebRTCCore::instance()->removeVideoSource(old);
+    cameras->setCurrentDevice(device);
+    for (const QSharedPointer<Call> &call : qAsConst(m_calls)) {
+        qDebug() << "Changing camera device for the call" << call->callId().toString();
+        call->reattachCameraTracks();
+    }
+    return true;
 }
 
 void CWRtcPrivate::addTrackUser(const QString &kind, const QUuid &user)

@@ -11,6 +11,7 @@
 namespace cwrtc {
 
 class Call;
+class VideoDevice;
 
 // The facade's registry of live calls and the count of who uses the screen
 // and the camera, so that the engine drops cached capture sources when the
@@ -36,6 +37,13 @@ private Q_SLOTS:
     void onCallStateChanged();
     void onCallLocalTrackAdded(QString id);
     void onCallLocalTrackRemoved(QString id);
+    void onCameraManagerStarted();
+    void onCameraManagerStopped();
+
+public:
+    bool setCameraDevice(const VideoDevice &device);
+    // The camera preview counts as a camera user while it runs.
+    void followCameraManager();
 
 private:
     void addTrackUser(const QString &kind, const QUuid &user);

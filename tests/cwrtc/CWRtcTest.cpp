@@ -41,6 +41,8 @@ private Q_SLOTS:
     void captureLimitsReachTheEngine();
     void lastCameraUserGoneReleasesTheCameraSource();
     void deinitClosesOpenCallsWithoutHanging();
+    void setCameraDeviceOnlyActsOnAChange_data();
+    void setCameraDeviceOnlyActsOnAChange();
 
 private:
     // Two registry calls joined by an in-memory channel, connected.
@@ -192,6 +194,29 @@ void CWRtcTest::deinitClosesOpenCallsWithoutHanging()
     // The registry held the last references: both calls are gone.
     QVERIFY(weakA.isNull());
     QVERIFY(weakB.isNull());
+}
+
+void CWRtcTest::setCameraDeviceOnlyActsOnAChange_data()
+{
+    QTest::addColumn<bool>("sameName");
+    QTest::newRow("the current device") << true;
+    QTest::newRow("another device") << false;
+}
+
+void CWRtcTest::setCameraDeviceOnlyActsOnAChange()
+{
+    QFETCH(bool, sameName);
+    CWRtc *facade = CWRtc::instance();
+    const cwrtc::VideoDevice current = facade->currentCameraDevice();
+    const cwrtc::VideoDevice device(sameName ? current.name() : current.name() + QStringLiteral(" (other)"),
+                                    QStringLiteral("other-id"), {});
+    const QSharedPointer<Call> call = facade->createCall(QUuid());
+    if (sameName)
+        QTest::ignoreMessage(QtDebugMsg, "Old device is the same as new device.");
+    else
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Changing camera device for the call \"%1\"")
+                                                        .arg(call->callId().toString())));
+    QCOMPARE(facade->setCameraDevice(device), !sameName);
 }
 
 int main(int argc, char *argv[])
