@@ -112,15 +112,15 @@ void DesktopVideoCapturerImpl::OnCaptureResult(webrtc::DesktopCapturer::Result r
 {
     if (!CaptureStarted() || result != webrtc::DesktopCapturer::Result::SUCCESS || !frame)
         return;
-    int width = 0;
-    int height = 0;
-    {
-        webrtc::MutexLock locker(&m_lock);
-        width = m_width;
-        height = m_height;
-    }
-    if (m_scaledBuffer.fit(*frame, width, height))
+    const webrtc::DesktopSize size = requestedSize();
+    if (m_scaledBuffer.fit(*frame, size.width(), size.height()))
         deliver(m_scaledBuffer);
+}
+
+webrtc::DesktopSize DesktopVideoCapturerImpl::requestedSize() const
+{
+    webrtc::MutexLock locker(&m_lock);
+    return webrtc::DesktopSize(m_width, m_height);
 }
 
 void DesktopVideoCapturerImpl::deliver(const ScaledFrameBuffer &buffer)

@@ -1,6 +1,7 @@
 #pragma once
 
-// Capture module for one screen. Private to the media engine (includes libwebrtc).
+// Capture module for one screen, and the polling base of the window module.
+// Private to the media engine (includes libwebrtc).
 
 #include "BaseVideoCaptureImpl.h"
 #include "ScaledFrameBuffer.h"
@@ -19,7 +20,8 @@ namespace cwrtc {
 // the requested frame rate, scales them down to the requested size and hands
 // them to libwebrtc as ARGB. StartCapture, StopCapture and CaptureStarted may
 // be called from any thread; StopCapture joins the capture thread, so no frame
-// is delivered after it returns.
+// is delivered after it returns. A subclass that overrides OnCaptureResult
+// stops capture in its own destructor, while its part is still whole.
 class DesktopVideoCapturerImpl : public BaseVideoCaptureImpl, public webrtc::DesktopCapturer::Callback
 {
 public:
@@ -41,6 +43,8 @@ public:
 protected:
     void captureLoop();
     void deliver(const ScaledFrameBuffer &buffer);
+    // The frame size StartCapture asked for (-1 by -1 before it).
+    webrtc::DesktopSize requestedSize() const;
 
     std::unique_ptr<webrtc::DesktopCapturer> m_capturer;
     rtc::PlatformThread m_captureThread;
@@ -54,7 +58,6 @@ protected:
     webrtc::VideoType m_videoType = webrtc::VideoType::kI420;
     bool m_capturing = false;
     bool m_capturerStarted = false;
-    bool m_inbuilt = false;
     ScaledFrameBuffer m_scaledBuffer;
 };
 

@@ -11,7 +11,6 @@ namespace cwrtc {
 InbuiltDesktopVideoCapturerImpl::InbuiltDesktopVideoCapturerImpl(int screenId, const char *deviceUniqueId)
     : DesktopVideoCapturerImpl(screenId, deviceUniqueId)
 {
-    m_inbuilt = true;
 }
 
 std::unique_ptr<webrtc::DesktopCapturer>
@@ -29,7 +28,7 @@ void InbuiltDesktopVideoCapturerImpl::InitCapturer()
 {
     WebRTCCore *core = WebRTCCore::instance();
     rtc::Thread *worker = core->status() == WebRTCCore::Initialized ? core->workerThread() : nullptr;
-    if (!worker || !m_inbuilt)
+    if (!worker)
         return;
     asyncWithTimeout(
         worker,
