@@ -12,7 +12,6 @@ namespace cwrtc {
 DesktopVcmCapturer *DesktopVcmCapturer::Create(size_t fps, size_t index, const VideoDevice &device)
 {
     std::unique_ptr<DesktopVcmCapturer> capturer(new DesktopVcmCapturer);
-    capturer->m_screenId = device.screenId();
     if (!capturer->Init(fps, index, device)) {
         qWarning() << "Failed to create VcmCapturer(fps = " << fps << ")";
         return nullptr;
@@ -23,7 +22,7 @@ DesktopVcmCapturer *DesktopVcmCapturer::Create(size_t fps, size_t index, const V
 bool DesktopVcmCapturer::Init(size_t, size_t index, const VideoDevice &device)
 {
     DesktopDeviceInfo info;
-    const int screenId = m_screenId;
+    const int screenId = device.screenId();
     const std::string uniqueId = device.uniqueId().toStdString();
     const bool opened = open(
         info, index, Q_FUNC_INFO, false,

@@ -17,8 +17,6 @@ public:
 
 private:
     bool Init(size_t fps, size_t index, const VideoDevice &device);
-
-    int m_screenId = -1;
 };
 
 } // namespace cwrtc

@@ -12,7 +12,6 @@ namespace cwrtc {
 WindowVcmCapturer *WindowVcmCapturer::Create(size_t fps, size_t index, const VideoDevice &device)
 {
     std::unique_ptr<WindowVcmCapturer> capturer(new WindowVcmCapturer);
-    capturer->m_windowId = device.windowId();
     if (!capturer->Init(fps, index, device)) {
         qWarning() << "Failed to create VcmCapturer(fps = " << fps << ")";
         return nullptr;
@@ -23,7 +22,7 @@ WindowVcmCapturer *WindowVcmCapturer::Create(size_t fps, size_t index, const Vid
 bool WindowVcmCapturer::Init(size_t, size_t index, const VideoDevice &device)
 {
     WindowDeviceInfo info;
-    const int windowId = m_windowId;
+    const int windowId = device.windowId();
     const std::string uniqueId = device.uniqueId().toStdString();
     const bool opened = open(
         info, index, Q_FUNC_INFO, false,

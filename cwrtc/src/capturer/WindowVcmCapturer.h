@@ -17,8 +17,6 @@ public:
 
 private:
     bool Init(size_t fps, size_t index, const VideoDevice &device);
-
-    int m_windowId = 0;
 };
 
 } // namespace cwrtc
