@@ -149,14 +149,8 @@ void CameraManager::attachAllSinks()
         qWarning() << "The CameraSource is NULL";
         return;
     }
-    rtc::Thread *worker = m_core->workerThread();
-    if (!worker)
-        return;
-    for (rtc::VideoSinkInterface<webrtc::VideoFrame> *sink : qAsConst(m_sinks)) {
-        if (sink)
-            asyncWithTimeout(worker, [this, sink] { m_cameraSource->AddOrUpdateSink(sink, rtc::VideoSinkWants()); },
-                             kWorkerWaitMs);
-    }
+    for (rtc::VideoSinkInterface<webrtc::VideoFrame> *sink : qAsConst(m_sinks))
+        attachSink(sink);
 }
 
 void CameraManager::detachAllSinks()
@@ -165,13 +159,23 @@ void CameraManager::detachAllSinks()
         qWarning() << "The CameraSource is NULL";
         return;
     }
+    for (rtc::VideoSinkInterface<webrtc::VideoFrame> *sink : qAsConst(m_sinks))
+        detachSink(sink);
+}
+
+void CameraManager::attachSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
+{
     rtc::Thread *worker = m_core->workerThread();
-    if (!worker)
-        return;
-    for (rtc::VideoSinkInterface<webrtc::VideoFrame> *sink : qAsConst(m_sinks)) {
-        if (sink)
-            asyncWithTimeout(worker, [this, sink] { m_cameraSource->RemoveSink(sink); }, kWorkerWaitMs);
-    }
+    if (sink && m_cameraSource && worker)
+        asyncWithTimeout(worker, [this, sink] { m_cameraSource->AddOrUpdateSink(sink, rtc::VideoSinkWants()); },
+                         kWorkerWaitMs);
+}
+
+void CameraManager::detachSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
+{
+    rtc::Thread *worker = m_core->workerThread();
+    if (sink && m_cameraSource && worker)
+        asyncWithTimeout(worker, [this, sink] { m_cameraSource->RemoveSink(sink); }, kWorkerWaitMs);
 }
 
 void CameraManager::addSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
@@ -180,10 +184,7 @@ void CameraManager::addSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
         return;
     if (!m_cameraSource)
         createCapturer();
-    rtc::Thread *worker = m_core->workerThread();
-    if (m_cameraSource && worker)
-        asyncWithTimeout(worker, [this, sink] { m_cameraSource->AddOrUpdateSink(sink, rtc::VideoSinkWants()); },
-                         kWorkerWaitMs);
+    attachSink(sink);
     if (m_sinks.contains(sink))
         return;
     qDebug() << "Adding video source to the sinks list. Current size: " << m_sinks.size();
@@ -195,9 +196,7 @@ void CameraManager::removeSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink
 {
     if (!sink)
         return;
-    rtc::Thread *worker = m_core->workerThread();
-    if (m_cameraSource && worker)
-        asyncWithTimeout(worker, [this, sink] { m_cameraSource->RemoveSink(sink); }, kWorkerWaitMs);
+    detachSink(sink);
     qDebug() << "Removing video source from the sinks list. Current size: " << m_sinks.size();
     m_sinks.removeAll(sink);
     qDebug() << "New sinks list size: " << m_sinks.size();

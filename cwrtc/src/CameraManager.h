@@ -53,6 +53,10 @@ private:
 
     void attachAllSinks();
     void detachAllSinks();
+    // Adds or removes one sink at the source on the worker thread; nothing
+    // without a source or a worker thread.
+    void attachSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+    void detachSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
 
     rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> m_cameraSource;
     QList<rtc::VideoSinkInterface<webrtc::VideoFrame> *> m_sinks;
