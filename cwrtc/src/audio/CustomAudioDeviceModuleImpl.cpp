@@ -25,10 +25,12 @@ void writeDeviceName(char name[webrtc::kAdmMaxDeviceNameSize], char guid[webrtc:
     std::strncpy(guid, guidText.c_str(), webrtc::kAdmMaxGuidSize - 1);
 }
 
-// A device without a description is shown by its name.
-std::string displayName(const PulseDeviceEntry &entry)
+// The server's description is the name people see (its name when it has
+// none); the server's name, stable across restarts, is the id.
+void writeDeviceName(char name[webrtc::kAdmMaxDeviceNameSize], char guid[webrtc::kAdmMaxGuidSize],
+                     const PulseDeviceEntry &entry)
 {
-    return entry.description.empty() ? entry.name : entry.description;
+    writeDeviceName(name, guid, entry.description.empty() ? entry.name : entry.description, entry.name);
 }
 
 } // namespace
@@ -126,13 +128,13 @@ int32_t CustomAudioDeviceModuleImpl::PlayoutDeviceName(uint16_t index, char name
         const std::optional<PulseDeviceEntry> speaker = m_connection.defaultSpeaker();
         if (!speaker)
             return -1;
-        writeDeviceName(name, guid, displayName(*speaker), speaker->name);
+        writeDeviceName(name, guid, *speaker);
         return 0;
     }
     const std::vector<PulseDeviceEntry> speakers = m_connection.speakers();
     if (index >= speakers.size())
         return -1;
-    writeDeviceName(name, guid, displayName(speakers[index]), speakers[index].name);
+    writeDeviceName(name, guid, speakers[index]);
     return 0;
 }
 
@@ -145,7 +147,7 @@ int32_t CustomAudioDeviceModuleImpl::RecordingDeviceName(uint16_t index, char na
         const std::optional<PulseDeviceEntry> microphone = m_connection.defaultMicrophone();
         if (!microphone)
             return -1;
-        writeDeviceName(name, guid, displayName(*microphone), microphone->name);
+        writeDeviceName(name, guid, *microphone);
         return 0;
     }
     const std::vector<PulseDeviceEntry> microphones = m_connection.microphones();
@@ -154,7 +156,7 @@ int32_t CustomAudioDeviceModuleImpl::RecordingDeviceName(uint16_t index, char na
     if (index == microphones.size())
         writeDeviceName(name, guid, kLoopbackName, kLoopbackGuid);
     else
-        writeDeviceName(name, guid, displayName(microphones[index]), microphones[index].name);
+        writeDeviceName(name, guid, microphones[index]);
     return 0;
 }
 
