@@ -86,10 +86,9 @@ void VideoSource::onFrameReceived(std::shared_ptr<vidrel::VideoDataFrame> frame,
         m_frameTimes.append(now);
         while (!m_frameTimes.isEmpty() && m_frameTimes.constFirst() < now - 1000)
             m_frameTimes.removeFirst();
-        m_fps = m_frameTimes.size();
-        changed = m_fps != m_reportedFps;
-        m_reportedFps = m_fps;
-        fps = m_fps;
+        fps = m_frameTimes.size();
+        changed = fps != m_reportedFps;
+        m_reportedFps = fps;
     }
     // Emitted without the lock: receivers may call back into the source.
     if (changed)

@@ -54,7 +54,8 @@ private Q_SLOTS:
 
 private:
     QMutex m_mutex;
-    int m_fps = 0;
+    // The frame rate last reported by frameStats, and the arrival times of
+    // the last second's frames it is counted from.
     int m_reportedFps = 0;
     QVector<qint64> m_frameTimes;
     std::unique_ptr<Sink> m_sink;
