@@ -11,11 +11,7 @@ CaptureSourcesModel::CaptureSourcesModel(QObject *parent)
 
 int CaptureSourcesModel::rowOf(const QSharedPointer<CaptureSource> &source) const
 {
-    for (int row = 0; row < m_sources.size(); ++row) {
-        if (m_sources.at(row) == source)
-            return row;
-    }
-    return -1;
+    return m_sources.indexOf(source);
 }
 
 void CaptureSourcesModel::addSource(const QSharedPointer<CaptureSource> &source)
