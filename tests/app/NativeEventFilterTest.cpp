@@ -1,6 +1,7 @@
 #include "NativeEventFilterLinux.h"
 
 #include "TestMain.h"
+#include "WorkerThreadMessages.h"
 
 #include <atomic>
 #include <memory>
@@ -62,6 +63,7 @@ class NativeEventFilterTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { CastwellTest::routeWorkerThreadMessagesToStderr(); }
     void eventsThatStartNoWait_data();
     void eventsThatStartNoWait();
     void cameraArrivalIsSignalledOnceTheCountRises();

@@ -11,6 +11,7 @@
 
 #include "SignalWait.h"
 #include "TestMain.h"
+#include "WorkerThreadMessages.h"
 
 #include <QThread>
 
@@ -96,6 +97,7 @@ private:
 
 void SystemManagerTest::initTestCase()
 {
+    CastwellTest::routeWorkerThreadMessagesToStderr();
     QCoreApplication::setOrganizationName(QStringLiteral("System Test Org"));
     QCoreApplication::setApplicationName(QStringLiteral("SystemManagerTest"));
     // No proxy: applying the stored settings then makes no request.

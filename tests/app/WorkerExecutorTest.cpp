@@ -1,6 +1,7 @@
 #include "WorkerExecutor.h"
 
 #include "TestMain.h"
+#include "WorkerThreadMessages.h"
 
 #include <atomic>
 #include <chrono>
@@ -49,6 +50,7 @@ class WorkerExecutorTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { CastwellTest::routeWorkerThreadMessagesToStderr(); }
     void jobsRunInOrderOnOneThread_data();
     void jobsRunInOrderOnOneThread();
     void jobPostedDuringAJobRunsAfterIt();

@@ -17,6 +17,14 @@
 
 namespace {
 
+// Other programs' windows come and go while the tree is walked (tests run in
+// parallel on one X server); a window that vanished mid-walk is skipped, not
+// fatal as Xlib's default error handler would make it.
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 std::string titleOf(Display *display, Window window)
 {
     Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -109,6 +117,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreXError);
     const Window window = waitForWindow(display, title, timeoutMs);
     int result = window ? 0 : 1;
     if (window && command == "close")
