@@ -1,8 +1,7 @@
 #include "ActionWorker.h"
 #include "FakeVideoSource.h"
-#include "IceServers.h"
-#include "InMemorySignaling.h"
 #include "Peer.h"
+#include "PeerCallSide.h"
 #include "PrivateNetwork.h"
 #include "Proxy.h"
 #include "AsyncWithTimeout.h"
@@ -26,58 +25,11 @@ using cwrtc::PeerConfig;
 using cwrtc::TrackAction;
 using cwrtc::TrackConfig;
 using cwrtc::WebRTCCore;
-using CastwellTest::InMemorySignaling;
+using Side = CastwellTest::PeerCallSide;
 
 namespace {
 
 constexpr int kWaitMs = 10000;
-
-// One end of a call as the call object would wire it: the peer's output goes
-// out through the signalling channel, what arrives goes into the peer.
-struct Side
-{
-    InMemorySignaling signaling;
-    std::unique_ptr<Peer> peer;
-    QStringList offers;
-    QStringList answers;
-    QStringList remoteTracks;
-    int endOfCandidates = 0;
-
-    void start(const QUuid &callId)
-    {
-        peer = std::make_unique<Peer>(PeerConfig(), cwrtc::IceServers());
-        Peer *p = peer.get();
-        QObject::connect(p, &Peer::sdpCreated, &signaling, [this, callId](const QString &type, const QString &sdp) {
-            (type == QLatin1String("offer") ? offers : answers).append(sdp);
-            signaling.sendSdp(callId, type, sdp);
-        });
-        QObject::connect(p, &Peer::iceAdded, &signaling,
-                         [this, callId](const QString &mid, int index, const QString &candidate) {
-                             if (index < 0 && candidate.isEmpty())
-                                 ++endOfCandidates;
-                             else
-                                 signaling.sendIce(callId, index, mid, candidate);
-                         });
-        QObject::connect(p, &Peer::localTrackAdded, &signaling,
-                         [this, callId](const QString &kind, const QString &uuid, const QString &stream) {
-                             signaling.sendTrackUuid(callId, kind, uuid, stream);
-                         });
-        QObject::connect(p, &Peer::remoteTrackAdded, &signaling,
-                         [this](const QString &kind, const QString &media) {
-                             remoteTracks.append(kind + QLatin1Char('/') + media);
-                         });
-        QObject::connect(&signaling, &InMemorySignaling::sdpReceived, p,
-                         [p](const QUuid &, const QString &type, const QString &sdp) { p->onSdpReceived(type, sdp); });
-        QObject::connect(&signaling, &InMemorySignaling::iceReceived, p,
-                         [p](const QUuid &, int index, const QString &mid, const QString &candidate) {
-                             p->onIceReceived(mid, index, candidate);
-                         });
-        QObject::connect(&signaling, &InMemorySignaling::trackUuidReceived, p,
-                         [p](const QUuid &, const QString &kind, const QString &uuid, const QString &stream) {
-                             p->onTrackUuidReceived(kind, uuid, stream);
-                         });
-    }
-};
 
 bool isOpen(const rtc::scoped_refptr<webrtc::DataChannelInterface> &channel)
 {
@@ -180,10 +132,7 @@ void PeerConnectionTest::createSides()
     m_b.reset();
     m_a = std::make_unique<Side>();
     m_b = std::make_unique<Side>();
-    InMemorySignaling::join(m_a->signaling, m_b->signaling);
-    const QUuid callId = QUuid::createUuid();
-    m_a->start(callId);
-    m_b->start(callId);
+    Side::startCall(*m_a, *m_b);
 }
 
 void PeerConnectionTest::cleanup()

@@ -1,7 +1,6 @@
 #include "AudioManager.h"
-#include "IceServers.h"
-#include "InMemorySignaling.h"
 #include "Peer.h"
+#include "PeerCallSide.h"
 #include "PrivateNetwork.h"
 #include "PulseServer.h"
 #include "TrackAction.h"
@@ -15,11 +14,10 @@
 using cwrtc::AudioDevice;
 using cwrtc::AudioManager;
 using cwrtc::Peer;
-using cwrtc::PeerConfig;
 using cwrtc::TrackAction;
 using cwrtc::TrackConfig;
 using cwrtc::WebRTCCore;
-using CastwellTest::InMemorySignaling;
+using Side = CastwellTest::PeerCallSide;
 using CastwellTest::PulseServer;
 
 namespace {
@@ -34,40 +32,6 @@ QStringList namesOf(const QList<AudioDevice> &devices)
         names << device.name;
     return names;
 }
-
-// One end of an in-process call, wired to the other through the signalling.
-struct Side
-{
-    InMemorySignaling signaling;
-    std::unique_ptr<Peer> peer;
-
-    void start(const QUuid &callId)
-    {
-        peer = std::make_unique<Peer>(PeerConfig(), cwrtc::IceServers());
-        Peer *p = peer.get();
-        QObject::connect(p, &Peer::sdpCreated, &signaling,
-                         [this, callId](const QString &type, const QString &sdp) { signaling.sendSdp(callId, type, sdp); });
-        QObject::connect(p, &Peer::iceAdded, &signaling,
-                         [this, callId](const QString &mid, int index, const QString &candidate) {
-                             if (index >= 0 || !candidate.isEmpty())
-                                 signaling.sendIce(callId, index, mid, candidate);
-                         });
-        QObject::connect(p, &Peer::localTrackAdded, &signaling,
-                         [this, callId](const QString &kind, const QString &uuid, const QString &stream) {
-                             signaling.sendTrackUuid(callId, kind, uuid, stream);
-                         });
-        QObject::connect(&signaling, &InMemorySignaling::sdpReceived, p,
-                         [p](const QUuid &, const QString &type, const QString &sdp) { p->onSdpReceived(type, sdp); });
-        QObject::connect(&signaling, &InMemorySignaling::iceReceived, p,
-                         [p](const QUuid &, int index, const QString &mid, const QString &candidate) {
-                             p->onIceReceived(mid, index, candidate);
-                         });
-        QObject::connect(&signaling, &InMemorySignaling::trackUuidReceived, p,
-                         [p](const QUuid &, const QString &kind, const QString &uuid, const QString &stream) {
-                             p->onTrackUuidReceived(kind, uuid, stream);
-                         });
-    }
-};
 
 } // namespace
 
@@ -232,10 +196,7 @@ void AudioManagerTest::microphoneTrackCarriesAudioToTheFarSide()
 
     Side a;
     Side b;
-    InMemorySignaling::join(a.signaling, b.signaling);
-    const QUuid callId = QUuid::createUuid();
-    a.start(callId);
-    b.start(callId);
+    Side::startCall(a, b);
     a.peer->createDataChannel();
     QTRY_VERIFY_WITH_TIMEOUT(a.peer->state() == Peer::Connected && b.peer->state() == Peer::Connected, kWaitMs);
     QSignalSpy remoteTrack(b.peer.get(), &Peer::remoteTrackAdded);

@@ -3,9 +3,8 @@
 // runs in a private loopback-only network namespace.
 
 #include "CapturerTrackSource.h"
-#include "IceServers.h"
-#include "InMemorySignaling.h"
 #include "Peer.h"
+#include "PeerCallSide.h"
 #include "PrivateNetwork.h"
 #include "PrivateXServer.h"
 #include "Sink.h"
@@ -23,53 +22,15 @@
 #include <QSignalSpy>
 
 using cwrtc::Peer;
-using cwrtc::PeerConfig;
 using cwrtc::TrackAction;
 using cwrtc::TrackConfig;
 using cwrtc::WebRTCCore;
-using CastwellTest::InMemorySignaling;
+using Side = CastwellTest::PeerCallSide;
 using CaptureTest::TestX11Window;
 
 namespace {
 
 constexpr int kWaitMs = 15000;
-
-// One end of a call wired as the call object does it.
-struct Side
-{
-    InMemorySignaling signaling;
-    std::unique_ptr<Peer> peer;
-    QStringList remoteTracks;
-
-    void start(const QUuid &callId)
-    {
-        peer = std::make_unique<Peer>(PeerConfig(), cwrtc::IceServers());
-        Peer *p = peer.get();
-        QObject::connect(p, &Peer::sdpCreated, &signaling,
-                         [this, callId](const QString &type, const QString &sdp) { signaling.sendSdp(callId, type, sdp); });
-        QObject::connect(p, &Peer::iceAdded, &signaling,
-                         [this, callId](const QString &mid, int index, const QString &candidate) {
-                             if (index >= 0)
-                                 signaling.sendIce(callId, index, mid, candidate);
-                         });
-        QObject::connect(p, &Peer::localTrackAdded, &signaling,
-                         [this, callId](const QString &kind, const QString &uuid, const QString &stream) {
-                             signaling.sendTrackUuid(callId, kind, uuid, stream);
-                         });
-        QObject::connect(p, &Peer::remoteTrackAdded, &signaling,
-                         [this](const QString &kind, const QString &media) { remoteTracks.append(kind + '/' + media); });
-        QObject::connect(&signaling, &InMemorySignaling::sdpReceived, p,
-                         [p](const QUuid &, const QString &type, const QString &sdp) { p->onSdpReceived(type, sdp); });
-        QObject::connect(&signaling, &InMemorySignaling::iceReceived, p,
-                         [p](const QUuid &, int index, const QString &mid, const QString &candidate) {
-                             p->onIceReceived(mid, index, candidate);
-                         });
-        QObject::connect(&signaling, &InMemorySignaling::trackUuidReceived, p,
-                         [p](const QUuid &, const QString &kind, const QString &uuid, const QString &stream) {
-                             p->onTrackUuidReceived(kind, uuid, stream);
-                         });
-    }
-};
 
 } // namespace
 
@@ -109,10 +70,7 @@ void CapturedTrackCallTest::init()
 {
     m_a = std::make_unique<Side>();
     m_b = std::make_unique<Side>();
-    InMemorySignaling::join(m_a->signaling, m_b->signaling);
-    const QUuid callId = QUuid::createUuid();
-    m_a->start(callId);
-    m_b->start(callId);
+    Side::startCall(*m_a, *m_b);
 }
 
 void CapturedTrackCallTest::cleanup()
