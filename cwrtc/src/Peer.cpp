@@ -38,6 +38,54 @@ QString fromStd(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// Which end made a description: the signalling states that take a local
+// description mirror those that take a remote one.
+enum class Origin { Local, Remote };
+
+// What to log when an offer or answer from origin may not be applied in the
+// signalling state, or null when it may: an offer in stable or over its own
+// end's earlier offer, an answer to the other end's offer or after its own
+// end's provisional answer.
+const char *refusalInState(Origin origin, webrtc::SdpType type, int state)
+{
+    const bool local = origin == Origin::Local;
+    if (type == webrtc::SdpType::kOffer) {
+        const int ownOffer = local ? PC::kHaveLocalOffer : PC::kHaveRemoteOffer;
+        if (state == PC::kStable || state == ownOffer)
+            return nullptr;
+        return local ? "Discarding Local Offer SDP." : "Discarding Remote Offer SDP.";
+    }
+    const int otherOffer = local ? PC::kHaveRemoteOffer : PC::kHaveLocalOffer;
+    const int ownProvisionalAnswer = local ? PC::kHaveLocalPrAnswer : PC::kHaveRemotePrAnswer;
+    if (state == otherOffer || state == ownProvisionalAnswer)
+        return nullptr;
+    return local ? "Discarding Local Answer SDP." : "Discarding Remote Answer SDP.";
+}
+
+// The parsed description when it parses, is an offer or an answer and may be
+// applied in the signalling state; otherwise logs why not and returns null.
+std::unique_ptr<webrtc::SessionDescriptionInterface> acceptedDescription(Origin origin, webrtc::SdpType type,
+                                                                         const QString &sdp, int signalingState)
+{
+    webrtc::SdpParseError error;
+    std::unique_ptr<webrtc::SessionDescriptionInterface> description =
+        webrtc::CreateSessionDescription(type, sdp.toStdString(), &error);
+    if (!description) {
+        qWarning() << "Error creating SDP in line" << fromStd(error.line) << ":" << fromStd(error.description);
+        return nullptr;
+    }
+    if (type != webrtc::SdpType::kOffer && type != webrtc::SdpType::kAnswer) {
+        qWarning() << (origin == Origin::Local ? "Discarding Local SDP as it's not an Offer or an Answer."
+                                               : "Discarding Remote SDP as it's not an Offer or an Answer.");
+        return nullptr;
+    }
+    if (const char *refusal = refusalInState(origin, type, signalingState)) {
+        qWarning() << "Call state is" << signalingState << refusal;
+        return nullptr;
+    }
+    return description;
+}
+
 } // namespace
 
 Peer::Peer(const PeerConfig &config, const IceServers &iceServers, QObject *parent)
@@ -282,28 +330,10 @@ void Peer::onCreateSDPSuccess(QString type, QString sdp)
         qWarning() << "Discarding Local SDP as it's not an Offer or an Answer.";
         return;
     }
-    webrtc::SdpParseError error;
     std::unique_ptr<webrtc::SessionDescriptionInterface> description =
-        webrtc::CreateSessionDescription(*sdpType, munged.toStdString(), &error);
-    if (!description) {
-        qWarning() << "Error creating SDP in line" << fromStd(error.line) << ":" << fromStd(error.description);
+        acceptedDescription(Origin::Local, *sdpType, munged, m_signalingState);
+    if (!description)
         return;
-    }
-    const int s = m_signalingState;
-    if (*sdpType == webrtc::SdpType::kOffer) {
-        if (s != PC::kStable && s != PC::kHaveLocalOffer) {
-            qWarning() << "Call state is" << s << "Discarding Local Offer SDP.";
-            return;
-        }
-    } else if (*sdpType == webrtc::SdpType::kAnswer) {
-        if (s != PC::kHaveLocalPrAnswer && s != PC::kHaveRemoteOffer) {
-            qWarning() << "Call state is" << s << "Discarding Local Answer SDP.";
-            return;
-        }
-    } else {
-        qWarning() << "Discarding Local SDP as it's not an Offer or an Answer.";
-        return;
-    }
     m_peerConnection->SetLocalDescription(std::move(description), m_setLocalObserver);
 }
 
@@ -362,29 +392,12 @@ void Peer::onSdpReceived(const QString &type, const QString &sdp)
             qWarning() << "Discarding Remote SDP of unknown type" << type;
             return;
         }
-        webrtc::SdpParseError error;
         std::unique_ptr<webrtc::SessionDescriptionInterface> description =
-            webrtc::CreateSessionDescription(*sdpType, sdp.toStdString(), &error);
-        if (!description) {
-            qWarning() << "Error creating SDP in line" << fromStd(error.line) << ":" << fromStd(error.description);
+            acceptedDescription(Origin::Remote, *sdpType, sdp, m_signalingState);
+        if (!description)
             return;
-        }
-        const int s = m_signalingState;
-        if (*sdpType == webrtc::SdpType::kOffer) {
-            if (s != PC::kStable && s != PC::kHaveRemoteOffer) {
-                qWarning() << "Call state is" << s << "Discarding Remote Offer SDP.";
-                return;
-            }
+        if (*sdpType == webrtc::SdpType::kOffer)
             m_remoteVideoBitrate = SdpRules::remoteVideoBitrate(sdp, m_remoteVideoBitrate);
-        } else if (*sdpType == webrtc::SdpType::kAnswer) {
-            if (s != PC::kHaveLocalOffer && s != PC::kHaveRemotePrAnswer) {
-                qWarning() << "Call state is" << s << "Discarding Remote Answer SDP.";
-                return;
-            }
-        } else {
-            qWarning() << "Discarding Remote SDP as it's not an Offer or an Answer.";
-            return;
-        }
         m_peerConnection->SetRemoteDescription(std::move(description), m_setRemoteObserver);
     });
 }
