@@ -180,7 +180,15 @@ private:
                                        rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
     webrtc::RTCError videoTrackRemoveSink(webrtc::VideoTrackInterface *track,
                                           rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
-    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> remoteTrackOfKind(const TrackConfig &config) const;
+    // The remote track of the config's kind for a renderer's sink; null
+    // (logged) without a connection, a sink or such a track.
+    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface>
+    remoteTrackForSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink) const;
+    // Gives every local camera sender the track trackFor makes for its config
+    // (null to leave it without one), on the signalling thread.
+    using CameraTrackFactory =
+        std::function<rtc::scoped_refptr<webrtc::MediaStreamTrackInterface>(const TrackConfig &)>;
+    void setCameraSenderTracks(const CameraTrackFactory &trackFor);
 
     PeerConfig m_config;
     rtc::scoped_refptr<webrtc::PeerConnectionInterface> m_peerConnection;

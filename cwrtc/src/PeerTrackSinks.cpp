@@ -65,8 +65,18 @@ webrtc::RTCError Peer::videoTrackRemoveSink(webrtc::VideoTrackInterface *track,
         "Removing Sink from the VideoTrack");
 }
 
-rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> Peer::remoteTrackOfKind(const TrackConfig &config) const
+rtc::scoped_refptr<webrtc::MediaStreamTrackInterface>
+Peer::remoteTrackForSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink) const
 {
+    qDebug() << "Track id: " << config.id() << ", type: " << config.type();
+    if (!m_peerConnection) {
+        qWarning() << "PeerConnection is NULL";
+        return nullptr;
+    }
+    if (!sink) {
+        qWarning() << "Sink is NULL";
+        return nullptr;
+    }
     rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track;
     onSignalingThread([&] {
         const TrackConfig stored = m_config.track(PeerConfig::Remote, config.id());
@@ -85,83 +95,49 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> Peer::remoteTrackOfKind(co
 
 void Peer::addSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
 {
-    qDebug() << "Track id: " << config.id() << ", type: " << config.type();
-    if (!m_peerConnection) {
-        qWarning() << "PeerConnection is NULL";
-        return;
-    }
-    if (!sink) {
-        qWarning() << "Sink is NULL";
-        return;
-    }
-    const auto track = remoteTrackOfKind(config);
-    if (!track)
-        return;
-    if (!videoTrackAddSink(dynamic_cast<webrtc::VideoTrackInterface *>(track.get()), sink).ok())
+    const auto track = remoteTrackForSink(config, sink);
+    if (track && !videoTrackAddSink(dynamic_cast<webrtc::VideoTrackInterface *>(track.get()), sink).ok())
         qWarning() << "videoTrackAddSink() error";
 }
 
 void Peer::removeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
 {
-    qDebug() << "Track id: " << config.id() << ", type: " << config.type();
-    if (!m_peerConnection) {
-        qWarning() << "PeerConnection is NULL";
-        return;
-    }
-    if (!sink) {
-        qWarning() << "Sink is NULL";
-        return;
-    }
-    const auto track = remoteTrackOfKind(config);
-    if (!track)
-        return;
-    if (!videoTrackRemoveSink(dynamic_cast<webrtc::VideoTrackInterface *>(track.get()), sink).ok())
+    const auto track = remoteTrackForSink(config, sink);
+    if (track && !videoTrackRemoveSink(dynamic_cast<webrtc::VideoTrackInterface *>(track.get()), sink).ok())
         qWarning() << "videoTrackRemoveSink() error";
+}
+
+void Peer::setCameraSenderTracks(const CameraTrackFactory &trackFor)
+{
+    onSignalingThread([this, &trackFor] {
+        if (!m_peerConnection) {
+            qWarning() << "PeerConnection is NULL";
+            return;
+        }
+        for (const TrackConfig &config : m_config.tracks(PeerConfig::Local)) {
+            if (config.type() != TrackConfig::Camera) {
+                qWarning() << "TrackConfig" << config.id() << "is not a Camera TrackConfig";
+                continue;
+            }
+            const auto sender = senderById(config.uuid());
+            if (!sender) {
+                qWarning() << "RtpSenderInterface is NULL";
+                continue;
+            }
+            sender->SetTrack(trackFor(config).get());
+        }
+    });
 }
 
 void Peer::detachCameraTracks()
 {
-    onSignalingThread([this] {
-        if (!m_peerConnection) {
-            qWarning() << "PeerConnection is NULL";
-            return;
-        }
-        for (const TrackConfig &config : m_config.tracks(PeerConfig::Local)) {
-            if (config.type() != TrackConfig::Camera) {
-                qWarning() << "TrackConfig" << config.id() << "is not a Camera TrackConfig";
-                continue;
-            }
-            const auto sender = senderById(config.uuid());
-            if (!sender) {
-                qWarning() << "RtpSenderInterface is NULL";
-                continue;
-            }
-            sender->SetTrack(nullptr);
-        }
-    });
+    setCameraSenderTracks(
+        [](const TrackConfig &) { return rtc::scoped_refptr<webrtc::MediaStreamTrackInterface>(); });
 }
 
 void Peer::reattachCameraTracks()
 {
-    onSignalingThread([this] {
-        if (!m_peerConnection) {
-            qWarning() << "PeerConnection is NULL";
-            return;
-        }
-        for (const TrackConfig &config : m_config.tracks(PeerConfig::Local)) {
-            if (config.type() != TrackConfig::Camera) {
-                qWarning() << "TrackConfig" << config.id() << "is not a Camera TrackConfig";
-                continue;
-            }
-            const auto sender = senderById(config.uuid());
-            if (!sender) {
-                qWarning() << "RtpSenderInterface is NULL";
-                continue;
-            }
-            const auto track = WebRTCCore::instance()->createTrack(config);
-            sender->SetTrack(track.get());
-        }
-    });
+    setCameraSenderTracks([](const TrackConfig &config) { return WebRTCCore::instance()->createTrack(config); });
 }
 
 bool Peer::listenToWindowCapture(const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> &track)
