@@ -1,41 +1,11 @@
 #include "AppConfigurationManager.h"
-#include "AppDataInterface.h"
 
+#include "MemoryAppData.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
 
-using orvel::AppConfigurationManager;
-
-namespace {
-
-// The configuration as the file would hold it, without the file.
-class MemoryStore : public orvel::AppDataInterface
-{
-public:
-    explicit MemoryStore(QMap<QString, QString> values) : m_values(std::move(values)) {}
-
-    bool setValue(const QString &key, const QVariant &value) override
-    {
-        m_values.insert(key, value.toString());
-        return true;
-    }
-    QString value(const QString &key, const QVariant &defaultValue) const override
-    {
-        return m_values.value(key, defaultValue.toString());
-    }
-    bool usesCustomFormat() const override { return true; }
-
-private:
-    QMap<QString, QString> m_values;
-};
-
-std::unique_ptr<AppConfigurationManager> configuration(const QMap<QString, QString> &values)
-{
-    return std::make_unique<AppConfigurationManager>(std::make_unique<MemoryStore>(values));
-}
-
-} // namespace
+using CastwellTest::memoryConfiguration;
 
 class AppConfigurationTest : public QObject
 {
@@ -56,7 +26,7 @@ private Q_SLOTS:
 
 void AppConfigurationTest::defaults()
 {
-    const auto config = configuration({});
+    const auto config = memoryConfiguration({});
     QCOMPARE(config->appId(), QStringLiteral("default-appId"));
     QCOMPARE(config->appName(), QStringLiteral("TessaroApp"));
     QCOMPARE(config->branding(), QStringLiteral("Kavora"));
@@ -82,20 +52,20 @@ void AppConfigurationTest::defaults()
 
 void AppConfigurationTest::builtInSecretsHaveTheirForms()
 {
-    const auto config = configuration({});
+    const auto config = memoryConfiguration({});
     QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{2}[0-9A-F]{18}$")).match(config->serialNumber()).hasMatch(),
              "the serial is two letters and 18 hexadecimal digits");
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))
                  .match(config->stunTurnSharedKey())
                  .hasMatch(),
              "the shared key is a GUID in upper case");
-    const auto configured = configuration({{QStringLiteral("app/serial"), QStringLiteral("XY00000000000000000A")}});
+    const auto configured = memoryConfiguration({{QStringLiteral("app/serial"), QStringLiteral("XY00000000000000000A")}});
     QCOMPARE(configured->serialNumber(), QStringLiteral("XY00000000000000000A"));
 }
 
 void AppConfigurationTest::presentEmptyValueIsEmpty()
 {
-    const auto config = configuration({{QStringLiteral("app/channel"), QString()}});
+    const auto config = memoryConfiguration({{QStringLiteral("app/channel"), QString()}});
     QCOMPARE(config->releaseChannel(), QString());
 }
 
@@ -117,7 +87,7 @@ void AppConfigurationTest::environment()
 {
     QFETCH(QString, host);
     QFETCH(QString, environment);
-    QCOMPARE(configuration({{QStringLiteral("xmpp/host"), host}})->environment(), environment);
+    QCOMPARE(memoryConfiguration({{QStringLiteral("xmpp/host"), host}})->environment(), environment);
 }
 
 void AppConfigurationTest::xmppPort_data()
@@ -134,7 +104,7 @@ void AppConfigurationTest::xmppPort()
 {
     QFETCH(QString, stored);
     QFETCH(int, port);
-    QCOMPARE(int(configuration({{QStringLiteral("xmpp/port"), stored}})->xmppPort()), port);
+    QCOMPARE(int(memoryConfiguration({{QStringLiteral("xmpp/port"), stored}})->xmppPort()), port);
 }
 
 void AppConfigurationTest::editions_data()
@@ -161,7 +131,7 @@ void AppConfigurationTest::editions()
     QFETCH(QString, branding);
     QFETCH(QString, flavour);
     QFETCH(QString, expected);
-    const auto config = configuration({{QStringLiteral("app/flavour"), branding}, {QStringLiteral("app/release"), flavour}});
+    const auto config = memoryConfiguration({{QStringLiteral("app/flavour"), branding}, {QStringLiteral("app/release"), flavour}});
     const QString actual = QString::number(config->isStandalone()) + QString::number(config->isVanilla())
         + QString::number(config->isTolvane()) + QString::number(config->isMarwick())
         + QString::number(config->isZorvik()) + QString::number(config->isHalbrin());
@@ -170,7 +140,7 @@ void AppConfigurationTest::editions()
 
 void AppConfigurationTest::voIPIsNeverSupported()
 {
-    QVERIFY(!configuration({{QStringLiteral("app/voip"), QStringLiteral("true")}})->voIPSupported());
+    QVERIFY(!memoryConfiguration({{QStringLiteral("app/voip"), QStringLiteral("true")}})->voIPSupported());
 }
 
 CASTWELL_TEST_MAIN(AppConfigurationTest)

@@ -1,5 +1,4 @@
 #include "AppConfigurationManager.h"
-#include "AppDataInterface.h"
 #include "CrashDsn.h"
 #include "CrashEnvelope.h"
 #include "CrashReporter.h"
@@ -9,6 +8,7 @@
 
 #include "LocalHttpServer.h"
 #include "LogCapture.h"
+#include "MemoryAppData.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -23,29 +23,11 @@
 using CastwellTest::HttpRequest;
 using CastwellTest::HttpResponse;
 using CastwellTest::LocalHttpServer;
+using CastwellTest::MemoryAppData;
 using orvel::CrashEnvelope;
 using orvel::CrashReporter;
 
 namespace {
-
-class MemoryStore : public orvel::AppDataInterface
-{
-public:
-    explicit MemoryStore(QMap<QString, QString> values) : m_values(std::move(values)) {}
-    bool setValue(const QString &key, const QVariant &value) override
-    {
-        m_values.insert(key, value.toString());
-        return true;
-    }
-    QString value(const QString &key, const QVariant &defaultValue) const override
-    {
-        return m_values.value(key, defaultValue.toString());
-    }
-    bool usesCustomFormat() const override { return true; }
-
-private:
-    QMap<QString, QString> m_values;
-};
 
 using Configuration = QMap<QString, QString>;
 
@@ -349,7 +331,7 @@ void CrashReportingTest::controllerTakesEnvironmentAndDatabase()
     QFETCH(Configuration, configuration);
     QFETCH(QString, environment);
 
-    orvel::AppConfigurationManager appConfiguration(std::make_unique<MemoryStore>(configuration));
+    orvel::AppConfigurationManager appConfiguration(std::make_unique<MemoryAppData>(configuration));
     {
         orvel::SentryController controller(nullptr, &appConfiguration);
         const orvel::CrashReportOptions options = CrashReporter::instance()->options();

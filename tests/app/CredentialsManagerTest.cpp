@@ -1,9 +1,9 @@
 #include "AppConfigurationManager.h"
-#include "AppDataInterface.h"
 #include "CredentialsManager.h"
 
 #include "LocalHttpServer.h"
 #include "LogCapture.h"
+#include "MemoryAppData.h"
 #include "SignalWait.h"
 #include "TestMain.h"
 
@@ -20,25 +20,6 @@ using orvel::credentials::SessionInfo;
 using orvel::credentials::UserInfo;
 
 namespace {
-
-class MemoryStore : public orvel::AppDataInterface
-{
-public:
-    explicit MemoryStore(QMap<QString, QString> values) : m_values(std::move(values)) {}
-    bool setValue(const QString &key, const QVariant &value) override
-    {
-        m_values.insert(key, value.toString());
-        return true;
-    }
-    QString value(const QString &key, const QVariant &defaultValue) const override
-    {
-        return m_values.value(key, defaultValue.toString());
-    }
-    bool usesCustomFormat() const override { return true; }
-
-private:
-    QMap<QString, QString> m_values;
-};
 
 const QByteArray testKey = QByteArray(
     "\x11\x22\x33\x44\x55\x66\x77\x88\x99\xaa\xbb\xcc\xdd\xee\xff\x00"
@@ -113,8 +94,7 @@ void CredentialsManagerTest::init()
 {
     m_server = std::make_unique<LocalHttpServer>();
     QVERIFY(m_server->listen());
-    m_configuration = std::make_unique<orvel::AppConfigurationManager>(std::make_unique<MemoryStore>(
-        QMap<QString, QString>{{QStringLiteral("rest/authhost"), m_server->baseUrl()}}));
+    m_configuration = CastwellTest::memoryConfiguration({{QStringLiteral("rest/authhost"), m_server->baseUrl()}});
     m_manager = std::make_unique<CredentialsManager>(testKey.toBase64(), testIssuer, m_configuration.get());
 }
 

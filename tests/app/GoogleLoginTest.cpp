@@ -1,10 +1,10 @@
 #include "AppConfigurationManager.h"
-#include "AppDataInterface.h"
 #include "GoogleLogin.h"
 
 #include "GoogleSecrets.h"
 
 #include "LocalHttpServer.h"
+#include "MemoryAppData.h"
 #include "SignalWait.h"
 #include "TestMain.h"
 
@@ -23,25 +23,6 @@ using CastwellTest::LocalHttpServer;
 using orvel::google::GoogleLogin;
 
 namespace {
-
-class MemoryStore : public orvel::AppDataInterface
-{
-public:
-    explicit MemoryStore(QMap<QString, QString> values) : m_values(std::move(values)) {}
-    bool setValue(const QString &key, const QVariant &value) override
-    {
-        m_values.insert(key, value.toString());
-        return true;
-    }
-    QString value(const QString &key, const QVariant &defaultValue) const override
-    {
-        return m_values.value(key, defaultValue.toString());
-    }
-    bool usesCustomFormat() const override { return true; }
-
-private:
-    QMap<QString, QString> m_values;
-};
 
 bool portIsFree(const QHostAddress &address, quint16 port)
 {
@@ -89,7 +70,7 @@ std::unique_ptr<orvel::AppConfigurationManager> GoogleLoginTest::configuration(c
     QMap<QString, QString> values;
     if (!channel.isEmpty())
         values.insert(QStringLiteral("app/channel"), channel);
-    return std::make_unique<orvel::AppConfigurationManager>(std::make_unique<MemoryStore>(values));
+    return CastwellTest::memoryConfiguration(values);
 }
 
 void GoogleLoginTest::signInWithCodeExchange()

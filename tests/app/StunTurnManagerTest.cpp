@@ -1,8 +1,8 @@
 #include "AppConfigurationManager.h"
-#include "AppDataInterface.h"
 #include "StunTurnManager.h"
 
 #include "LocalHttpServer.h"
+#include "MemoryAppData.h"
 #include "SignalWait.h"
 #include "TestMain.h"
 
@@ -21,21 +21,6 @@ namespace {
 
 const QString sharedKey = QStringLiteral("3F2504E0-4F89-11D3-9A0C-0305E82C3301");
 const QString path = QStringLiteral("/stunturn-api/rest/credentials");
-
-class MemoryStore : public orvel::AppDataInterface
-{
-public:
-    explicit MemoryStore(QMap<QString, QString> values) : m_values(std::move(values)) {}
-    bool setValue(const QString &, const QVariant &) override { return false; }
-    QString value(const QString &key, const QVariant &defaultValue) const override
-    {
-        return m_values.value(key, defaultValue.toString());
-    }
-    bool usesCustomFormat() const override { return true; }
-
-private:
-    QMap<QString, QString> m_values;
-};
 
 QJsonDocument grant(const QJsonArray &uris, int ttl = 600, const QString &user = QStringLiteral("u-1700000000"),
                     const QString &password = QStringLiteral("turn-secret"))
@@ -93,11 +78,11 @@ void StunTurnManagerTest::init()
 
 std::unique_ptr<orvel::AppConfigurationManager> StunTurnManagerTest::configurationFor(const QString &host)
 {
-    return std::make_unique<orvel::AppConfigurationManager>(std::make_unique<MemoryStore>(QMap<QString, QString>{
+    return CastwellTest::memoryConfiguration({
         {QStringLiteral("rest/stunturnhost"), host},
         {QStringLiteral("stunturn/sharedkey"), sharedKey},
         {QStringLiteral("stunturn/clientcategory"), QStringLiteral("kavora")},
-        {QStringLiteral("app/release"), QStringLiteral("tolvane")}}));
+        {QStringLiteral("app/release"), QStringLiteral("tolvane")}});
 }
 
 void StunTurnManagerTest::answerWith(const HttpResponse &response)

@@ -1,12 +1,12 @@
 #include "AnalyticsManager.h"
 #include "AppConfigurationManager.h"
-#include "AppDataInterface.h"
 #include "TEA.h"
 #include "UpdateChecker.h"
 #include "VersionManager.h"
 
 #include "LocalHttpServer.h"
 #include "LocalTlsTunnel.h"
+#include "MemoryAppData.h"
 #include "SignalWait.h"
 #include "TestMain.h"
 
@@ -26,25 +26,6 @@ using CastwellTest::LocalTlsTunnel;
 using orvel::VersionManager;
 
 namespace {
-
-class MemoryStore : public orvel::AppDataInterface
-{
-public:
-    explicit MemoryStore(QMap<QString, QString> values) : m_values(std::move(values)) {}
-    bool setValue(const QString &key, const QVariant &value) override
-    {
-        m_values.insert(key, value.toString());
-        return true;
-    }
-    QString value(const QString &key, const QVariant &defaultValue) const override
-    {
-        return m_values.value(key, defaultValue.toString());
-    }
-    bool usesCustomFormat() const override { return true; }
-
-private:
-    QMap<QString, QString> m_values;
-};
 
 const QString infoPath = QStringLiteral("/api/kavora/rest/pub/releases/generic/default-appId/2.35.3.37032/update/info");
 const QString installerPath = QStringLiteral("/files/installer");
@@ -131,8 +112,7 @@ void VersionManagerTest::init()
     m_tunnel = std::make_unique<LocalTlsTunnel>(m_server->port());
     QVERIFY(m_tunnel->start());
     m_tunnel->trustInThisProcess();
-    m_configuration = std::make_unique<orvel::AppConfigurationManager>(std::make_unique<MemoryStore>(
-        QMap<QString, QString>{{QStringLiteral("rest/updatehost"), m_tunnel->baseUrl()}}));
+    m_configuration = CastwellTest::memoryConfiguration({{QStringLiteral("rest/updatehost"), m_tunnel->baseUrl()}});
     m_server->route("GET", infoPath, [](const HttpRequest &) { return HttpResponse::text(204, QByteArray()); });
 }
 
