@@ -4,11 +4,9 @@
 #include "SettingsManager.h"
 #include "SystemManager.h"
 
-#include "AudioDeviceBackend.h"
-#include "CameraDeviceBackend.h"
 #include "LocalAudio.h"
-#include "LocalCamera.h"
 
+#include "FakeAudioBackend.h"
 #include "SignalWait.h"
 #include "TestMain.h"
 #include "WorkerThreadMessages.h"
@@ -19,30 +17,11 @@
 #include <memory>
 #include <thread>
 
+using CastwellTest::FakeAudioBackend;
 using orvel::SettingsManager;
 using orvel::SystemManager;
 
 namespace {
-
-class FakeAudio : public orvel::AudioDeviceBackend
-{
-public:
-    QStringList recordingDevices() const override { return inputs; }
-    QStringList playoutDevices() const override { return outputs; }
-    QString currentRecordingDevice() const override { return inputs.value(input); }
-    QString currentPlayoutDevice() const override { return outputs.value(output); }
-    void selectRecordingDevice(int index) override { input = index; }
-    void selectPlayoutDevice(int index) override { output = index; }
-    bool outputEnabled() const override { return enabled; }
-    void setDefaultOutputDevice(const QString &endpointId) override { defaultOutput = endpointId; }
-
-    QStringList inputs;
-    QStringList outputs;
-    int input = -1;
-    int output = -1;
-    bool enabled = true;
-    QString defaultOutput;
-};
 
 // Stands in for the platform filter; its signals are raised from another
 // thread, as the device waits do.
@@ -92,7 +71,7 @@ private Q_SLOTS:
     void platformFactsAreLinux();
 
 private:
-    FakeAudio m_audio;
+    FakeAudioBackend m_audio;
 };
 
 void SystemManagerTest::initTestCase()
@@ -106,7 +85,7 @@ void SystemManagerTest::initTestCase()
 
 void SystemManagerTest::init()
 {
-    m_audio = FakeAudio();
+    m_audio = FakeAudioBackend();
     orvel::LocalAudio::instance()->bindEngine(&m_audio);
     SettingsManager::instance()->setPlayoutDevice(QString());
     SettingsManager::instance()->setRecordingDevice(QString());

@@ -1,10 +1,11 @@
-#include "AudioDeviceBackend.h"
 #include "CameraDeviceBackend.h"
 #include "LocalAudio.h"
 #include "LocalCamera.h"
 
+#include "FakeAudioBackend.h"
 #include "TestMain.h"
 
+using CastwellTest::FakeAudioBackend;
 using orvel::LocalAudio;
 using orvel::LocalCamera;
 
@@ -29,26 +30,6 @@ public:
     int current = -1;
     bool refuse = false;
     bool capturing = false;
-};
-
-class FakeAudio : public orvel::AudioDeviceBackend
-{
-public:
-    QStringList recordingDevices() const override { return inputs; }
-    QStringList playoutDevices() const override { return outputs; }
-    QString currentRecordingDevice() const override { return inputs.value(input); }
-    QString currentPlayoutDevice() const override { return outputs.value(output); }
-    void selectRecordingDevice(int index) override { input = index; }
-    void selectPlayoutDevice(int index) override { output = index; }
-    bool outputEnabled() const override { return enabled; }
-    void setDefaultOutputDevice(const QString &endpointId) override { defaultOutput = endpointId; }
-
-    QStringList inputs;
-    QStringList outputs;
-    int input = -1;
-    int output = -1;
-    bool enabled = true;
-    QString defaultOutput;
 };
 
 } // namespace
@@ -141,7 +122,7 @@ void LocalDevicesTest::audioSelectionTakesTheFirstDeviceOfThatName()
     QFETCH(QString, name);
     QFETCH(int, index);
 
-    FakeAudio devices;
+    FakeAudioBackend devices;
     devices.inputs = QStringList{QStringLiteral("Speakers"), QStringLiteral("Headset"), QStringLiteral("Headset")};
     devices.outputs = devices.inputs;
     devices.input = 2;
@@ -165,7 +146,7 @@ void LocalDevicesTest::cameraCaptureAndDefaultOutputReachTheEngine()
     LocalCamera::instance()->enableCamera(false);
     QVERIFY(!cameras.capturing);
 
-    FakeAudio devices;
+    FakeAudioBackend devices;
     devices.enabled = false;
     LocalAudio::instance()->bindEngine(&devices);
     LocalAudio::instance()->setDefaultOutputDevice(QStringLiteral("alsa_output.pci-0000_00_1f.3.analog-stereo"));
