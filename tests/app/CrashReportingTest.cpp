@@ -69,15 +69,6 @@ QString dsnFor(const LocalHttpServer &server)
         + QStringLiteral("/42");
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QTest::qWait(20);
-    return condition();
-}
-
 struct Envelope
 {
     QJsonObject header;
@@ -242,7 +233,7 @@ void CrashReportingTest::nextStartSendsReportAndRemovesIt()
     });
 
     QCOMPARE(CrashReporter::instance()->init(optionsFor(dsnFor(server), childDatabase())), 0);
-    QVERIFY(waitFor([&] { return reportsIn(childDatabase()).isEmpty(); }));
+    QVERIFY(QTest::qWaitFor([&] { return reportsIn(childDatabase()).isEmpty(); }, 10000));
 
     QCOMPARE(server.requests().size(), 1);
     const HttpRequest request = server.requests().first();

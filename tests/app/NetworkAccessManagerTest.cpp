@@ -55,15 +55,6 @@ QString logText()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QTest::qWait(10);
-    return condition();
-}
-
 } // namespace
 
 class NetworkAccessManagerTest : public QObject
@@ -140,14 +131,14 @@ void NetworkAccessManagerTest::getAndPostReachTheHandler()
     QNetworkReply *reply = method == "GET" ? client.network()->get(request, 5000)
                                            : client.network()->post(request, QByteArray("{\"a\":1}"), 5000);
     QVERIFY(reply);
-    QVERIFY(waitFor([&] { return !client.finished.isEmpty(); }));
+    QVERIFY(QTest::qWaitFor([&] { return !client.finished.isEmpty(); }, 10000));
     QCOMPARE(client.finished.size(), 1);
     QCOMPARE(int(client.finished.first().error), error);
     QCOMPARE(client.finished.first().status, status);
     QCOMPARE(client.finished.first().body, body);
     QCOMPARE(m_server.requests().last().method, method);
     // The handler's deleteLater disposes of the reply.
-    QVERIFY(waitFor([&] { return client.handled.first().isNull(); }));
+    QVERIFY(QTest::qWaitFor([&] { return client.handled.first().isNull(); }, 10000));
 }
 
 void NetworkAccessManagerTest::timeOut_data()
@@ -170,7 +161,7 @@ void NetworkAccessManagerTest::timeOut()
     Client client;
     client.handle(m_server.url(path));
     QVERIFY(client.network()->get(QNetworkRequest(m_server.url(path)), timeoutMs));
-    QVERIFY(waitFor([&] { return !client.finished.isEmpty(); }));
+    QVERIFY(QTest::qWaitFor([&] { return !client.finished.isEmpty(); }, 10000));
     QCOMPARE(int(client.finished.first().error), error);
     // Past the time-out and the slow answer: still exactly one call.
     QTest::qWait(qMax(timeoutMs, 450) + 50);
@@ -197,7 +188,7 @@ void NetworkAccessManagerTest::handlerPerUrlAndLatestWins()
     client.network()->get(QNetworkRequest(QUrl(fast)), 5000);
     client.network()->get(QNetworkRequest(QUrl(fast)), 5000);
     client.network()->get(QNetworkRequest(QUrl(missing)), 5000);
-    QVERIFY(waitFor([&] { return latest.size() == 2 && other.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return latest.size() == 2 && other.size() == 1; }, 10000));
     QVERIFY(first.isEmpty());
     QCOMPARE(latest, (QList<QByteArray>{"fast", "fast"}));
     QCOMPARE(other, QList<QByteArray>{"no"});
@@ -214,7 +205,7 @@ void NetworkAccessManagerTest::handlerMaySendAgain()
         reply->deleteLater();
     });
     client.network()->get(QNetworkRequest(url), 5000);
-    QVERIFY(waitFor([&] { return calls == 2; }));
+    QVERIFY(QTest::qWaitFor([&] { return calls == 2; }, 10000));
     QCOMPARE(m_server.requestCount(QStringLiteral("/fast")), 2);
 }
 
@@ -223,7 +214,7 @@ void NetworkAccessManagerTest::replyWithoutHandlerIsDeleted()
     Client client;
     QPointer<QNetworkReply> reply = client.network()->get(QNetworkRequest(m_server.url(QStringLiteral("/fast"))), 5000);
     QVERIFY(reply);
-    QVERIFY(waitFor([&] { return reply.isNull(); }));
+    QVERIFY(QTest::qWaitFor([&] { return reply.isNull(); }, 10000));
 }
 
 void NetworkAccessManagerTest::releasedOwnerNeverHearsOfItsReply()
@@ -236,7 +227,7 @@ void NetworkAccessManagerTest::releasedOwnerNeverHearsOfItsReply()
         reply->deleteLater();
     });
     QPointer<QNetworkReply> reply = client->network()->get(QNetworkRequest(url), 0);
-    QVERIFY(waitFor([&] { return m_server.requestCount(QStringLiteral("/slow")) == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return m_server.requestCount(QStringLiteral("/slow")) == 1; }, 10000));
     client.reset();
     QVERIFY(reply.isNull());
     QTest::qWait(500);
@@ -291,7 +282,7 @@ void NetworkAccessManagerTest::proxyCredentialsFromTheSettingsStore()
     const QUrl url(QStringLiteral("http://service.castwell-test.invalid/resource"));
     client.handle(url);
     client.network()->get(QNetworkRequest(url), 5000);
-    QVERIFY(waitFor([&] { return client.finished.size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return client.finished.size() == 1; }, 10000));
     QCOMPARE(client.finished.at(0).error, QNetworkReply::ProxyAuthenticationRequiredError);
     QVERIFY(logText().contains(QStringLiteral("Incorrect user or password.")));
     QCOMPARE(proxy.requests().last().header("proxy-authorization"),
@@ -300,7 +291,7 @@ void NetworkAccessManagerTest::proxyCredentialsFromTheSettingsStore()
     // Corrected in the settings: the next request of the same instance uses them.
     settings->setProxyPassword(QStringLiteral("right"));
     client.network()->get(QNetworkRequest(url), 5000);
-    QVERIFY(waitFor([&] { return client.finished.size() == 2; }));
+    QVERIFY(QTest::qWaitFor([&] { return client.finished.size() == 2; }, 10000));
     QCOMPARE(client.finished.at(1).error, QNetworkReply::NoError);
     QCOMPARE(client.finished.at(1).body, QByteArray("through"));
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);

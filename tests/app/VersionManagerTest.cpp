@@ -54,15 +54,6 @@ QStringList installerFolders()
         .entryList({QStringLiteral("castwell-update-*")}, QDir::Dirs);
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QTest::qWait(20);
-    return condition();
-}
-
 // The installer used by the tests: a script that leaves a mark beside itself.
 const QByteArray scriptInstaller = "#!/bin/sh\ntouch \"$0.ran\"\n";
 
@@ -134,7 +125,7 @@ void VersionManagerTest::checkAsksForThisBuild()
 {
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::TempLocation).startsWith(m_temporaryFolder));
     const auto manager = makeManager();
-    QVERIFY(waitFor([&] { return m_server->requestCount(infoPath) == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return m_server->requestCount(infoPath) == 1; }, 10000));
     const HttpRequest request = m_server->requests().first();
     QCOMPARE(request.header("x-release-flavour"), QByteArray("vanilla"));
     QCOMPARE(request.header("x-release-channel"), QByteArray("released"));
@@ -186,7 +177,7 @@ void VersionManagerTest::checkRepeatsOnTimer()
 {
     const auto manager = makeManager(150);
     QCOMPARE(manager->checkIntervalMs(), 150);
-    QVERIFY(waitFor([&] { return m_server->requestCount(infoPath) >= 3; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return m_server->requestCount(infoPath) >= 3; }, 5000));
 }
 
 void VersionManagerTest::download_data()
@@ -236,7 +227,7 @@ void VersionManagerTest::download()
     QSignalSpy started(manager.get(), &VersionManager::updateStartedChanged);
 
     manager->downloadUpdate();
-    QVERIFY(waitFor([&] { return success.count() + incorrect.count() > 0; }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return success.count() + incorrect.count() > 0; }, 15000));
     QCOMPARE(success.count(), accepted ? 1 : 0);
     QCOMPARE(incorrect.count(), accepted ? 0 : 1);
     QVERIFY(!manager->updateStarted());
@@ -290,9 +281,9 @@ void VersionManagerTest::onlyVerifiedInstallerIsStarted()
     manager->installApp(copy);
     manager->installApp(installer);
 
-    QVERIFY(waitFor([&] { return QFile::exists(installer + QStringLiteral(".ran")); }));
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(installer + QStringLiteral(".ran")); }, 10000));
     // An installer that ran to its end is removed.
-    QVERIFY(waitFor([&] { return !QFile::exists(installer); }));
+    QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(installer); }, 10000));
     QTest::qWait(200);
     QVERIFY(!QFile::exists(copy + QStringLiteral(".ran")));
 }
