@@ -15,6 +15,7 @@
 #include "WebRtcSettings.h"
 
 #include "api/jsep.h"
+#include "api/make_ref_counted.h"
 #include "p2p/client/basic_port_allocator.h"
 
 #include <QDebug>
@@ -92,8 +93,8 @@ Peer::Peer(const PeerConfig &config, const IceServers &iceServers, QObject *pare
     : QObject(parent)
     , m_config(config)
     , m_createObserver(new CreateSDPObserver)
-    , m_setLocalObserver(new SetLocalDescriptionObserver)
-    , m_setRemoteObserver(new SetRemoteDescriptionObserver)
+    , m_setLocalObserver(rtc::make_ref_counted<SetLocalDescriptionObserver>())
+    , m_setRemoteObserver(rtc::make_ref_counted<SetRemoteDescriptionObserver>())
 {
     PC::RTCConfiguration configuration;
     configuration.servers = toWebRtcIceServers(iceServers);

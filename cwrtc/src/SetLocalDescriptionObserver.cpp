@@ -4,19 +4,6 @@
 
 namespace cwrtc {
 
-void SetLocalDescriptionObserver::AddRef() const
-{
-    m_refCount.fetch_add(1);
-}
-
-rtc::RefCountReleaseStatus SetLocalDescriptionObserver::Release() const
-{
-    if (m_refCount.fetch_sub(1) > 1)
-        return rtc::RefCountReleaseStatus::kOtherRefsRemained;
-    delete this;
-    return rtc::RefCountReleaseStatus::kDroppedLastRef;
-}
-
 void SetLocalDescriptionObserver::OnSetLocalDescriptionComplete(webrtc::RTCError error)
 {
     if (!error.ok()) {

@@ -4,19 +4,6 @@
 
 namespace cwrtc {
 
-void SetRemoteDescriptionObserver::AddRef() const
-{
-    m_refCount.fetch_add(1);
-}
-
-rtc::RefCountReleaseStatus SetRemoteDescriptionObserver::Release() const
-{
-    if (m_refCount.fetch_sub(1) > 1)
-        return rtc::RefCountReleaseStatus::kOtherRefsRemained;
-    delete this;
-    return rtc::RefCountReleaseStatus::kDroppedLastRef;
-}
-
 void SetRemoteDescriptionObserver::OnSetRemoteDescriptionComplete(webrtc::RTCError error)
 {
     if (!error.ok()) {

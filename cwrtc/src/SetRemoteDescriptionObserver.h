@@ -2,14 +2,13 @@
 
 // Turns libwebrtc's set-remote-description result into Qt signals. Private to
 // the media engine. Callbacks and signals come on the libwebrtc signalling
-// thread.
+// thread. Reference counted by libwebrtc: make it with
+// rtc::make_ref_counted<SetRemoteDescriptionObserver>().
 
 #include "api/set_remote_description_observer_interface.h"
 
 #include <QObject>
 #include <QString>
-
-#include <atomic>
 
 namespace cwrtc {
 
@@ -18,12 +17,6 @@ class SetRemoteDescriptionObserver : public QObject, public webrtc::SetRemoteDes
     Q_OBJECT
 
 public:
-    SetRemoteDescriptionObserver() = default;
-
-    // Reference counted; deleted with its last reference.
-    void AddRef() const override;
-    rtc::RefCountReleaseStatus Release() const override;
-
     void OnSetRemoteDescriptionComplete(webrtc::RTCError error) override;
 
 Q_SIGNALS:
@@ -31,10 +24,8 @@ Q_SIGNALS:
     void failure(QString error);
 
 protected:
+    SetRemoteDescriptionObserver() = default;
     ~SetRemoteDescriptionObserver() override = default;
-
-private:
-    mutable std::atomic<int> m_refCount{0};
 };
 
 } // namespace cwrtc
