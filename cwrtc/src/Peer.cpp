@@ -230,6 +230,16 @@ void Peer::createOffer()
     m_peerConnection->CreateOffer(m_createObserver.get(), PC::RTCOfferAnswerOptions());
 }
 
+void Peer::offerIfChanged(bool changed)
+{
+    if (changed && m_peerConnection) {
+        qDebug() << "Creating offer.";
+        createOffer();
+    } else {
+        qDebug() << "Did not create offer.";
+    }
+}
+
 void Peer::OnRenegotiationNeeded()
 {
     if (!m_peerConnection) {
@@ -269,12 +279,7 @@ void Peer::OnSignalingChange(PC::SignalingState state)
             } else {
                 changed = removeTrackNow(task->track);
             }
-            if (changed) {
-                qDebug() << "Creating offer.";
-                createOffer();
-            } else {
-                qDebug() << "Did not create offer.";
-            }
+            offerIfChanged(changed);
         } else {
             applyHeldCandidates();
         }
@@ -425,12 +430,7 @@ void Peer::applyActions(const QList<TrackAction *> &actions)
                 break;
             }
         }
-        if (changed && m_peerConnection) {
-            qDebug() << "Creating offer.";
-            createOffer();
-        } else {
-            qDebug() << "Did not create offer.";
-        }
+        offerIfChanged(changed);
     });
 }
 

@@ -164,6 +164,9 @@ private:
     // Runs work on the signalling thread and waits (at once when already there).
     void onSignalingThread(const std::function<void()> &work) const;
     void createOffer();
+    // After track changes made with renegotiation turned off: one offer for
+    // all of them, or none when nothing changed.
+    void offerIfChanged(bool changed);
     void closeOnFailure();
     void applyHeldCandidates();
     void clearPendingTasks();
