@@ -3,6 +3,7 @@
 #include "FakeVideoSource.h"
 #include "IceServers.h"
 #include "InMemorySignaling.h"
+#include "LoopbackCalls.h"
 #include "PrivateNetwork.h"
 #include "WebRTCCore.h"
 
@@ -92,10 +93,7 @@ void CallTest::initTestCase()
     WebRTCCore *core = WebRTCCore::instance();
     core->init();
     QCOMPARE(core->status(), WebRTCCore::Initialized);
-    // Loopback is the only interface of the test's namespace.
-    webrtc::PeerConnectionFactoryInterface::Options options;
-    options.network_ignore_mask = 0;
-    core->peerConnectionFactory()->SetOptions(options);
+    CastwellTest::allowLoopbackCalls(core);
     core->setVideoSourceFactory(WebRTCCore::Camera, [](const cwrtc::VideoSourceRequest &) {
         g_camera = rtc::make_ref_counted<CastwellTest::FakeVideoSource>();
         return rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>(g_camera);

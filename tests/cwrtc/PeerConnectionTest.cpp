@@ -1,5 +1,6 @@
 #include "ActionWorker.h"
 #include "FakeVideoSource.h"
+#include "LoopbackCalls.h"
 #include "Peer.h"
 #include "PeerCallSide.h"
 #include "PrivateNetwork.h"
@@ -105,11 +106,7 @@ void PeerConnectionTest::initTestCase()
     WebRTCCore *core = WebRTCCore::instance();
     core->init();
     QCOMPARE(core->status(), WebRTCCore::Initialized);
-    // Inside the test's private namespace loopback is the only interface;
-    // libwebrtc skips loopback unless told otherwise.
-    webrtc::PeerConnectionFactoryInterface::Options options;
-    options.network_ignore_mask = 0;
-    core->peerConnectionFactory()->SetOptions(options);
+    CastwellTest::allowLoopbackCalls(core);
     const auto fakeSource = [](const cwrtc::VideoSourceRequest &) {
         return rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>(
             rtc::make_ref_counted<CastwellTest::FakeVideoSource>());

@@ -1,4 +1,5 @@
 #include "AudioManager.h"
+#include "LoopbackCalls.h"
 #include "Peer.h"
 #include "PeerCallSide.h"
 #include "PrivateNetwork.h"
@@ -79,9 +80,7 @@ void AudioManagerTest::initTestCase()
     WebRTCCore *core = WebRTCCore::instance();
     core->init();
     QCOMPARE(core->status(), WebRTCCore::Initialized);
-    webrtc::PeerConnectionFactoryInterface::Options options;
-    options.network_ignore_mask = 0;
-    core->peerConnectionFactory()->SetOptions(options);
+    CastwellTest::allowLoopbackCalls(core);
     m_manager = AudioManager::instance();
 }
 

@@ -3,6 +3,7 @@
 // runs in a private loopback-only network namespace.
 
 #include "CapturerTrackSource.h"
+#include "LoopbackCalls.h"
 #include "Peer.h"
 #include "PeerCallSide.h"
 #include "PrivateNetwork.h"
@@ -59,9 +60,7 @@ void CapturedTrackCallTest::initTestCase()
     WebRTCCore *core = WebRTCCore::instance();
     core->init();
     QCOMPARE(core->status(), WebRTCCore::Initialized);
-    webrtc::PeerConnectionFactoryInterface::Options options;
-    options.network_ignore_mask = 0;
-    core->peerConnectionFactory()->SetOptions(options);
+    CastwellTest::allowLoopbackCalls(core);
     cwrtc::CapturerTrackSource::registerFactories(core);
     core->setMaxDesktopSize(QSize(640, 512));
 }
