@@ -141,7 +141,6 @@ void PeerConnectionTest::cleanup()
 
 void PeerConnectionTest::connectCall()
 {
-    QSignalSpy aState(m_a->peer.get(), &Peer::stateChanged);
     m_a->peer->createDataChannel();
     QTRY_VERIFY_WITH_TIMEOUT(m_a->peer->state() == Peer::Connected && m_b->peer->state() == Peer::Connected, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(isOpen(m_a->peer->dataChannel()) && isOpen(m_b->peer->dataChannel()), kWaitMs);
