@@ -139,9 +139,11 @@ void NetworkAccessManager::onFinished(QNetworkReply *reply)
         qWarning() << Q_FUNC_INFO << "QNetworkReply is NULL";
         return;
     }
+    bool othersRunning = false;
     {
         QMutexLocker locker(&m_runningRepliesMutex);
         m_runningReplies.removeAll(reply);
+        othersRunning = !m_runningReplies.isEmpty();
     }
     if (QTimer *timer = m_replyTimers.take(reply)) {
         if (timer->isActive()) {
@@ -152,10 +154,17 @@ void NetworkAccessManager::onFinished(QNetworkReply *reply)
     if (reply->error() != QNetworkReply::NoError) {
         qWarning() << Q_FUNC_INFO << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())
                    << ":" << reply->errorString();
-        m_networkAccess->clearAccessCache();
+        m_accessCacheStale = true;
     } else {
         // The request got through: whatever was supplied to the proxy worked.
         m_credentialsSupplied = false;
+    }
+    // Clearing the access cache tears down the connections (and Qt's HTTP
+    // thread) under any request still running, which then hangs until its
+    // time-out; so the reset waits for the last running request.
+    if (m_accessCacheStale && !othersRunning) {
+        m_networkAccess->clearAccessCache();
+        m_accessCacheStale = false;
     }
 
     ReplyHandler handler;

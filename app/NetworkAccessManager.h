@@ -64,6 +64,8 @@ private:
     // The proxy credentials given to the proxy and not yet confirmed by a
     // reply that got through; offering them again would only repeat a refusal.
     bool m_credentialsSupplied = false;
+    // A reply failed: drop the cached connections once no request is using them.
+    bool m_accessCacheStale = false;
     QString m_suppliedUser;
     QString m_suppliedPassword;
     QVector<QNetworkReply *> m_runningReplies;

@@ -55,16 +55,9 @@ QString logText()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Short qWait slices, not QTest::qWaitFor: under qWaitFor's long event
-// passes the second "/fast" reply of handlerPerUrlAndLatestWins times out,
-// once the failed "/missing" reply before it has cleared the access cache.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QTest::qWait(10);
-    return condition();
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 } // namespace
@@ -81,6 +74,7 @@ private Q_SLOTS:
     void timeOut_data();
     void timeOut();
     void handlerPerUrlAndLatestWins();
+    void failedReplyLeavesOthersInFlightAlone();
     void handlerMaySendAgain();
     void replyWithoutHandlerIsDeleted();
     void releasedOwnerNeverHearsOfItsReply();
@@ -204,6 +198,23 @@ void NetworkAccessManagerTest::handlerPerUrlAndLatestWins()
     QVERIFY(first.isEmpty());
     QCOMPARE(latest, (QList<QByteArray>{"fast", "fast"}));
     QCOMPARE(other, QList<QByteArray>{"no"});
+}
+
+void NetworkAccessManagerTest::failedReplyLeavesOthersInFlightAlone()
+{
+    Client client;
+    const QUrl slow = m_server.url(QStringLiteral("/slow"));
+    const QUrl missing = m_server.url(QStringLiteral("/missing"));
+    client.handle(slow);
+    client.handle(missing);
+    client.network()->get(QNetworkRequest(slow), 5000);
+    client.network()->get(QNetworkRequest(missing), 5000);
+    // The slow answer comes after 400 ms; had the failure torn down the
+    // connections under it, it would only end with its 5000 ms time-out.
+    QVERIFY(waitFor([&] { return client.finished.size() == 2; }, 3000));
+    QCOMPARE(client.finished.at(0).status, 404);
+    QCOMPARE(client.finished.at(1).error, QNetworkReply::NoError);
+    QCOMPARE(client.finished.at(1).body, QByteArray("slow"));
 }
 
 void NetworkAccessManagerTest::handlerMaySendAgain()
