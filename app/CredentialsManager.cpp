@@ -126,9 +126,20 @@ void CredentialsManager::onCreateSessionFinished(QNetworkReply *reply)
     }
     const QByteArray body = reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError networkError = reply->error();
+    const QString errorText = reply->errorString();
     reply->deleteLater();
+    // Every way a sign-in can end without a session ends with
+    // createSessionError, so the front end never waits for ever: the HTTP
+    // status, or 0 when no answer came (network failure, time-out).
+    if (status == 0) {
+        qWarning() << Q_FUNC_INFO << "The account service could not be reached:" << networkError << errorText;
+        Q_EMIT createSessionError(0);
+        return;
+    }
     if (body.isEmpty()) {
         qWarning() << Q_FUNC_INFO << "FATAL: Cannot read the body of reply";
+        Q_EMIT createSessionError(status);
         return;
     }
     switch (status) {
@@ -144,14 +155,14 @@ void CredentialsManager::onCreateSessionFinished(QNetworkReply *reply)
         return;
     default:
         qWarning() << Q_FUNC_INFO << "Error in request with unknown code:" << status;
-        if (status >= 300)
-            Q_EMIT createSessionError(status);
+        Q_EMIT createSessionError(status);
         return;
     }
 
     const QJsonObject object = QJsonDocument::fromJson(body).object();
     if (object.isEmpty()) {
         qWarning() << Q_FUNC_INFO << "FATAL: Cannot parse reply.";
+        Q_EMIT createSessionError(status);
         return;
     }
     const QJsonObject details = object.value(userDetailsKey).toObject();

@@ -41,6 +41,8 @@ public:
 
 Q_SIGNALS:
     void createSessionFinished(orvel::credentials::SessionInfo sessionInfo);
+    // The sign-in ended without a session: the HTTP status of the answer, or
+    // 0 when none came (the service unreachable, or no answer within 10 s).
     void createSessionError(int code);
 
 public Q_SLOTS:

@@ -15,6 +15,8 @@
 using CastwellTest::HttpRequest;
 using CastwellTest::HttpResponse;
 using CastwellTest::LocalHttpServer;
+
+Q_DECLARE_METATYPE(CastwellTest::HttpResponse)
 using orvel::credentials::CredentialsManager;
 using orvel::credentials::SessionInfo;
 using orvel::credentials::UserInfo;
@@ -186,44 +188,48 @@ void CredentialsManagerTest::sessionRequestCarriesClient()
 
 void CredentialsManagerTest::sessionReply_data()
 {
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<HttpResponse>("response");
     QTest::addColumn<bool>("finished");
-    QTest::addColumn<int>("errorCode"); // 0: none
+    QTest::addColumn<int>("errorCode"); // -1: none
 
     const QByteArray created = QJsonDocument(QJsonObject{{QStringLiteral("user_details"), user},
                                                          {QStringLiteral("kavora_token"), QStringLiteral("platform.jwt.value")}})
                                    .toJson();
-    QTest::newRow("created") << 200 << created << true << 0;
-    QTest::newRow("bad request") << 400 << QByteArray("{\"error\":\"x\"}") << false << 400;
-    QTest::newRow("unauthorised") << 401 << QByteArray("{}") << false << 401;
-    QTest::newRow("provider failed") << 502 << QByteArray("{}") << false << 502;
-    QTest::newRow("no content with a body") << 204 << QByteArray("{}") << false << 0;
-    QTest::newRow("created but not JSON") << 200 << QByteArray("<html/>") << false << 0;
-    QTest::newRow("refused without body") << 500 << QByteArray() << false << 0;
+    QTest::newRow("created") << true << HttpResponse::text(200, created) << true << -1;
+    QTest::newRow("bad request") << true << HttpResponse::text(400, "{\"error\":\"x\"}") << false << 400;
+    QTest::newRow("unauthorised") << true << HttpResponse::text(401, "{}") << false << 401;
+    QTest::newRow("provider failed") << true << HttpResponse::text(502, "{}") << false << 502;
+    // Sign-ins that used to end without any signal.
+    QTest::newRow("no content with a body") << true << HttpResponse::text(204, "{}") << false << 204;
+    QTest::newRow("accepted, another 2xx") << true << HttpResponse::text(202, "{}") << false << 202;
+    QTest::newRow("created but not JSON") << true << HttpResponse::text(200, "<html/>") << false << 200;
+    QTest::newRow("created without body") << true << HttpResponse::text(200, QByteArray()) << false << 200;
+    QTest::newRow("refused without body") << true << HttpResponse::text(500, QByteArray()) << false << 500;
+    QTest::newRow("service unreachable") << false << HttpResponse() << false << 0;
+    QTest::newRow("no answer in 10 s") << true << HttpResponse::silent() << false << 0;
 }
 
 void CredentialsManagerTest::sessionReply()
 {
-    QFETCH(int, status);
-    QFETCH(QByteArray, body);
+    QFETCH(bool, reachable);
+    QFETCH(HttpResponse, response);
     QFETCH(bool, finished);
     QFETCH(int, errorCode);
 
-    m_server->route("POST", QStringLiteral("/api/sessions"),
-                    [status, body](const HttpRequest &) { return HttpResponse::text(status, body); });
+    m_server->route("POST", QStringLiteral("/api/sessions"), [response](const HttpRequest &) { return response; });
+    if (!reachable)
+        m_server.reset(); // nothing listens on the configured port any more
     QSignalSpy sessions(m_manager.get(), &CredentialsManager::createSessionFinished);
     QSignalSpy errors(m_manager.get(), &CredentialsManager::createSessionError);
     QVERIFY(m_manager->createSession(QStringLiteral("google-token")));
-    QVERIFY(QTest::qWaitFor([&] { return m_server->requestCount(QStringLiteral("/api/sessions")) == 1; }, 10000));
-    if (finished || errorCode)
-        QVERIFY(QTest::qWaitFor([&] { return sessions.count() + errors.count() > 0; }, 10000));
-    else
-        QTest::qWait(200);
+    // The request time-out is 10 s; every row must end with one signal before 15 s.
+    QVERIFY(QTest::qWaitFor([&] { return sessions.count() + errors.count() > 0; }, 15000));
+    QTest::qWait(100);
 
     QCOMPARE(sessions.count(), finished ? 1 : 0);
-    QCOMPARE(errors.count(), errorCode ? 1 : 0);
-    if (errorCode)
+    QCOMPARE(errors.count(), errorCode >= 0 ? 1 : 0);
+    if (errorCode >= 0)
         QCOMPARE(errors.first().first().toInt(), errorCode);
     if (finished) {
         const auto session = sessions.first().first().value<SessionInfo>();
