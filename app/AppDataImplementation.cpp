@@ -1,5 +1,7 @@
 #include "AppDataImplementation.h"
 
+#include "OwnerOnlyFiles.h"
+
 #include <QSettings>
 #include <QtDebug>
 
@@ -39,6 +41,9 @@ bool AppDataImplementation::setValue(const QString &key, const QVariant &value)
         qWarning() << "[App configuration] The configuration file cannot be written:" << m_settings->fileName();
         return false;
     }
+    // Created with the default mode on its first write; later writes replace
+    // it keeping the mode set here.
+    OwnerOnlyFiles::prepareFile(m_settings->fileName());
     return true;
 }
 

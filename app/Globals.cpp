@@ -2,6 +2,7 @@
 
 #include "AppConfigurationManager.h"
 #include "LogRouter.h"
+#include "OwnerOnlyFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -49,10 +50,11 @@ QString Globals::dataFolderPath()
         + QLatin1Char('/') + withoutBlanks(QCoreApplication::applicationName());
 }
 
+// Folders the program creates are its own: only the user enters them.
 QDir Globals::enterOrCreate(QDir dir, const QString &name)
 {
     if (!dir.cd(name)) {
-        dir.mkpath(name);
+        OwnerOnlyFiles::makeFolder(dir.filePath(name));
         dir.cd(name);
     }
     return dir;
@@ -74,8 +76,11 @@ Globals::Globals()
     qDebug() << "DataFolder:" << m_dataDir.path();
     qDebug() << "LogFolder:" << m_logDir.path();
 
-    if (!m_logDir.exists())
-        m_logDir.mkpath(QStringLiteral("."));
+    // The data and log folders hold the configuration, the settings lock and
+    // logs naming rooms and users: private, also when an older run made them.
+    OwnerOnlyFiles::makeFolder(m_dataDir.path());
+    OwnerOnlyFiles::makeFolder(m_logDir.path());
+    OwnerOnlyFiles::prepareFile(m_logFilePath);
     LogRouter::install(m_logFilePath);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppConfigurationManager.h"
 #include "Cipher.h"
+#include "OwnerOnlyFiles.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -107,7 +108,7 @@ bool SettingsLockController::storePin(const QString &pin)
     {
         QMutexLocker locker(&m_fileMutex);
         QFile file(m_location.path());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!OwnerOnlyFiles::openForWriting(file)) {
             qDebug() << "Cannot open file" << m_location.path();
             return false;
         }

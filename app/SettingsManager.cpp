@@ -2,6 +2,7 @@
 
 #include "AppConfigurationManager.h"
 #include "Cipher.h"
+#include "OwnerOnlyFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,8 +44,6 @@ QString withoutBlanks(QString text)
 {
     return text.remove(QLatin1Char(' '));
 }
-
-constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 } // namespace
 
@@ -103,18 +102,8 @@ QString SettingsManager::fileName() const
 void SettingsManager::keepOwnerOnly()
 {
     const QString path = m_settings->fileName();
-    if (path.isEmpty())
-        return;
-    if (!QFileInfo::exists(path)) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            qWarning() << Q_FUNC_INFO << "The settings file cannot be created:" << path;
-            return;
-        }
-    }
-    if (QFile::permissions(path) != ownerOnly)
-        QFile::setPermissions(path, ownerOnly);
+    if (!path.isEmpty() && !OwnerOnlyFiles::prepareFile(path))
+        qWarning() << Q_FUNC_INFO << "The settings file cannot be made private:" << path;
 }
 
 QString SettingsManager::readProxyPassword(const QString &stored, const QString &serialNumber)

@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "HardwareIdentifier.h"
 
+#include "PrivateMounts.h"
 #include "TestMain.h"
 
 #include <QBuffer>
@@ -39,6 +40,10 @@ QString keyText()
 
 const QString tab = QStringLiteral("\t");
 
+constexpr QFileDevice::Permissions allAccess = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
 } // namespace
 
 class ConfigurationStoreTest : public QObject
@@ -59,6 +64,7 @@ private Q_SLOTS:
     void failedReadLeavesFileUntouched();
     void readOnlyDeviceIsRead();
     void readOnlyFileIsReadAndNotWritten();
+    void writtenFileIsOwnerOnly();
     void emptyKeyIsRefused();
 
 private:
@@ -260,23 +266,43 @@ void ConfigurationStoreTest::readOnlyDeviceIsRead()
 void ConfigurationStoreTest::readOnlyFileIsReadAndNotWritten()
 {
     const QString path = useFreshFile();
-    // A complete file: nothing is missing, so nothing would be written anyway
-    // by an owner who may write (root ignores the file mode).
+    // The machine keys are missing, so a writable file would get them.
     const QByteArray content =
-        enciphered(QStringLiteral("<config><xmpp><resource>R</resource><password>p</password><node>n</node></xmpp>"
-                                  "<app><hostname>host</hostname><id>read-only-id</id></app></config>"),
-                   keyText());
+        enciphered(QStringLiteral("<config><app><id>read-only-id</id></app></config>"), keyText());
     writeFile(path, content);
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QDateTime modified = QFileInfo(path).lastModified();
+    // Truly unwritable, also for root.
+    QVERIFY(CastwellTest::bindReadOnly(path));
     {
         AppDataLinux store;
+        QVERIFY(!store.writesFile());
         QCOMPARE(store.value(QStringLiteral("app/id"), QString()), QStringLiteral("read-only-id"));
-        QCOMPARE(store.value(QStringLiteral("xmpp/resource"), QString()), QStringLiteral("R"));
-        if (!QFileInfo(path).isWritable())
-            QVERIFY(!store.writesFile());
+        // This run has its machine keys all the same.
+        QCOMPARE(store.value(QStringLiteral("xmpp/resource"), QString()), orvel::HardwareIdentifier::GUID());
+        QVERIFY(!store.setValue(QStringLiteral("app/id"), QStringLiteral("changed")));
+        QCOMPARE(store.value(QStringLiteral("app/id"), QString()), QStringLiteral("changed"));
     }
+    QVERIFY(CastwellTest::unbind(path));
     QCOMPARE(readFile(path), content);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+}
+
+void ConfigurationStoreTest::writtenFileIsOwnerOnly()
+{
+    const QString path = useFreshFile();
+    {
+        AppDataLinux store;
+        QVERIFY(store.writesFile());
+    }
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(QFile::permissions(path) & allAccess, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A file an older run left readable by others is made private on the next write.
+    QVERIFY(QFile::setPermissions(path, allAccess));
+    {
+        AppDataLinux store;
+        QVERIFY(store.setValue(QStringLiteral("app/id"), QStringLiteral("private")));
+    }
+    QCOMPARE(QFile::permissions(path) & allAccess, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void ConfigurationStoreTest::emptyKeyIsRefused()
@@ -287,5 +313,9 @@ void ConfigurationStoreTest::emptyKeyIsRefused()
     QCOMPARE(store.value(QString(), QStringLiteral("default")), QString());
 }
 
-CASTWELL_TEST_MAIN(ConfigurationStoreTest)
+int main(int argc, char *argv[])
+{
+    CastwellTest::enterPrivateMounts(argv);
+    return CastwellTest::runTest<QCoreApplication, ConfigurationStoreTest>(argc, argv);
+}
 #include "ConfigurationStoreTest.moc"

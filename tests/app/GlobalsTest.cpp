@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 using orvel::Globals;
 
 namespace {
@@ -21,6 +23,20 @@ QStringList logLines()
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The permission bits of a file or folder, -1 when it cannot be read.
+int modeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+// A home, a temporary folder and XDG user folders of the test's own, set
+// before anything asks Qt for them.
+QString fixedRoot()
+{
+    return CastwellTest::TestEnvironment::current()->root();
+}
+
 } // namespace
 
 class GlobalsTest : public QObject
@@ -30,6 +46,7 @@ class GlobalsTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void foldersDropBlanksAndFollowXdgDataHome();
+    void foldersAndLogFileAreOwnerOnly();
     void logFileNameCarriesApplicationAndStartTime();
     void everyLogLineFollowsTheLayoutAndHidesSecrets();
     void unusableServerKeyLeavesTextEmpty_data();
@@ -43,6 +60,17 @@ private Q_SLOTS:
 
 void GlobalsTest::initTestCase()
 {
+    const QString root = fixedRoot();
+    for (const char *folder : {"home", "tmp", "Papers", "Photos"})
+        QVERIFY(QDir().mkpath(root + QLatin1Char('/') + QLatin1String(folder)));
+    qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+    qputenv("TMPDIR", QFile::encodeName(root + QStringLiteral("/tmp")));
+    QFile userDirs(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"));
+    QVERIFY(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(root) + "/Papers\"\n"
+                   "XDG_PICTURES_DIR=\"" + QFile::encodeName(root) + "/Photos\"\n");
+    userDirs.close();
+
     QCoreApplication::setOrganizationName(QStringLiteral("Test Maker Ltd"));
     QCoreApplication::setApplicationName(QStringLiteral("CastwellApp"));
     Globals::instance();
@@ -55,6 +83,16 @@ void GlobalsTest::foldersDropBlanksAndFollowXdgDataHome()
     QCOMPARE(Globals::instance()->mediaDir().absolutePath(), expected + QStringLiteral("/media"));
     QVERIFY(QFileInfo(expected + QStringLiteral("/log")).isDir());
     QVERIFY(QFileInfo(expected + QStringLiteral("/media")).isDir());
+}
+
+void GlobalsTest::foldersAndLogFileAreOwnerOnly()
+{
+    const QString data = Globals::instance()->dataDir().absolutePath();
+    QCOMPARE(modeOf(data), 0700);
+    QCOMPARE(modeOf(data + QStringLiteral("/log")), 0700);
+    QCOMPARE(modeOf(data + QStringLiteral("/media")), 0700);
+    QCOMPARE(modeOf(QFileInfo(data).absolutePath()), 0700); // the organisation level it created
+    QCOMPARE(modeOf(Globals::instance()->logFilePath()), 0600);
 }
 
 void GlobalsTest::logFileNameCarriesApplicationAndStartTime()
@@ -164,14 +202,13 @@ void GlobalsTest::knownFolders_data()
 {
     QTest::addColumn<int>("location");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("temporary") << int(QStandardPaths::TempLocation) << QDir::tempPath();
-    QTest::newRow("home") << int(QStandardPaths::HomeLocation) << QDir::homePath();
-    QTest::newRow("documents") << int(QStandardPaths::DocumentsLocation)
-                               << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QTest::newRow("pictures") << int(QStandardPaths::PicturesLocation)
-                              << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString root = fixedRoot();
+    QTest::newRow("temporary") << int(QStandardPaths::TempLocation) << root + QStringLiteral("/tmp");
+    QTest::newRow("home") << int(QStandardPaths::HomeLocation) << root + QStringLiteral("/home");
+    QTest::newRow("documents") << int(QStandardPaths::DocumentsLocation) << root + QStringLiteral("/Papers");
+    QTest::newRow("pictures") << int(QStandardPaths::PicturesLocation) << root + QStringLiteral("/Photos");
     QTest::newRow("application data") << int(QStandardPaths::AppDataLocation)
-                                      << qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Test Maker Ltd/CastwellApp");
+                                      << root + QStringLiteral("/data/Test Maker Ltd/CastwellApp");
 }
 
 void GlobalsTest::knownFolders()

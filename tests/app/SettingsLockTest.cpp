@@ -24,6 +24,11 @@ public:
     bool usesCustomFormat() const override { return true; }
 };
 
+constexpr QFileDevice::Permissions ownerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions allAccess = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
 QByteArray fileContent(const QString &path)
 {
     QFile file(path);
@@ -74,6 +79,11 @@ void SettingsLockTest::setPinLocksAndStoresItEnciphered()
     const QString stored = QString::fromUtf8(fileContent(pinPath()));
     QVERIFY(!stored.contains(QStringLiteral("4711")));
     QCOMPARE(Cipher().decryptWithKey(stored, serial), QStringLiteral("4711"));
+    // Only the user reads the PIN file, also one an older run left readable.
+    QCOMPARE(QFile::permissions(pinPath()) & allAccess, ownerReadWrite);
+    QVERIFY(QFile::setPermissions(pinPath(), allAccess));
+    QVERIFY(lock.removePin());
+    QCOMPARE(QFile::permissions(pinPath()) & allAccess, ownerReadWrite);
 }
 
 void SettingsLockTest::checkPin_data()
