@@ -17,6 +17,7 @@ namespace {
 
 const QString machineIdPath = QStringLiteral("/etc/machine-id");
 
+// The first line without its line end; blanks are kept.
 QString readFirstLine(const QString &path)
 {
     QFile file(path);
@@ -32,7 +33,10 @@ QString udevSerial(const QString &udevDataDir, const QString &majorMinor)
         return QString();
     const QByteArray property("E:ID_SERIAL_SHORT=");
     while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+        QByteArray line = file.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        // The serial as the disk reports it, blanks included.
         if (line.startsWith(property))
             return QString::fromUtf8(line.mid(property.size()));
     }
@@ -43,7 +47,7 @@ QString sysfsSerial(const QString &diskPath)
 {
     // SCSI, SATA and NVMe disks show it under device/, virtio disks beside it.
     for (const QString &name : {QStringLiteral("/device/serial"), QStringLiteral("/serial")}) {
-        const QString serial = readFirstLine(diskPath + name).trimmed();
+        const QString serial = readFirstLine(diskPath + name);
         if (!serial.isEmpty())
             return serial;
     }
@@ -85,35 +89,31 @@ QString HardwareIdentifier::identifierFrom(const QString &prefix, const QString 
 
 QString HardwareIdentifier::computeIdentifier()
 {
-    QString identifier;
-    const QString serial = diskSerialNumber();
-    if (!serial.isEmpty())
-        identifier = identifierFrom(QStringLiteral("H/"), serial);
-
-    if (identifier.isEmpty()) {
-        const QString machineId = readFirstLine(machineIdPath).trimmed();
-        if (!machineId.isEmpty())
-            identifier = identifierFrom(QStringLiteral("M/"), machineId);
+    QStringList hardwareAddresses;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        if (!interface.flags().testFlag(QNetworkInterface::IsLoopBack))
+            hardwareAddresses.append(interface.hardwareAddress());
     }
-
-    if (identifier.isEmpty()) {
-        const auto interfaces = QNetworkInterface::allInterfaces();
-        for (const QNetworkInterface &interface : interfaces) {
-            if (interface.flags().testFlag(QNetworkInterface::IsLoopBack))
-                continue;
-            const QString address = interface.hardwareAddress();
-            if (!address.isEmpty()) {
-                identifier = identifierFrom(QStringLiteral("M/"), address);
-                break;
-            }
-        }
-    }
-
-    if (identifier.isEmpty())
-        identifier = identifierFrom(QStringLiteral("R/"), QUuid::createUuid().toString());
-
+    const QString identifier =
+        identifierFromSources(diskSerialNumber(), readFirstLine(machineIdPath).trimmed(), hardwareAddresses);
     qDebug() << "Braces" << identifier;
     return identifier;
+}
+
+QString HardwareIdentifier::identifierFromSources(const QString &diskSerial, const QString &machineId,
+                                                  const QStringList &hardwareAddresses)
+{
+    // The serial exactly as read, surrounding blanks included.
+    if (!diskSerial.isEmpty())
+        return identifierFrom(QStringLiteral("H/"), diskSerial);
+    if (!machineId.isEmpty())
+        return identifierFrom(QStringLiteral("M/"), machineId);
+    for (const QString &address : hardwareAddresses) {
+        if (!address.isEmpty())
+            return identifierFrom(QStringLiteral("M/"), address);
+    }
+    return identifierFrom(QStringLiteral("R/"), QUuid::createUuid().toString());
 }
 
 QString HardwareIdentifier::diskSerialNumber()

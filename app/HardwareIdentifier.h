@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace orvel {
 
@@ -24,6 +25,7 @@ public:
     // The serial of the whole disk behind the block device major:minor (a
     // partition or a device-mapper volume is followed to its disk), read from
     // udev's property ID_SERIAL_SHORT, else from sysfs; "" when neither knows.
+    // The serial is returned as read, without its line end and untrimmed.
     // The roots are parameters so that tests can hand in a fixture tree.
     static QString diskSerialOfBlockDevice(unsigned major, unsigned minor,
                                            const QString &sysRoot = QStringLiteral("/sys"),
@@ -31,6 +33,12 @@ public:
 
     // The prefix followed by the upper-case SHA-1 hex digits of the source text's UTF-8 bytes.
     static QString identifierFrom(const QString &prefix, const QString &sourceText);
+
+    // The identifier from the first source that is not empty: the disk
+    // serial ("H/"), the machine id, then the hardware addresses of the
+    // non-loopback interfaces in order ("M/"), else a new random value ("R/").
+    static QString identifierFromSources(const QString &diskSerial, const QString &machineId,
+                                         const QStringList &hardwareAddresses);
 
 private:
     static QString computeIdentifier();

@@ -4,6 +4,7 @@
 
 #include "TestMain.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -28,6 +29,8 @@ public:
         makeDisk(devices + QStringLiteral("/pci0/ata1/block/sda/sda2"), QStringLiteral("8:2"));
         write(devices + QStringLiteral("/pci0/ata1/block/sda/sda2/partition"), "2\n");
         write(devices + QStringLiteral("/pci0/ata1/block/sda/device/serial"), "  SYSFS-SDA  \n");
+        // A serial file holding only its line end reports nothing.
+        write(devices + QStringLiteral("/pci0/ata2/block/sdb/device/serial"), "\n");
         makeDisk(devices + QStringLiteral("/virtual/block/dm-0"), QStringLiteral("253:0"));
         QDir().mkpath(devices + QStringLiteral("/virtual/block/dm-0/slaves"));
         QFile::link(devices + QStringLiteral("/pci0/ata1/block/sda/sda2"),
@@ -66,6 +69,12 @@ private:
     QTemporaryDir m_root;
 };
 
+// Computed here without the code under test.
+QString sha1Upper(const QByteArray &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().toUpper());
+}
+
 } // namespace
 
 class HardwareIdentifierTest : public QObject
@@ -77,6 +86,8 @@ private Q_SLOTS:
     void identifierIsPrefixAndUpperCaseSha1();
     void diskSerial_data();
     void diskSerial();
+    void identifierSource_data();
+    void identifierSource();
     void osVersion_data();
     void osVersion();
     void factoryGivesThisSystem();
@@ -105,9 +116,9 @@ void HardwareIdentifierTest::diskSerial_data()
     QTest::addColumn<unsigned>("minor");
     QTest::addColumn<QString>("udevDisk");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("partition, udev knows the disk") << 8u << 2u << QStringLiteral("8:0") << QStringLiteral("UDEV-SDA");
-    QTest::newRow("partition, sysfs only") << 8u << 2u << QString() << QStringLiteral("SYSFS-SDA");
-    QTest::newRow("volume on a partition") << 253u << 0u << QStringLiteral("8:0") << QStringLiteral("UDEV-SDA");
+    QTest::newRow("partition, udev knows the disk") << 8u << 2u << QStringLiteral("8:0") << QStringLiteral(" UDEV-SDA ");
+    QTest::newRow("partition, sysfs only, blanks kept") << 8u << 2u << QString() << QStringLiteral("  SYSFS-SDA  ");
+    QTest::newRow("volume on a partition") << 253u << 0u << QStringLiteral("8:0") << QStringLiteral(" UDEV-SDA ");
     QTest::newRow("virtio serial beside the device") << 254u << 0u << QString() << QStringLiteral("VIRTIO-7");
     QTest::newRow("udev entry of the partition is not the disk's") << 8u << 16u << QStringLiteral("8:2") << QString();
     QTest::newRow("unknown device") << 9u << 9u << QString() << QString();
@@ -121,8 +132,44 @@ void HardwareIdentifierTest::diskSerial()
     QFETCH(QString, expected);
     BlockFixture fixture;
     if (!udevDisk.isEmpty())
-        fixture.setUdevSerial(udevDisk, "UDEV-SDA");
+        fixture.setUdevSerial(udevDisk, " UDEV-SDA ");
     QCOMPARE(HardwareIdentifier::diskSerialOfBlockDevice(major, minor, fixture.sysRoot(), fixture.udevDir()), expected);
+}
+
+void HardwareIdentifierTest::identifierSource_data()
+{
+    QTest::addColumn<QString>("diskSerial");
+    QTest::addColumn<QString>("machineId");
+    QTest::addColumn<QStringList>("hardwareAddresses");
+    QTest::addColumn<QString>("expected"); // empty: a random "R/" identifier
+
+    const QString machineId = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QStringList addresses{QString(), QStringLiteral("52:54:00:12:34:56"), QStringLiteral("52:54:00:65:43:21")};
+    QTest::newRow("disk serial wins") << QStringLiteral("WD-1234") << machineId << addresses
+                                      << QStringLiteral("H/") + sha1Upper("WD-1234");
+    QTest::newRow("serial hashed with its blanks") << QStringLiteral("  WD-1234 ") << machineId << addresses
+                                                   << QStringLiteral("H/") + sha1Upper("  WD-1234 ");
+    QTest::newRow("no serial: machine id") << QString() << machineId << addresses
+                                           << QStringLiteral("M/") + sha1Upper(machineId.toUtf8());
+    QTest::newRow("then the first hardware address") << QString() << QString() << addresses
+                                                     << QStringLiteral("M/") + sha1Upper("52:54:00:12:34:56");
+    QTest::newRow("nothing: random") << QString() << QString() << QStringList{QString()} << QString();
+    QTest::newRow("no interfaces: random") << QString() << QString() << QStringList() << QString();
+}
+
+void HardwareIdentifierTest::identifierSource()
+{
+    QFETCH(QString, diskSerial);
+    QFETCH(QString, machineId);
+    QFETCH(QStringList, hardwareAddresses);
+    QFETCH(QString, expected);
+    const QString identifier = HardwareIdentifier::identifierFromSources(diskSerial, machineId, hardwareAddresses);
+    if (!expected.isEmpty()) {
+        QCOMPARE(identifier, expected);
+        return;
+    }
+    QVERIFY2(QRegularExpression(QStringLiteral("^R/[0-9A-F]{40}$")).match(identifier).hasMatch(), qPrintable(identifier));
+    QVERIFY(HardwareIdentifier::identifierFromSources(diskSerial, machineId, hardwareAddresses) != identifier);
 }
 
 void HardwareIdentifierTest::osVersion_data()
