@@ -3,6 +3,7 @@
 #include "AppConfigurationManager.h"
 #include "LogRouter.h"
 #include "OwnerOnlyFiles.h"
+#include "VersionManager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,8 +23,6 @@ QString withoutBlanks(QString text)
     return text.remove(QLatin1Char(' '));
 }
 
-// The build number of this release, reported after the version.
-constexpr int buildNumber = 37032;
 constexpr int bannerValueWidth = 24;
 
 void logBannerLine(const char *label, const QString &value)
@@ -120,8 +119,11 @@ QString Globals::settingsFilePath() const
 
 void Globals::logStartupBanner()
 {
+    // The version manager's first use: it starts the update checks.
+    const VersionManager *versionManager = VersionManager::instance();
+    const QString version =
+        versionManager->currentVersion() + QLatin1Char('.') + QString::number(versionManager->buildNumber());
     AppConfigurationManager *configuration = AppConfigurationManager::instance();
-    const QString version = QCoreApplication::applicationVersion() + QLatin1Char('.') + QString::number(buildNumber);
     QString environment = configuration->environment();
     if (environment.isEmpty())
         environment = QStringLiteral("Production");

@@ -1,6 +1,7 @@
 #include "SentryController.h"
 
 #include "AppConfigurationManager.h"
+#include "AppVersion.h"
 #include "CrashReporter.h"
 #include "Globals.h"
 
@@ -17,8 +18,8 @@ namespace orvel {
 namespace {
 
 const QString productSlug = QStringLiteral("castwell-app");
-const QString version = QStringLiteral("2.35.3");
-constexpr int buildNumber = 37032;
+const QString version = QString::fromLatin1(castwell::version::kVersion);
+constexpr int buildNumber = castwell::version::kBuildNumber;
 
 } // namespace
 

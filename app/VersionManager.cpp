@@ -4,6 +4,7 @@
 #include "AppConfigurationManager.h"
 #include "UpdateChecker.h"
 
+#include "AppVersion.h"
 #include "VersionBuildInfo.h"
 
 #include <QDateTime>
@@ -19,8 +20,8 @@ namespace orvel {
 
 namespace {
 
-const QString programVersion = QStringLiteral("2.35.3");
-constexpr int programBuildNumber = 37032;
+const QString programVersion = QString::fromLatin1(castwell::version::kVersion);
+constexpr int programBuildNumber = castwell::version::kBuildNumber;
 
 template <typename Enum>
 const char *enumeratorName(Enum value)

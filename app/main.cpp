@@ -1,3 +1,4 @@
+#include "AppVersion.h"
 #include "Globals.h"
 #include "SentryController.h"
 #include "SingleInstanceLock.h"
@@ -18,7 +19,7 @@ namespace {
 const QString productName = QStringLiteral("Castwell App");
 const QString applicationName = QString(productName).remove(QLatin1Char(' '));
 const QString organisationName = QStringLiteral(CASTWELL_ORGANISATION);
-const QString applicationVersion = QStringLiteral("2.35.3");
+const QString applicationVersion = QString::fromLatin1(castwell::version::kVersion);
 
 // Held for the life of the process; released when the process ends, however it ends.
 orvel::SingleInstanceLock singleInstanceLock(applicationName);

@@ -38,8 +38,10 @@ private Q_SLOTS:
     void bannerHasNineAlignedLines();
     void bannerShowsTheConfiguration();
     void logFileKeepsTheBuiltInName();
+    void bannerStartsTheUpdateCheck();
 
 private:
+    QStringList m_linesBeforeBanner;
     QStringList m_banner;
 };
 
@@ -47,7 +49,6 @@ void StartupBannerTest::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Test Maker Ltd"));
     QCoreApplication::setApplicationName(QStringLiteral("CastwellApp"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.35.3"));
     Globals *globals = Globals::instance();
     const QString keyPath = QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath(QStringLiteral("server-key.pem"));
     QCOMPARE(QProcess::execute(QStringLiteral(OPENSSL_EXECUTABLE),
@@ -56,11 +57,16 @@ void StartupBannerTest::initTestCase()
              0);
     globals->loadServerKey(keyPath);
     globals->setSettingsFileName(QStringLiteral("ClientSettings.cw"));
+    // The banner's version comes from the version manager, whose creation
+    // sends the first update check: to loopback, where nothing answers.
+    const QString updateHost = QStringLiteral("https://127.0.0.1:9");
     QFile file(globals->settingsFilePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(Cipher()
                    .encryptWithKey(QStringLiteral("<config><xmpp><host>xmpp.production.example</host></xmpp>"
-                                                  "<app><name>Configured Room App</name></app></config>"),
+                                                  "<rest><updatehost>%1</updatehost></rest>"
+                                                  "<app><name>Configured Room App</name></app></config>")
+                                       .arg(updateHost),
                                    globals->serverKeyPem())
                    .toLatin1());
     file.close();
@@ -68,6 +74,7 @@ void StartupBannerTest::initTestCase()
     const int before = logLines().size();
     globals->logStartupBanner();
     m_banner = logLines().mid(before);
+    m_linesBeforeBanner = m_banner;
     // The configuration store logs while opening; the banner is the debug lines with a label.
     const QRegularExpression label(QStringLiteral("^\\|DEBUG\\|[^|]*\\|(    App start\\.\\.\\. |[ A-Za-z]{15}: )"));
     m_banner.erase(std::remove_if(m_banner.begin(), m_banner.end(),
@@ -109,6 +116,16 @@ void StartupBannerTest::logFileKeepsTheBuiltInName()
 {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Configured Room App"));
     QVERIFY(QFileInfo(Globals::instance()->logFilePath()).fileName().startsWith(QStringLiteral("CastwellApp")));
+}
+
+void StartupBannerTest::bannerStartsTheUpdateCheck()
+{
+    // Everything the banner call wrote up to its first line.
+    const int bannerStart = m_linesBeforeBanner.indexOf(m_banner.first());
+    const QStringList before = m_linesBeforeBanner.mid(0, bannerStart);
+    QCOMPARE(before.filter(QStringLiteral("[Version manager] INFO: Checking for new update at time:")).size(), 1);
+    QCOMPARE(before.filter(QStringLiteral("https://127.0.0.1:9/api/kavora/rest/pub/releases/generic/default-appId/"
+                                          "2.35.3.37032/update/info")).size(), 1);
 }
 
 CASTWELL_TEST_MAIN(StartupBannerTest)
