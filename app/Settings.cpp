@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include <QCoreApplication>
+#include "UserSettingsFile.h"
 
 namespace {
 
@@ -9,14 +9,15 @@ const QString testPropertyKey = QStringLiteral("testproperty");
 } // namespace
 
 Settings::Settings(QObject *parent)
-    : QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                QCoreApplication::applicationName(), parent)
+    : QSettings(orvel::UserSettingsFile::path(), QSettings::NativeFormat, parent)
 {
 }
 
 void Settings::setValue(const QString &key, const QVariant &value)
 {
     QSettings::setValue(key, value);
+    // The file is 0600; writing replaces it keeping that mode.
+    sync();
     Q_EMIT settingChanged(key);
 }
 

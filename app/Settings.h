@@ -2,9 +2,8 @@
 
 #include <QSettings>
 
-// Generic key/value access to the per-user settings store of the current Qt
-// organisation and application names (used as they are, blanks included).
-// Qt main thread only.
+// Generic key/value access to the per-user settings file that
+// SettingsManager also uses (orvel::UserSettingsFile). Qt main thread only.
 class Settings : public QSettings
 {
     Q_OBJECT

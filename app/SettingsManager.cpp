@@ -3,12 +3,14 @@
 #include "AppConfigurationManager.h"
 #include "Cipher.h"
 #include "OwnerOnlyFiles.h"
+#include "UserSettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QUrl>
 #include <QtDebug>
 
 namespace orvel {
@@ -39,11 +41,7 @@ const QString keyAskResolution = QStringLiteral("askResolution");
 const QString keyFullScreen = QStringLiteral("fullScreen");
 const QString keyApplicationLanguage = QStringLiteral("application-language");
 const QString keyUserToken = QStringLiteral("userToken");
-
-QString withoutBlanks(QString text)
-{
-    return text.remove(QLatin1Char(' '));
-}
+const QString receiverCertificateGroup = QStringLiteral("receiverCertificates/");
 
 } // namespace
 
@@ -56,9 +54,7 @@ SettingsManager *SettingsManager::instance()
 
 SettingsManager::SettingsManager(const QString &serialNumber, bool fullScreenDefault, QObject *parent)
     : QObject(parent)
-    , m_settings(new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                               withoutBlanks(QCoreApplication::organizationName()),
-                               withoutBlanks(QCoreApplication::applicationName()), this))
+    , m_settings(new QSettings(UserSettingsFile::path(), QSettings::NativeFormat, this))
     , m_serialNumber(serialNumber)
 {
     keepOwnerOnly();
@@ -104,6 +100,25 @@ void SettingsManager::keepOwnerOnly()
     const QString path = m_settings->fileName();
     if (!path.isEmpty() && !OwnerOnlyFiles::prepareFile(path))
         qWarning() << Q_FUNC_INFO << "The settings file cannot be made private:" << path;
+}
+
+QString SettingsManager::receiverCertificateKey(const QString &receiverName)
+{
+    // Service names may hold any character, "/" included, which the store
+    // would read as a group separator.
+    return receiverCertificateGroup + QString::fromLatin1(QUrl::toPercentEncoding(receiverName));
+}
+
+bool SettingsManager::forgetReceiver(const QString &receiverName)
+{
+    const QString key = receiverCertificateKey(receiverName);
+    if (receiverName.isEmpty() || !m_settings->contains(key))
+        return false;
+    m_settings->remove(key);
+    m_settings->sync();
+    qInfo() << "[Settings] Forgot the certificate of receiver" << receiverName
+            << "; the next connection pins the one it presents";
+    return true;
 }
 
 QString SettingsManager::readProxyPassword(const QString &stored, const QString &serialNumber)

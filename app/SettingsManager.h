@@ -58,6 +58,14 @@ public:
     // The per-user store's file.
     QString fileName() const;
 
+    // Forgets the certificate pinned for a receiver (under the name it was
+    // reached by: its session id or DNS-SD service name), so that the next
+    // connection to it pins the certificate it then presents; for a receiver
+    // whose identity changed on purpose. False when none was pinned.
+    Q_INVOKABLE bool forgetReceiver(const QString &receiverName);
+    // Where a receiver's pinned certificate fingerprint is kept in the store.
+    static QString receiverCertificateKey(const QString &receiverName);
+
     // How a stored "proxy-password" reads: deciphered under the serial, or
     // taken as stored when it does not decipher (values stored in clear).
     static QString readProxyPassword(const QString &stored, const QString &serialNumber);

@@ -317,8 +317,13 @@ void LocalClientMessenger::onConnected()
         const bool failureHandled = m_attemptFailed;
         m_socketTimer->stop();
         dropWebSocket();
-        if (!failureHandled)
-            failAttempt();
+        if (failureHandled)
+            return;
+        // Another receiver, or this one with a new identity: no further step
+        // of the chain may stand in for it.
+        m_attemptFailed = true;
+        m_connectionStep = DirectStep;
+        Q_EMIT receiverIdentityChanged(m_attemptReceiver);
         return;
     }
 

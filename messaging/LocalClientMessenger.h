@@ -48,6 +48,13 @@ public:
     void setPin(const QString &pin) override;
     QString peerAddress() override;
 
+Q_SIGNALS:
+    // The receiver reached as receiverName presented another certificate
+    // than the one pinned for it: the connection attempt ends with this
+    // error alone (not connectToLocalMeetingError), and stays refused until
+    // the user forgets the receiver (SettingsManager::forgetReceiver).
+    void receiverIdentityChanged(QString receiverName);
+
 private Q_SLOTS:
     void onConnected();
     void onDisconnected();

@@ -1,17 +1,11 @@
 #include "ReceiverCertificatePins.h"
 
 #include "Settings.h"
+#include "SettingsManager.h"
 
 #include <QCryptographicHash>
-#include <QUrl>
 
 namespace orvel {
-
-namespace {
-
-const QString PinGroup = QStringLiteral("receiverCertificates/");
-
-} // namespace
 
 ReceiverCertificatePins::Verdict ReceiverCertificatePins::check(const QString &receiverName,
                                                                 const QSslCertificate &certificate)
@@ -42,9 +36,7 @@ QByteArray ReceiverCertificatePins::fingerprint(const QSslCertificate &certifica
 
 QString ReceiverCertificatePins::settingsKey(const QString &receiverName)
 {
-    // Service names may hold any character, "/" included, which the store
-    // would read as a group separator.
-    return PinGroup + QString::fromLatin1(QUrl::toPercentEncoding(receiverName));
+    return SettingsManager::receiverCertificateKey(receiverName);
 }
 
 } // namespace orvel

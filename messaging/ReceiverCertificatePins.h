@@ -10,6 +10,7 @@ namespace orvel {
 // fingerprint a receiver presented the first time is kept in the user
 // settings under the name the user reached it by (its 10-digit session id or
 // its DNS-SD service name); later connections must present the same one.
+// The user forgets a pin through SettingsManager::forgetReceiver.
 // Qt main thread only, like the settings store.
 class ReceiverCertificatePins
 {

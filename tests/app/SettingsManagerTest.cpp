@@ -44,7 +44,8 @@ private Q_SLOTS:
     void proxyPasswordStoredInClearStaysReadable();
     void emptyNameIsStoredEnciphered();
     void storeFileIsOwnerOnly();
-    void namesWithBlanksAddressDifferentStores();
+    void oneStoreWhateverTheBlanks_data();
+    void oneStoreWhateverTheBlanks();
     void settingsIsEmptyForAbsentAndEmptyValues();
     void initToDefaultsSignalsOnce();
 
@@ -238,13 +239,60 @@ void SettingsManagerTest::storeFileIsOwnerOnly()
     QCOMPARE(status.st_mode & 0777, mode_t(0600));
 }
 
-void SettingsManagerTest::namesWithBlanksAddressDifferentStores()
+void SettingsManagerTest::oneStoreWhateverTheBlanks_data()
 {
+    QTest::addColumn<QString>("organisation");
+    QTest::addColumn<QString>("application");
+    QTest::addColumn<QString>("expectedFolderAndFile"); // %1: the store number
+    QTest::newRow("blanks in both") << QStringLiteral("Test Org") << QStringLiteral("Settings App %1")
+                                    << QStringLiteral("TestOrg/SettingsApp%1.conf");
+    QTest::newRow("no blanks") << QStringLiteral("TestOrg") << QStringLiteral("SettingsApp%1")
+                               << QStringLiteral("TestOrg/SettingsApp%1.conf");
+    QTest::newRow("leading, trailing and doubled blanks") << QStringLiteral(" Test  Org ") << QStringLiteral("  Settings App %1 ")
+                                                          << QStringLiteral("TestOrg/SettingsApp%1.conf");
+}
+
+// Settings (the front end's keys, the receiver pins) and SettingsManager
+// address one private file; a file that earlier versions' Settings kept
+// under the names with their blanks stays readable through both.
+void SettingsManagerTest::oneStoreWhateverTheBlanks()
+{
+    QFETCH(QString, organisation);
+    QFETCH(QString, application);
+    QFETCH(QString, expectedFolderAndFile);
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(application.arg(m_storeNumber));
+    const QString earlierPath =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation, application.arg(m_storeNumber)).fileName();
+    const bool namesHaveBlanks = organisation.contains(QLatin1Char(' '));
+    if (namesHaveBlanks) {
+        QSettings earlier(earlierPath, QSettings::NativeFormat);
+        earlier.setValue(QStringLiteral("receiverCertificates/1234567890"), QStringLiteral("abcdef"));
+        earlier.setValue(QStringLiteral("playoutDeviceGUID"), QStringLiteral("earlier speaker"));
+    }
+
     SettingsManager manager(serial, false);
     Settings settings;
-    QVERIFY(manager.fileName() != settings.fileName());
-    QVERIFY(settings.fileName().contains(QStringLiteral("Test Org/Settings App")));
-    QVERIFY(manager.fileName().contains(QStringLiteral("TestOrg/SettingsApp")));
+    QCOMPARE(settings.fileName(), manager.fileName());
+    QVERIFY2(manager.fileName().endsWith(QLatin1Char('/') + expectedFolderAndFile.arg(m_storeNumber)),
+             qPrintable(manager.fileName()));
+
+    settings.setValue(QStringLiteral("front-end-key"), QStringLiteral("shown"));
+    QCOMPARE(storedValue(manager, QStringLiteral("front-end-key")).toString(), QStringLiteral("shown"));
+    if (namesHaveBlanks)
+        QCOMPARE(manager.playoutDevice(), QStringLiteral("earlier speaker"));
+    manager.setPlayoutDevice(QStringLiteral("chosen speaker"));
+    QCOMPARE(Settings().value(QStringLiteral("playoutDeviceGUID")).toString(), QStringLiteral("chosen speaker"));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(manager.fileName()).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0600));
+
+    if (namesHaveBlanks) {
+        QCOMPARE(settings.value(QStringLiteral("receiverCertificates/1234567890")).toString(), QStringLiteral("abcdef"));
+        QCOMPARE(storedValue(manager, QStringLiteral("receiverCertificates/1234567890")).toString(),
+                 QStringLiteral("abcdef"));
+        QVERIFY(QFileInfo::exists(earlierPath)); // left in place for an older version
+    }
 }
 
 void SettingsManagerTest::settingsIsEmptyForAbsentAndEmptyValues()

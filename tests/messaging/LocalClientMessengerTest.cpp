@@ -1,5 +1,6 @@
 #include "LocalClientMessenger.h"
 #include "ReceiverCertificatePins.h"
+#include "SettingsManager.h"
 #include "Settings.h"
 
 #include "LogCapture.h"
@@ -29,6 +30,7 @@ struct MessengerSpies
         : connected(messenger, &LocalClientMessenger::connectedToWebSocket)
         , disconnected(messenger, &LocalClientMessenger::disconnectedFromWebSocket)
         , localError(messenger, &LocalClientMessenger::connectToLocalMeetingError)
+        , identityChanged(messenger, &LocalClientMessenger::receiverIdentityChanged)
         , loginFail(messenger, &LocalClientMessenger::loginFail)
         , received(messenger, &LocalClientMessenger::received)
     {
@@ -46,6 +48,7 @@ struct MessengerSpies
     QSignalSpy connected;
     QSignalSpy disconnected;
     QSignalSpy localError;
+    QSignalSpy identityChanged;
     QSignalSpy loginFail;
     QSignalSpy received;
 };
@@ -439,15 +442,18 @@ void LocalClientMessengerTest::receiverCertificateIsPinned_data()
 {
     QTest::addColumn<bool>("visitedBefore");
     QTest::addColumn<bool>("swapCertificate"); // the receiver comes back with another certificate
-    QTest::newRow("first contact pins") << false << false;
-    QTest::newRow("same certificate") << true << false;
-    QTest::newRow("swapped certificate") << true << true;
+    QTest::addColumn<bool>("forgotten");       // the user forgot the receiver before connecting again
+    QTest::newRow("first contact pins") << false << false << false;
+    QTest::newRow("same certificate") << true << false << false;
+    QTest::newRow("swapped certificate") << true << true << false;
+    QTest::newRow("swapped certificate, receiver forgotten") << true << true << true;
 }
 
 void LocalClientMessengerTest::receiverCertificateIsPinned()
 {
     QFETCH(bool, visitedBefore);
     QFETCH(bool, swapCertificate);
+    QFETCH(bool, forgotten);
     StandInReceiver receiver;
     QVERIFY2(receiver.listenOnFreeLoopback(), qPrintable(receiver.errorString()));
     const QByteArray first = receiver.identity().sha256Fingerprint();
@@ -467,6 +473,12 @@ void LocalClientMessengerTest::receiverCertificateIsPinned()
     }
     const QByteArray presented = receiver.identity().sha256Fingerprint();
     const int connectionsBefore = receiver.connectionCount();
+    if (forgotten) {
+        orvel::SettingsManager settings(QStringLiteral("AB0123456789ABCDEF01"), false);
+        QVERIFY(settings.forgetReceiver(sessionId));
+        QVERIFY(!settings.forgetReceiver(sessionId));
+        QVERIFY(ReceiverCertificatePins().pinnedFingerprint(sessionId).isEmpty());
+    }
 
     LogCapture log;
     LocalClientMessenger messenger;
@@ -474,14 +486,17 @@ void LocalClientMessengerTest::receiverCertificateIsPinned()
     messenger.setMeetingId(sessionId);
     messenger.initialize(QJsonObject());
 
-    if (!swapCertificate) {
+    if (!swapCertificate || forgotten) {
         QVERIFY(waitForCount(spies.connected, 1));
-        QCOMPARE(ReceiverCertificatePins().pinnedFingerprint(sessionId), first);
+        QCOMPARE(ReceiverCertificatePins().pinnedFingerprint(sessionId), presented);
         QCOMPARE(Settings().value(ReceiverCertificatePins::settingsKey(sessionId)).toString(),
-                 QString::fromLatin1(first));
+                 QString::fromLatin1(presented));
+        QCOMPARE(spies.identityChanged.count(), 0);
         return;
     }
-    QVERIFY(waitForCount(spies.localError, 1));
+    // Refused as a changed identity of its own, with both fingerprints in the log.
+    QVERIFY(waitForCount(spies.identityChanged, 1));
+    QCOMPARE(spies.identityChanged.first().first().toString(), sessionId);
     QCOMPARE(receiver.connectionCount(), connectionsBefore + 1); // it was the certificate, not the network
     QCOMPARE(spies.connected.count(), 0);
     QCOMPARE(spies.receiverDisconnects(), 0);
@@ -490,7 +505,9 @@ void LocalClientMessengerTest::receiverCertificateIsPinned()
     QCOMPARE(warning.size(), 1);
     QVERIFY(warning.first().contains(QString::fromLatin1(first)));
     settle(300);
-    QCOMPARE(spies.localError.count(), 1);
+    QCOMPARE(spies.identityChanged.count(), 1);
+    QCOMPARE(spies.localError.count(), 0);
+    QCOMPARE(spies.loginFail.count(), 0);
 }
 
 CASTWELL_TEST_MAIN(LocalClientMessengerTest)
