@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <shared_mutex>
+
 #include <log4cxx/consoleappender.h>
 #include <log4cxx/fileappender.h>
 #include <log4cxx/helpers/pool.h>
@@ -30,13 +32,41 @@ log4cxx::LevelPtr levelOf(QtMsgType type)
     return log4cxx::Level::getDebug();
 }
 
+// Threads that outlive main (detached workers, the sound server's callbacks)
+// may still log while the static destructors run. The log closes before the
+// statics it relies on (log4cxx's, and those of the masker's regular
+// expressions) are destroyed; later messages are dropped. The lock is never
+// destroyed, so even the latest message can take it.
+std::shared_mutex &routingLock()
+{
+    static auto *lock = new std::shared_mutex;
+    return *lock;
+}
+bool routingClosed = false; // guarded by routingLock()
+
 void routeQtMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    const QByteArray text = LogMasker::mask(message).toUtf8();
-    log4cxx::Logger::getRootLogger()->log(levelOf(type), std::string(text.constData(), size_t(text.size())));
+    {
+        std::shared_lock<std::shared_mutex> routing(routingLock());
+        if (!routingClosed) {
+            const QByteArray text = LogMasker::mask(message).toUtf8();
+            log4cxx::Logger::getRootLogger()->log(levelOf(type), std::string(text.constData(), size_t(text.size())));
+        }
+    }
     if (type == QtFatalMsg)
         abort();
 }
+
+// Constructed after log4cxx and the masker were first used, so destroyed
+// before their statics are.
+struct RoutingCloser
+{
+    ~RoutingCloser()
+    {
+        std::unique_lock<std::shared_mutex> routing(routingLock());
+        routingClosed = true;
+    }
+};
 
 } // namespace
 
@@ -64,6 +94,9 @@ void LogRouter::install(const QString &logFilePath)
     root->addAppender(consoleAppender);
     root->setLevel(log4cxx::Level::getAll());
 
+    routingLock();
+    LogMasker::mask(QStringLiteral("{\"password\":\"-\"}"));
+    static RoutingCloser closer;
     qInstallMessageHandler(routeQtMessage);
 }
 

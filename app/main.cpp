@@ -2,6 +2,7 @@
 #include "Globals.h"
 #include "SentryController.h"
 #include "SingleInstanceLock.h"
+#include "StartupServices.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
 
     qDebug() << "Initializing engine";
     auto engine = std::make_unique<QQmlApplicationEngine>();
+    // What the meeting client creates when the main window loads it.
+    auto services = std::make_unique<orvel::StartupServices>();
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     int result = -1;
@@ -75,6 +78,7 @@ int main(int argc, char *argv[])
     }
 
     engine.reset();
+    services.reset();
     crashReporter.reset();
     app.reset();
     return result;

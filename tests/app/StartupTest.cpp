@@ -1,9 +1,19 @@
-// Drives the built program under the X server of the test run (Xvfb).
+// Drives the built program under the X server of the test run (Xvfb), in a
+// network namespace of its own: every service host of the program's
+// configuration points at loopback, and nothing it sends can leave this
+// machine.
 
+#include "Cipher.h"
+
+#include "PrivateNamespaces.h"
 #include "TestMain.h"
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSslKey>
+#include <QTcpServer>
+
+#include <sys/stat.h>
 
 #include <signal.h>
 
@@ -72,6 +82,37 @@ QStringList logFiles()
     return logFolder().entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name);
 }
 
+// The key text the program enciphers its configuration file under: the PEM
+// the TLS library writes for the build's server key.
+QString configurationKeyText()
+{
+    QFile file(QStringLiteral(CASTWELL_SERVER_KEY_PATH));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(QSslKey(&file, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey).toPem());
+}
+
+// The program's configuration file, with every service at the given
+// loopback address.
+bool writeConfiguration(const QString &serviceAddress)
+{
+    const QString xml = QStringLiteral(
+        "<config><rest><host>%1</host><authhost>%1</authhost><stunturnhost>%1</stunturnhost>"
+        "<updatehost>%1</updatehost></rest><apcheck><url>%1/info.json</url></apcheck>"
+        "<joinkavora><url>%1</url></joinkavora><xmpp><host>127.0.0.1</host></xmpp></config>")
+                            .arg(serviceAddress);
+    QDir().mkpath(logFolder().absoluteFilePath(QStringLiteral("..")));
+    QFile file(logFolder().absoluteFilePath(QStringLiteral("../ClientSettings.cw")));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(Cipher().encryptWithKey(xml, configurationKeyText()).toLatin1()) > 0;
+}
+
+int modeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+}
+
 } // namespace
 
 class StartupTest : public QObject
@@ -84,12 +125,20 @@ private Q_SLOTS:
     void secondInstanceIsRefused();
     void startsAgainAfterHolderIsKilled();
     void missingMainQmlExitsWithMinusOne();
+    void everyServiceStartsAgainstLoopback();
+
+private:
+    // Where the configured services are: loopback, counting the connections.
+    QTcpServer m_services;
 };
 
 void StartupTest::init()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server (scripts/test starts Xvfb)");
     logFolder().removeRecursively();
+    if (!m_services.isListening())
+        QVERIFY(m_services.listen(QHostAddress::LocalHost));
+    QVERIFY(writeConfiguration(QStringLiteral("https://127.0.0.1:%1").arg(m_services.serverPort())));
 }
 
 void StartupTest::startsShowsWindowAndQuitsOnClose()
@@ -136,7 +185,7 @@ void StartupTest::secondInstanceIsRefused()
 
     QVERIFY(x11Window(QStringLiteral("close"), mainWindowTitle));
     QVERIFY(first.waitForExit());
-    QCOMPARE(first.process().exitCode(), 0);
+    QVERIFY2(first.process().exitCode() == 0, qPrintable(first.output().right(3000)));
 }
 
 void StartupTest::startsAgainAfterHolderIsKilled()
@@ -153,7 +202,7 @@ void StartupTest::startsAgainAfterHolderIsKilled()
     QVERIFY(x11Window(QStringLiteral("wait"), mainWindowTitle));
     QVERIFY(x11Window(QStringLiteral("close"), mainWindowTitle));
     QVERIFY(next.waitForExit());
-    QCOMPARE(next.process().exitCode(), 0);
+    QVERIFY2(next.process().exitCode() == 0, qPrintable(next.output().right(3000)));
 }
 
 void StartupTest::missingMainQmlExitsWithMinusOne()
@@ -165,5 +214,61 @@ void StartupTest::missingMainQmlExitsWithMinusOne()
     QCOMPARE(program.process().exitCode(), 255);
 }
 
-CASTWELL_TEST_MAIN(StartupTest)
+void StartupTest::everyServiceStartsAgainstLoopback()
+{
+    const QString services = QStringLiteral("https://127.0.0.1:%1").arg(m_services.serverPort());
+    int connections = 0;
+    connect(&m_services, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = m_services.nextPendingConnection()) {
+            ++connections;
+            socket->deleteLater();
+        }
+    });
+
+    Program program;
+    QVERIFY2(program.waitForOutput(QStringLiteral("[Start-up] Version manager:")), qPrintable(program.output()));
+    QVERIFY(x11Window(QStringLiteral("wait"), mainWindowTitle));
+
+    // In the order the meeting client creates them, after the banner and the crash reporter.
+    const QStringList expected = {
+        QStringLiteral("[Version manager] INFO: Checking for new update at time:"),
+        QStringLiteral("[Update checker] Url to get update: \"") + services
+            + QStringLiteral("/api/kavora/rest/pub/releases/generic/default-appId/2.35.3.37032/update/info\""),
+        QStringLiteral("    App version: 2.35.3.37032"),
+        QStringLiteral("Initializing Sentry."),
+        QStringLiteral("Initializing engine"),
+        QStringLiteral("[Start-up] Account service client for ") + services,
+        QStringLiteral("[Start-up] Google sign-in ready"),
+        QStringLiteral("[Start-up] STUN/TURN credential client for ") + services + QStringLiteral("/"),
+        QStringLiteral("[Start-up] User settings in ") + qEnvironmentVariable("XDG_CONFIG_HOME"),
+        QStringLiteral("void orvel::ProxyUtils::applyProxySettings(bool)"),
+        QStringLiteral("[Start-up] System manager: network monitor running"),
+        QStringLiteral("[Start-up] Version manager: 2.35.3 build 37032 ; update checks every 3600 s"),
+    };
+    const QStringList lines = program.output().split(QLatin1Char('\n'));
+    int at = 0;
+    for (const QString &text : expected) {
+        while (at < lines.size() && !lines.at(at).contains(text))
+            ++at;
+        QVERIFY2(at < lines.size(), qPrintable(QStringLiteral("missing or out of order: ") + text));
+    }
+    // The update check really went to the configured loopback service.
+    QVERIFY(QTest::qWaitFor([&] { return connections > 0; }, 10000));
+
+    const QString settingsFile = program.output()
+                                     .section(QStringLiteral("[Start-up] User settings in "), 1)
+                                     .section(QLatin1Char('\n'), 0, 0)
+                                     .trimmed();
+    QCOMPARE(modeOf(settingsFile), 0600);
+
+    QVERIFY(x11Window(QStringLiteral("close"), mainWindowTitle));
+    QVERIFY2(program.waitForExit(), qPrintable(program.output()));
+    QCOMPARE(program.process().exitCode(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    CastwellTest::enterLoopbackOnlyNetwork(argv);
+    return CastwellTest::runTest<QCoreApplication, StartupTest>(argc, argv);
+}
 #include "StartupTest.moc"

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QByteArray>
+#include "PrivateNamespaces.h"
+
 #include <QProcess>
 #include <QString>
-#include <QtGlobal>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace CastwellTest {
 
@@ -16,23 +13,7 @@ namespace CastwellTest {
 // Returns only inside the namespace; exits when one cannot be made.
 inline void enterPrivateMounts(char *argv[])
 {
-    static const char marker[] = "CASTWELL_PRIVATE_MOUNTS";
-    if (qEnvironmentVariableIsSet(marker))
-        return;
-    qputenv(marker, "1");
-    int count = 0;
-    while (argv[count])
-        ++count;
-    char **args = new char *[count + 3];
-    int n = 0;
-    args[n++] = const_cast<char *>("unshare");
-    args[n++] = const_cast<char *>("-rm");
-    for (int i = 0; i < count; ++i)
-        args[n++] = argv[i];
-    args[n] = nullptr;
-    execvp("unshare", args);
-    std::perror("cannot enter a private mount namespace (unshare -rm)");
-    _exit(2);
+    reenterInNamespaces(argv, "CASTWELL_PRIVATE_MOUNTS", "-rm", "true");
 }
 
 // Makes path read-only for everybody inside the private mount namespace: a
