@@ -49,6 +49,8 @@ private Q_SLOTS:
     void foldersAndLogFileAreOwnerOnly();
     void logFileNameCarriesApplicationAndStartTime();
     void everyLogLineFollowsTheLayoutAndHidesSecrets();
+    void teacherTokenNeverReachesTheLogFile_data();
+    void teacherTokenNeverReachesTheLogFile();
     void unusableServerKeyLeavesTextEmpty_data();
     void unusableServerKeyLeavesTextEmpty();
     void serverKeyIsKeptAsTlsPem();
@@ -127,6 +129,51 @@ void GlobalsTest::everyLogLineFollowsTheLayoutAndHidesSecrets()
     QVERIFY(text.contains(QStringLiteral("|ERROR|")));
     QVERIFY(!text.contains(QStringLiteral("hunter2")));
     QVERIFY(text.contains(QStringLiteral("warning line with")));
+}
+
+// The account service's platform token of a signed-in teacher, in the forms
+// the program's messages carry it, sent through the Qt message path that
+// writes the log file: the file must show the message without the token.
+void GlobalsTest::teacherTokenNeverReachesTheLogFile_data()
+{
+    const QByteArray header = QByteArrayLiteral("{\"alg\":\"HS512\",\"typ\":\"JWT\"}")
+                                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QByteArray payload = QByteArrayLiteral("{\"iss\":\"issuer\",\"mtg-ud\":{\"email\":\"ada@school.example\"}}")
+                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QString token = QString::fromLatin1(header + '.' + payload + ".S1gnatureOfTheTeacherToken_x9");
+
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("kept"); // text of the message that must still be there
+    QTest::newRow("session reply") << QStringLiteral(R"(reply {"user_details":{"name":"Ada"},"kavora_token":"%1"})").arg(token)
+                                   << token << QStringLiteral("\"name\":\"Ada\"");
+    QTest::newRow("stored setting") << QStringLiteral("settings userToken=%1 name=Ada").arg(token) << token
+                                    << QStringLiteral("name=Ada");
+    QTest::newRow("request header") << QStringLiteral("header Authorization: Bearer %1").arg(token) << token
+                                    << QStringLiteral("header Authorization: Bearer");
+    QTest::newRow("request address") << QStringLiteral("GET https://rest.example/api?room=7&token=%1").arg(token) << token
+                                     << QStringLiteral("room=7");
+    QTest::newRow("token alone") << QStringLiteral("restoring %1 for Ada").arg(token) << token
+                                 << QStringLiteral("for Ada");
+    const QString opaque = QStringLiteral("0paque-teacher-session-7f3a91");
+    QTest::newRow("opaque token, JSON") << QStringLiteral(R"({"subject":"login","token":"%1"})").arg(opaque) << opaque
+                                        << QStringLiteral("\"subject\":\"login\"");
+}
+
+void GlobalsTest::teacherTokenNeverReachesTheLogFile()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, token);
+    QFETCH(QString, kept);
+    const QString marker = QStringLiteral("[token check %1]").arg(QString::fromLatin1(QTest::currentDataTag()));
+    qWarning().noquote() << marker << message;
+
+    const QStringList written = logLines().filter(marker);
+    QCOMPARE(written.size(), 1);
+    QVERIFY2(written.first().contains(kept), qPrintable(written.first()));
+    QVERIFY2(!written.first().contains(token), qPrintable(written.first()));
+    // Not even the token's signature, its secret part.
+    QVERIFY2(!written.first().contains(token.section(QLatin1Char('.'), -1)), qPrintable(written.first()));
 }
 
 void GlobalsTest::serverKeyIsKeptAsTlsPem()
