@@ -27,6 +27,7 @@ int AudioMonitorPulse::start()
     m_mainloop = pa_threaded_mainloop_new();
     if (!m_mainloop)
         return -PA_ERR_INTERNAL;
+    pa_threaded_mainloop_set_name(m_mainloop, "SystemAudio");
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), name.isEmpty() ? "Castwell" : name.constData());
     if (!m_context) {

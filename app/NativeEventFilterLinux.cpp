@@ -59,9 +59,9 @@ NativeEventFilterLinux::NativeEventFilterLinux(DeviceCounter counter, QObject *p
     m_shared->counter = counter ? std::move(counter) : DeviceCounter(&NativeEventFilterLinux::udevDeviceCount);
     for (Category category : {Category::Camera, Category::RecordingDevice, Category::PlayoutDevice})
         m_shared->count(category) = m_shared->counter(category);
-    m_cameraWorker = WorkerExecutor::create(false);
-    m_recordingWorker = WorkerExecutor::create(false);
-    m_playoutWorker = WorkerExecutor::create(false);
+    m_cameraWorker = WorkerExecutor::create(false, "CameraWatch");
+    m_recordingWorker = WorkerExecutor::create(false, "RecordingWatch");
+    m_playoutWorker = WorkerExecutor::create(false, "PlayoutWatch");
 }
 
 NativeEventFilterLinux::~NativeEventFilterLinux()

@@ -2,13 +2,16 @@
 
 #include <QtDebug>
 
+#include <pthread.h>
+
 namespace orvel {
 
-WorkerExecutor *WorkerExecutor::create(bool joinable)
+WorkerExecutor *WorkerExecutor::create(bool joinable, const char *threadName)
 {
-    if (joinable)
-        return new WorkerExecutorJoinable();
-    return new WorkerExecutor();
+    WorkerExecutor *executor = joinable ? new WorkerExecutorJoinable() : new WorkerExecutor();
+    // The system keeps 15 characters of a thread name.
+    executor->m_threadName = std::string(threadName ? threadName : "Worker").substr(0, 15);
+    return executor;
 }
 
 void WorkerExecutor::release(WorkerExecutor *executor)
@@ -60,7 +63,11 @@ void WorkerExecutor::start()
     if (m_running || m_stopped)
         return;
     m_running = true;
-    m_thread = std::thread([this] { run(); });
+    m_thread = std::thread([this, name = m_threadName] {
+        // Named before the first job, so its first log line carries the name.
+        pthread_setname_np(pthread_self(), name.c_str());
+        run();
+    });
 }
 
 bool WorkerExecutor::isRunning()

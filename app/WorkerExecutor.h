@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace orvel {
@@ -21,7 +22,9 @@ namespace orvel {
 class WorkerExecutor
 {
 public:
-    static WorkerExecutor *create(bool joinable);
+    // threadName names the thread (at most 15 characters are kept), so that
+    // log lines say which worker wrote them.
+    static WorkerExecutor *create(bool joinable, const char *threadName = "Worker");
     // Stops the executor; the joinable form is also joined and deleted here
     // (never call that from the executor's own thread).
     static void release(WorkerExecutor *executor);
@@ -42,6 +45,7 @@ protected:
     void discardQueuedJobs();
     bool isRunning();
 
+    std::string m_threadName;
     bool m_running = false;
     bool m_stopped = false;
     std::thread m_thread;

@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <pthread.h>
+
 namespace cwrtc {
 
 ActionWorker *ActionWorker::create(bool joinable)
@@ -85,6 +87,7 @@ void ActionWorker::deleteQueue()
 
 void ActionWorker::run()
 {
+    pthread_setname_np(pthread_self(), "TrackActions");
     bool running = true;
     while (running) {
         std::unique_lock<std::mutex> lock(m_mutex);

@@ -85,6 +85,7 @@ CaptureSourcesManager::CaptureSourcesManager(QObject *parent)
     : QThread(parent)
     , d(std::make_unique<Private>())
 {
+    setObjectName(QStringLiteral("CaptureSources"));
     if (!QMetaType::isRegistered(QMetaType::type(capture::kCaptureSourceTypeName)))
         qRegisterMetaType<QSharedPointer<CaptureSource>>(capture::kCaptureSourceTypeName);
     connect(this, &CaptureSourcesManager::createVideoSink, this, &CaptureSourcesManager::onCreateVideoSink);

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <pthread.h>
+
 namespace cwrtc {
 
 WorkerExecutor *WorkerExecutor::create(bool joinable)
@@ -69,6 +71,7 @@ void WorkerExecutor::stop()
 
 void WorkerExecutor::run()
 {
+    pthread_setname_np(pthread_self(), "DataChannelTask");
     for (;;) {
         Task task;
         {

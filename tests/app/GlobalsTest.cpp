@@ -1,10 +1,14 @@
 #include "Globals.h"
 #include "KnownFolders.h"
+#include "WorkerExecutor.h"
 
 #include "TestMain.h"
 
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <chrono>
+#include <future>
 
 #include <sys/stat.h>
 
@@ -51,6 +55,7 @@ private Q_SLOTS:
     void everyLogLineFollowsTheLayoutAndHidesSecrets();
     void teacherTokenNeverReachesTheLogFile_data();
     void teacherTokenNeverReachesTheLogFile();
+    void workerLogLinesNameTheirThread();
     void unusableServerKeyLeavesTextEmpty_data();
     void unusableServerKeyLeavesTextEmpty();
     void serverKeyIsKeptAsTlsPem();
@@ -174,6 +179,23 @@ void GlobalsTest::teacherTokenNeverReachesTheLogFile()
     QVERIFY2(!written.first().contains(token), qPrintable(written.first()));
     // Not even the token's signature, its secret part.
     QVERIFY2(!written.first().contains(token.section(QLatin1Char('.'), -1)), qPrintable(written.first()));
+}
+
+void GlobalsTest::workerLogLinesNameTheirThread()
+{
+    orvel::WorkerExecutor *worker = orvel::WorkerExecutor::create(true, "CameraWatch");
+    std::promise<void> logged;
+    worker->post([&logged] {
+        qDebug() << "[thread check] from the worker";
+        logged.set_value();
+    });
+    QCOMPARE(logged.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    orvel::WorkerExecutor::release(worker);
+    qDebug() << "[thread check] from the main thread";
+    const QStringList lines = logLines().filter(QStringLiteral("[thread check]"));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).section(QLatin1Char('|'), 2, 2), QStringLiteral("CameraWatch"));
+    QCOMPARE(lines.at(1).section(QLatin1Char('|'), 2, 2), QStringLiteral("GlobalsTest"));
 }
 
 void GlobalsTest::serverKeyIsKeptAsTlsPem()

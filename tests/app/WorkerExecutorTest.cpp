@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
+
 using orvel::WorkerExecutor;
 
 namespace {
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void releaseJoinsTheRunningJobAndDropsQueuedOnes();
     void releaseJobEndsDetachedExecutorAfterEarlierJobs();
     void jobsPostedAfterStopAreNotRun();
+    void threadCarriesItsName_data();
+    void threadCarriesItsName();
 };
 
 void WorkerExecutorTest::jobsRunInOrderOnOneThread_data()
@@ -161,6 +165,36 @@ void WorkerExecutorTest::jobsPostedAfterStopAreNotRun()
     QTest::qWait(100);
     QVERIFY(!lateRan);
     QVERIFY(dropped->load());
+}
+
+void WorkerExecutorTest::threadCarriesItsName_data()
+{
+    QTest::addColumn<bool>("joinable");
+    QTest::addColumn<QByteArray>("given"); // empty: none given
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("detached, named") << false << QByteArray("CameraWatch") << QByteArray("CameraWatch");
+    QTest::newRow("joinable, named") << true << QByteArray("RecordingWatch") << QByteArray("RecordingWatch");
+    QTest::newRow("no name given") << false << QByteArray() << QByteArray("Worker");
+    QTest::newRow("too long for the system") << true << QByteArray("PlayoutDeviceWatcher") << QByteArray("PlayoutDeviceWa");
+}
+
+void WorkerExecutorTest::threadCarriesItsName()
+{
+    QFETCH(bool, joinable);
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, expected);
+    orvel::WorkerExecutor *executor = given.isEmpty() ? orvel::WorkerExecutor::create(joinable)
+                                                      : orvel::WorkerExecutor::create(joinable, given.constData());
+    std::promise<QByteArray> name;
+    executor->post([&name] {
+        char buffer[16] = {};
+        pthread_getname_np(pthread_self(), buffer, sizeof buffer);
+        name.set_value(QByteArray(buffer));
+    });
+    auto future = name.get_future();
+    QCOMPARE(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    QCOMPARE(future.get(), expected);
+    orvel::WorkerExecutor::release(executor);
 }
 
 CASTWELL_TEST_MAIN(WorkerExecutorTest)

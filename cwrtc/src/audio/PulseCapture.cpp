@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include <pthread.h>
+
 namespace cwrtc {
 
 namespace {
@@ -128,6 +130,7 @@ void PulseCapture::stop()
 
 void PulseCapture::run()
 {
+    pthread_setname_np(pthread_self(), "PulseCapture");
     pa_threaded_mainloop *mainloop = m_connection.mainloop();
     pa_threaded_mainloop_lock(mainloop);
     while (m_running) {

@@ -84,6 +84,8 @@ void visitInfoLocked(pa_threaded_mainloop *mainloop, Start start, Visit visit)
 PulseConnection::PulseConnection()
 {
     m_mainloop = pa_threaded_mainloop_new();
+    if (m_mainloop)
+        pa_threaded_mainloop_set_name(m_mainloop, "PulseAudio");
     if (!m_mainloop || pa_threaded_mainloop_start(m_mainloop) < 0) {
         RTC_LOG(LS_ERROR) << "Cannot start the PulseAudio main loop";
         if (m_mainloop)

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include <pthread.h>
+
 namespace cwrtc {
 
 namespace {
@@ -83,6 +85,7 @@ void PulsePlayback::stop()
 
 void PulsePlayback::run()
 {
+    pthread_setname_np(pthread_self(), "PulsePlayback");
     pa_threaded_mainloop *mainloop = m_connection.mainloop();
     const size_t blockBytes = m_block.size() * sizeof(int16_t);
     pa_threaded_mainloop_lock(mainloop);
