@@ -245,7 +245,12 @@ void StartupTest::everyServiceStartsAgainstLoopback()
         QStringLiteral("[Start-up] System manager: network monitor running"),
         QStringLiteral("[Start-up] Version manager: 2.35.3 build 37032 ; update checks every 3600 s"),
     };
-    const QStringList lines = program.output().split(QLatin1Char('\n'));
+    // From the run's log file, as a user would find it.
+    const QStringList files = logFiles();
+    QCOMPARE(files.size(), 1);
+    QFile log(logFolder().filePath(files.first()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
     int at = 0;
     for (const QString &text : expected) {
         while (at < lines.size() && !lines.at(at).contains(text))
@@ -255,9 +260,9 @@ void StartupTest::everyServiceStartsAgainstLoopback()
     // The update check really went to the configured loopback service.
     QVERIFY(QTest::qWaitFor([&] { return connections > 0; }, 10000));
 
-    const QString settingsFile = program.output()
+    const QString settingsFile = lines.filter(QStringLiteral("[Start-up] User settings in "))
+                                     .first()
                                      .section(QStringLiteral("[Start-up] User settings in "), 1)
-                                     .section(QLatin1Char('\n'), 0, 0)
                                      .trimmed();
     QCOMPARE(modeOf(settingsFile), 0600);
 
