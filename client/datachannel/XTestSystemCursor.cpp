@@ -28,11 +28,12 @@ constexpr unsigned int kWheelUpButton = 4;
 constexpr unsigned int kWheelDownButton = 5;
 constexpr unsigned long kUnicodeKeysymBase = 0x01000000;
 
-void reportUnavailableOnce(const char *reason)
+// Said once per process: every session makes an injector.
+void reportUnavailableOnce(const char *signature, const char *reason)
 {
     static std::atomic<bool> reported{false};
     if (!reported.exchange(true))
-        qWarning().noquote() << Q_FUNC_INFO << "Touch-back input is not injected:" << reason;
+        qWarning().noquote() << signature << "Touch-back input is not injected:" << reason;
 }
 
 bool waylandSession()
@@ -174,12 +175,12 @@ void dropQueuedEvents(Display *display)
 XTestSystemCursor::XTestSystemCursor()
 {
     if (waylandSession()) {
-        reportUnavailableOnce("this is a Wayland session");
+        reportUnavailableOnce(Q_FUNC_INFO, "this is a Wayland session");
         return;
     }
     m_display = XOpenDisplay(nullptr);
     if (!m_display) {
-        reportUnavailableOnce("no X display");
+        reportUnavailableOnce(Q_FUNC_INFO, "no X display");
         return;
     }
     int eventBase = 0;
@@ -187,7 +188,7 @@ XTestSystemCursor::XTestSystemCursor()
     int major = 0;
     int minor = 0;
     if (!XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor)) {
-        reportUnavailableOnce("the X server has no XTest extension");
+        reportUnavailableOnce(Q_FUNC_INFO, "the X server has no XTest extension");
         XCloseDisplay(m_display);
         m_display = nullptr;
         return;
