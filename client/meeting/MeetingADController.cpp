@@ -1,5 +1,7 @@
 #include "MeetingADController.h"
 
+#include "ProtocolKeywords.h"
+
 #include <QDebug>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -10,11 +12,7 @@ namespace orvel::client {
 namespace {
 
 using Status = MeetingADController::ADChangeStatus;
-
-const QString sourceKey = QStringLiteral("source");
-const QString targetKey = QStringLiteral("target");
-const QString bodyKey = QStringLiteral("body");
-const QString successKey = QStringLiteral("success");
+namespace keywords = xmpp::iq::keywords;
 
 // The transition table: the statuses each status may change to.
 bool transitionAllowed(Status from, Status to)
@@ -140,7 +138,8 @@ void MeetingADController::processPresenterResponse(const bool success)
 void MeetingADController::onPresenterResponse(QJsonObject message)
 {
     qDebug().noquote() << Q_FUNC_INFO << message;
-    processPresenterResponse(message.value(bodyKey).toObject().value(successKey).toBool(false));
+    const QJsonObject body = message.value(keywords::envelope::body).toObject();
+    processPresenterResponse(body.value(keywords::presentation::success).toBool(false));
 }
 
 // Until the meeting has told the controller this client's uid, no message can
@@ -150,11 +149,11 @@ void MeetingADController::onPresenterChanged(QJsonObject message)
 {
     qDebug().noquote() << Q_FUNC_INFO << message;
     const bool knowsOwnUid = !m_clientUID.isEmpty();
-    if (knowsOwnUid && message.value(sourceKey).toString() == m_clientUID) {
+    if (knowsOwnUid && message.value(keywords::envelope::source).toString() == m_clientUID) {
         qDebug().noquote() << Q_FUNC_INFO << "message <PresenterChanged> discarted.";
         return;
     }
-    const QString target = message.value(targetKey).toString();
+    const QString target = message.value(keywords::envelope::target).toString();
     if (knowsOwnUid && target == m_clientUID)
         presenterIsMe();
     else if (target.isEmpty())
