@@ -92,6 +92,7 @@ private Q_SLOTS:
     void move();
     void setDataPerRole_data();
     void setDataPerRole();
+    void disconnectingThroughSetDataRemovesTheRow();
     void teacherStatusIsAnnounced();
     void whiteboardStrokesReachConnectedParticipants();
     void whiteboardSessionThatGoesIsForgotten();
@@ -362,6 +363,25 @@ void SessionsModelTest::setDataPerRole()
     }
     QVERIFY(!checked.model.setData(checked.model.index(3), value, role));
     QVERIFY(!checked.model.setData(QModelIndex(), value, role));
+}
+
+// The row goes while setData runs; the change is announced once, for the row
+// as it was, and the session is released like any disconnected one.
+void SessionsModelTest::disconnectingThroughSetDataRemovesTheRow()
+{
+    CheckedModel checked;
+    checked.add(node("p-1"));
+    QPointer<Session> leaving = checked.add(node("p-2", Session::SessionDisconnecting));
+    QSignalSpy dataChanged(&checked.model, &SessionsModel::dataChanged);
+    QSignalSpy disconnected(&checked.model, &SessionsModel::sessionDisconnected);
+
+    QVERIFY(checked.model.setData(checked.model.index(1), int(Session::SessionDisconnected), SessionsModel::StatusRole));
+
+    QCOMPARE(uids(checked.model), QStringList{"p-1"});
+    QCOMPARE(dataChanged.count(), 1);
+    QCOMPARE(disconnected.count(), 1);
+    deleteLaterNow();
+    QVERIFY(leaving.isNull());
 }
 
 void SessionsModelTest::teacherStatusIsAnnounced()
