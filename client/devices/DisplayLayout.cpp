@@ -53,6 +53,13 @@ Display *DisplayLayout::sharedDisplay()
     static SharedConnection connection;
     if (!connection.display && !waylandSession())
         connection.display = XOpenDisplay(nullptr);
+    // Nothing reads this connection's events; the MappingNotify and other
+    // events every client gets would pile up in Xlib's queue.
+    if (connection.display) {
+        XEvent event;
+        while (XPending(connection.display) > 0)
+            XNextEvent(connection.display, &event);
+    }
     return connection.display;
 }
 

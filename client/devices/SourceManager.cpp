@@ -29,7 +29,9 @@ SourceManager::~SourceManager()
 
 bool SourceManager::primaryScreenCapture() const
 {
-    return m_selectedSourceType == CaptureSource::SCREEN && m_selectedSourceId == DisplayLayout::primaryScreenId();
+    // Without any screen (no X display) nothing is the primary screen.
+    return m_selectedSourceType == CaptureSource::SCREEN && m_selectedSourceId != -1
+        && m_selectedSourceId == DisplayLayout::primaryScreenId();
 }
 
 void SourceManager::setShareAudio(bool shareAudio)
