@@ -1,12 +1,17 @@
 #include "Signaling.h"
 
+#include "CWRTCSignalingImp.h"
+#include "ClientMessenger.h"
 #include "FakeMessenger.h"
 #include "LogCapture.h"
 #include "Session.h"
+#include "SessionSignaling.h"
 #include "TestMain.h"
+#include "WebRTCSignaling.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
 
 using CastwellTest::FakeMessenger;
 using CastwellTest::LogCapture;
@@ -25,6 +30,7 @@ public:
     {
         registerHandlers();
     }
+    RecordingSignaling() { registerHandlers(); }
 
     void registerHandlers() override
     {
@@ -78,6 +84,7 @@ private Q_SLOTS:
     void sendWithoutMessengerFails();
     void announcementsGoToAllExceptFromLobby_data();
     void announcementsGoToAllExceptFromLobby();
+    void defaultConstructorsHearTheProcessWideMessenger();
 };
 
 void SignalingTest::dispatchesBySubject_data()
@@ -161,6 +168,26 @@ void SignalingTest::announcementsGoToAllExceptFromLobby()
 
     const AddressedSession session(Session::SessionType(type), remoteUid);
     QCOMPARE(Signaling::announcementAddress(session), to);
+}
+
+void SignalingTest::defaultConstructorsHearTheProcessWideMessenger()
+{
+    RecordingSignaling signaling;
+    orvel::client::SessionSignaling sessionSignaling;
+    orvel::WebRTCSignaling callSignaling(QStringLiteral("c1"), QStringLiteral("admin-receiver"));
+    QSignalSpy connected(&sessionSignaling, &orvel::client::SessionSignaling::connected);
+    QSignalSpy callUp(callSignaling.signalingImp(), &orvel::CWRTCSignalingImp::callUpReceived);
+
+    orvel::ClientMessenger *messenger = orvel::ClientMessenger::instance();
+    emit messenger->received(json(R"({"subject": "alpha"})"));
+    emit messenger->received(json(R"({"subject": "connected_to_kavora"})"));
+    emit messenger->received(
+        json(R"({"subject": "call-up", "callId": "6f1c2a90-4b1e-4d8e-9a57-0c3b7e2d1f40", "source": "admin-receiver",
+                 "dest": "c1"})"));
+
+    QCOMPARE(signaling.seen, QStringList{"alpha"});
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(callUp.count(), 1);
 }
 
 CASTWELL_TEST_MAIN(SignalingTest)
