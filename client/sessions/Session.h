@@ -102,7 +102,7 @@ public:
     // Reads the participant node; every key is optional (absent or mistyped
     // values give the defaults). The status is taken from "connection-status"
     // without the transition table and without a signal.
-    Session(const QJsonObject &node, QObject *parent = nullptr);
+    explicit Session(const QJsonObject &node, QObject *parent = nullptr);
     ~Session() override;
 
     // The session kind a node describes; "deviceType" is compared exactly.
