@@ -146,6 +146,16 @@ void DataChannelMessageTest::receivedRecordsReadBackTheirFields()
     QCOMPARE(std::make_tuple(pen->shapeType, pen->lineColor, pen->lineWidth, pen->brushColor, pen->points),
              std::make_tuple(sent.shapeType, sent.lineColor, sent.lineWidth, sent.brushColor, sent.points));
     QCOMPARE(DataChannelMessage::kindOf(kPenRecord), std::optional<int>(3));
+
+    // A stroke without points travels (56 bytes) but draws nothing.
+    DataChannelMessage::Pen empty = threePointPen();
+    empty.points.clear();
+    const QByteArray emptyRecord = DataChannelMessage::encode(empty);
+    QCOMPARE(emptyRecord.size(), 56);
+    const auto emptyRead = DataChannelMessage::decodePen(emptyRecord);
+    QVERIFY(emptyRead);
+    QVERIFY(emptyRead->points.isEmpty());
+    QVERIFY(!DataChannelMessage::penModelFrom(*emptyRead));
 }
 
 void DataChannelMessageTest::shortOrInconsistentRecordsAreDropped_data()
