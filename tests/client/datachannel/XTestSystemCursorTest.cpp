@@ -9,6 +9,10 @@
 #include "PrivateDisplay.h"
 #include "TestMain.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
 #include <functional>
 
 #include <X11/Xlib.h>
@@ -150,6 +154,17 @@ Input typed(const QString &text)
     };
 }
 
+// A Qt window, which reads keys through XKB as applications do, collecting
+// the text its key presses carry.
+class TextWindow : public QWindow
+{
+public:
+    QString text;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { text += event->text(); }
+};
+
 } // namespace
 
 class XTestSystemCursorTest : public QObject
@@ -163,6 +178,8 @@ private Q_SLOTS:
     void inputReachesTheWindow_data();
     void inputReachesTheWindow();
     void underWaylandNothingIsInjected();
+    void textReachesAQtWindow_data();
+    void textReachesAQtWindow();
 
 private:
     std::unique_ptr<TestWindow> m_window;
@@ -278,11 +295,42 @@ void XTestSystemCursorTest::underWaylandNothingIsInjected()
     QCOMPARE(m_window->events(), QStringList());
 }
 
+void XTestSystemCursorTest::textReachesAQtWindow_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ASCII, Latin-1, euro, a shifted sign, a capital")
+        << typed(QStringLiteral("hé€!A")) << QStringLiteral("hé€!A");
+    QTest::newRow("outside the BMP") << typed(QStringLiteral("😀")) << QStringLiteral("😀");
+    QTest::newRow("Qt keys: the letter's key and Return") << Input([](SystemCursor &c) {
+        tap('A', false)(c);
+        tap(0x01000004, false)(c);
+    }) << QStringLiteral("a\r");
+}
+
+void XTestSystemCursorTest::textReachesAQtWindow()
+{
+    QFETCH(Input, input);
+    QFETCH(QString, text);
+
+    TextWindow window;
+    window.setGeometry(kPrimary.adjusted(0, 0, -640, -512));
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto cursor = SystemCursor::create();
+    input(*cursor);
+    QTRY_COMPARE(window.text, text);
+}
+
 int main(int argc, char *argv[])
 {
+    // The Qt window of the last test shows on the private server.
+    qputenv("QT_QPA_PLATFORM", "xcb");
     CastwellTest::startPrivateDisplay(QSize(2560, 1024), {{QStringLiteral("LEFT"), QRect(0, 0, 1280, 1024), false},
                                                           {QStringLiteral("RIGHT"), kPrimary, true}});
-    return CastwellTest::runTest<QCoreApplication, XTestSystemCursorTest>(argc, argv);
+    return CastwellTest::runTest<QGuiApplication, XTestSystemCursorTest>(argc, argv);
 }
 
 #include "XTestSystemCursorTest.moc"
