@@ -209,8 +209,8 @@ QList<QByteArray> DataChannelMessage::encodeText(const QString &text)
     QList<QByteArray> records;
     records.reserve(text.size() * 2);
     for (const QChar unit : text) {
-        records.append(encode(Keyboard{KeyPress, unit.unicode(), 0, true}));
-        records.append(encode(Keyboard{KeyRelease, unit.unicode(), 0, true}));
+        records.append(encode(Keyboard{DataChannelKeyPress, unit.unicode(), 0, true}));
+        records.append(encode(Keyboard{DataChannelKeyRelease, unit.unicode(), 0, true}));
     }
     return records;
 }

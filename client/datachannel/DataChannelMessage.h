@@ -26,9 +26,11 @@ enum DataChannelMessageType {
     RemoteControlPacket = 7,
 };
 
+// The action of a keyboard record. Prefixed: X11's headers define KeyPress
+// and KeyRelease as macros.
 enum DataChannelKeyboardEventType {
-    KeyPress = 1,
-    KeyRelease = 2,
+    DataChannelKeyPress = 1,
+    DataChannelKeyRelease = 2,
 };
 
 // The binary records carried in the data channel's raw-data frames: touch-back

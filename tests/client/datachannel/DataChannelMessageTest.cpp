@@ -82,10 +82,10 @@ void DataChannelMessageTest::recordsAreWrittenByteForByte_data()
         << QList<QByteArray>{hex("02000000 01 000000 00000000 88ffffff 00000000 00000004 00000000 f1ffffff "
                                  "64000000 c8000000")};
     QTest::newRow("keyboard press as sent, 20 bytes")
-        << DataChannelMessage::encodeKeys(QStringLiteral("é"), orvel::KeyPress, 0, true)
+        << DataChannelMessage::encodeKeys(QStringLiteral("é"), orvel::DataChannelKeyPress, 0, true)
         << QList<QByteArray>{hex("06000000 01000000 e9000000 00000000 01 000000")};
     QTest::newRow("keyboard release per code unit, with modifiers")
-        << DataChannelMessage::encodeKeys(QStringLiteral("ab"), orvel::KeyRelease, 0x02000000, false)
+        << DataChannelMessage::encodeKeys(QStringLiteral("ab"), orvel::DataChannelKeyRelease, 0x02000000, false)
         << QList<QByteArray>{hex("06000000 02000000 61000000 00000002 00 000000"),
                              hex("06000000 02000000 62000000 00000002 00 000000")};
     QTest::newRow("text hé: press and release per character")
@@ -138,7 +138,7 @@ void DataChannelMessageTest::receivedRecordsReadBackTheirFields()
     const auto key = DataChannelMessage::decodeKeyboard(kReceivedKey);
     QVERIFY(key);
     QCOMPARE(std::make_tuple(key->action, key->key, key->modifiers, key->isUnicode),
-             std::make_tuple(int(orvel::KeyRelease), quint32(0x01000012), quint32(0), false));
+             std::make_tuple(int(orvel::DataChannelKeyRelease), quint32(0x01000012), quint32(0), false));
 
     const auto pen = DataChannelMessage::decodePen(kPenRecord);
     QVERIFY(pen);
