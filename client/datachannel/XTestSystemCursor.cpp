@@ -36,12 +36,6 @@ void reportUnavailableOnce(const char *signature, const char *reason)
         qWarning().noquote() << signature << "Touch-back input is not injected:" << reason;
 }
 
-bool waylandSession()
-{
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0;
-}
-
 // The keysym of the key a Qt key code names; 0 when it names none.
 unsigned long keysymOfQtKey(quint32 key)
 {
@@ -174,7 +168,7 @@ void dropQueuedEvents(Display *display)
 
 XTestSystemCursor::XTestSystemCursor()
 {
-    if (waylandSession()) {
+    if (DisplayLayout::isWaylandSession()) {
         reportUnavailableOnce(Q_FUNC_INFO, "this is a Wayland session");
         return;
     }

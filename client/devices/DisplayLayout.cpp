@@ -10,12 +10,6 @@ namespace orvel {
 
 namespace {
 
-bool waylandSession()
-{
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0;
-}
-
 bool hasMonitors(Display *display)
 {
     int eventBase = 0;
@@ -48,10 +42,16 @@ const DisplayLayout::Screen *primaryOf(const QList<DisplayLayout::Screen> &scree
 
 } // namespace
 
+bool DisplayLayout::isWaylandSession()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0;
+}
+
 Display *DisplayLayout::sharedDisplay()
 {
     static SharedConnection connection;
-    if (!connection.display && !waylandSession())
+    if (!connection.display && !isWaylandSession())
         connection.display = XOpenDisplay(nullptr);
     // Nothing reads this connection's events; the MappingNotify and other
     // events every client gets would pile up in Xlib's queue.

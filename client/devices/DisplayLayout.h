@@ -36,6 +36,10 @@ public:
     // screen has it.
     static QSize screenSize(int id);
 
+    // A Wayland session: X clients (this program on XWayland included) can
+    // neither see the whole desktop nor drive it.
+    static bool isWaylandSession();
+
     // The shared connection, or null; not owned.
     static _XDisplay *sharedDisplay();
 };
