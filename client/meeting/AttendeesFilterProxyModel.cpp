@@ -1,5 +1,6 @@
 #include "AttendeesFilterProxyModel.h"
 
+#include "Session.h"
 #include "SessionsModel.h"
 #include "SourceChanges.h"
 
@@ -7,6 +8,8 @@ namespace orvel {
 
 AttendeesFilterProxyModel::AttendeesFilterProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent)
+    , m_excludedType(-1)
+    , m_requiredStatus(Session::SessionConnected)
 {
     setFilterRole(SessionsModel::TypeRole);
 }

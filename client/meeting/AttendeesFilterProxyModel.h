@@ -43,8 +43,8 @@ private:
 
     QStringList m_excludedUids;
     // Until set: no type is excluded, connected sessions are shown.
-    int m_excludedType = -1;
-    int m_requiredStatus = 2;
+    int m_excludedType;
+    int m_requiredStatus;
     QVector<QMetaObject::Connection> m_sourceConnections;
 };
 

@@ -1,5 +1,6 @@
 #include "TeacherFilterProxyModel.h"
 
+#include "Session.h"
 #include "SessionsModel.h"
 #include "SourceChanges.h"
 
@@ -7,6 +8,7 @@ namespace orvel::teacher {
 
 TeacherFilterProxyModel::TeacherFilterProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent)
+    , m_acceptedStatus(Session::TeacherStatusActive)
 {
     setFilterRole(SessionsModel::TeacherStatusRole);
 }

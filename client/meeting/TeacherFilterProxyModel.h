@@ -37,7 +37,7 @@ private:
     void refilter();
 
     // Until set: the active teachers.
-    int m_acceptedStatus = 3;
+    int m_acceptedStatus;
     QVector<QMetaObject::Connection> m_sourceConnections;
 };
 
