@@ -20,6 +20,8 @@ public:
     virtual void selectRecordingDevice(int index) = 0;
     virtual void selectPlayoutDevice(int index) = 0;
     virtual bool outputEnabled() const = 0;
+    // Unmutes (true) or mutes the playout device.
+    virtual void setOutputEnabled(bool enabled) = 0;
     // The system's default output endpoint changed to this id.
     virtual void setDefaultOutputDevice(const QString &endpointId) = 0;
 };

@@ -72,6 +72,15 @@ bool LocalAudio::outputEnabled() const
     return m_backend && m_backend->outputEnabled();
 }
 
+void LocalAudio::setOutputEnabled(const bool &enabled)
+{
+    if (!m_backend) {
+        qDebug().noquote() << Q_FUNC_INFO << noEngine;
+        return;
+    }
+    m_backend->setOutputEnabled(enabled);
+}
+
 void LocalAudio::setDefaultOutputDevice(const QString &endpointId)
 {
     if (!m_backend) {

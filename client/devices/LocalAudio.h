@@ -29,6 +29,8 @@ public:
     void setRecordingDevice(const QString &name);
     void setPlayoutDevice(const QString &name);
     bool outputEnabled() const;
+    // The speaker switch: unmutes (true) or mutes the playout device.
+    void setOutputEnabled(const bool &enabled);
     void setDefaultOutputDevice(const QString &endpointId);
 
 private:

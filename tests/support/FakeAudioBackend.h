@@ -19,6 +19,7 @@ public:
     void selectRecordingDevice(int index) override { input = index; }
     void selectPlayoutDevice(int index) override { output = index; }
     bool outputEnabled() const override { return enabled; }
+    void setOutputEnabled(bool on) override { enabled = on; }
     void setDefaultOutputDevice(const QString &endpointId) override { defaultOutput = endpointId; }
 
     QStringList inputs;
