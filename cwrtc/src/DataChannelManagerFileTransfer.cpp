@@ -1,7 +1,8 @@
 // The file transfer of DataChannelManager: a reading thread per sent file,
 // chunk frames on the manager's worker, received files in the download folder.
 
-#include "Call.h"
+#include <cwrtc/Call.h>
+
 #include "DataChannelEvent.h"
 #include "DataChannelManager.h"
 #include "FileTransferNaming.h"

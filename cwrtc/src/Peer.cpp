@@ -1,10 +1,11 @@
 #include "Peer.h"
 
+#include <cwrtc/IceServers.h>
+#include <cwrtc/Proxy.h>
+
 #include "CapturerTrackSource.h"
 #include "CreateSDPObserver.h"
-#include "IceServers.h"
 #include "PendingTrackTask.h"
-#include "Proxy.h"
 #include "SdpRules.h"
 #include "SetLocalDescriptionObserver.h"
 #include "SetRemoteDescriptionObserver.h"

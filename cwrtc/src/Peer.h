@@ -106,6 +106,9 @@ public:
     void removeStatsCallback(const PeerConfig::TrackCourse &course, const TrackConfig &config);
     // A report for every remote track that has a callback.
     void requestRemoteStats();
+    // A report for every sender whose id (its track's uuid) has a callback;
+    // "PeerConnection is NULL" without a connection.
+    void requestLocalStats();
     void getStats(const rtc::scoped_refptr<webrtc::RtpReceiverInterface> &receiver,
                   const rtc::scoped_refptr<StatsCollectorCallback> &callback);
     void getStats(const rtc::scoped_refptr<webrtc::RtpSenderInterface> &sender,

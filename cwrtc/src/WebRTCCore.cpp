@@ -1,8 +1,9 @@
 #include "WebRTCCore.h"
 
+#include <cwrtc/AudioManager.h>
+#include <cwrtc/TrackConfig.h>
+
 #include "AsyncWithTimeout.h"
-#include "AudioManager.h"
-#include "TrackConfig.h"
 #include "audio/CustomAudioDeviceModuleImpl.h"
 
 #include "api/create_peerconnection_factory.h"

@@ -1,9 +1,10 @@
-#include "CWRtc.h"
-#include "Call.h"
+#include <cwrtc/CWRtc.h>
+#include <cwrtc/Call.h>
+#include <cwrtc/SignalingInterface.h>
+
 #include "CapturerOptions.h"
 #include "DownloadFolder.h"
 #include "PrivateNetwork.h"
-#include "SignalingInterface.h"
 #include "WebRTCCore.h"
 
 #include "modules/desktop_capture/desktop_capturer.h"

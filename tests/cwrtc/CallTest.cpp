@@ -1,7 +1,8 @@
-#include "Call.h"
+#include <cwrtc/Call.h>
+#include <cwrtc/IceServers.h>
+
 #include "DownloadFolder.h"
 #include "FakeVideoSource.h"
-#include "IceServers.h"
 #include "InMemorySignaling.h"
 #include "LoopbackCalls.h"
 #include "PrivateNetwork.h"

@@ -1,4 +1,5 @@
-#include "Call.h"
+#include <cwrtc/Call.h>
+
 #include "DataChannelEvent.h"
 #include "DataChannelManager.h"
 #include "DownloadFolder.h"

@@ -1,8 +1,9 @@
+#include <cwrtc/IceServers.h>
+#include <cwrtc/TrackConfig.h>
+
 #include "FakeVideoSource.h"
-#include "IceServers.h"
 #include "Peer.h"
 #include "PrivateNetwork.h"
-#include "TrackConfig.h"
 #include "WebRTCCore.h"
 
 #include "TestMain.h"

@@ -1,10 +1,11 @@
+#include <cwrtc/Proxy.h>
+
 #include "ActionWorker.h"
 #include "FakeVideoSource.h"
 #include "LoopbackCalls.h"
 #include "Peer.h"
 #include "PeerCallSide.h"
 #include "PrivateNetwork.h"
-#include "Proxy.h"
 #include "AsyncWithTimeout.h"
 #include "TrackAction.h"
 #include "WebRTCCore.h"

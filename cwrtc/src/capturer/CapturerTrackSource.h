@@ -3,7 +3,7 @@
 // The video track source over one capturer. Private to the media engine
 // (includes libwebrtc).
 
-#include "VideoDevice.h"
+#include <cwrtc/VideoDevice.h>
 
 #include "api/scoped_refptr.h"
 #include "modules/video_capture/video_capture.h"

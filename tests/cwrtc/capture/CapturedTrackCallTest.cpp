@@ -2,6 +2,8 @@
 // in-process call and shown at the far end through a VideoSource. The call
 // runs in a private loopback-only network namespace.
 
+#include <cwrtc/VideoSource.h>
+
 #include "CapturerTrackSource.h"
 #include "LoopbackCalls.h"
 #include "Peer.h"
@@ -11,7 +13,6 @@
 #include "Sink.h"
 #include "TestX11Window.h"
 #include "TrackAction.h"
-#include "VideoSource.h"
 #include "WebRTCCore.h"
 
 #include "rtc_base/logging.h"
