@@ -333,11 +333,15 @@ rtc::scoped_refptr<webrtc::AudioTrackInterface> WebRTCCore::createAudioTrack(con
         options.auto_gain_control = false;
         options.noise_suppression = false;
         qDebug() << "Setting audio loopback device";
-        AudioManager::instance()->setLoopbackInput();
+        if (!AudioManager::instance()->setLoopbackInput())
+            qWarning() << "Cannot set audio loopback interface";
     } else {
         qDebug() << "Setting user input device";
-        AudioManager::instance()->resetUserInput();
+        if (!AudioManager::instance()->resetUserInput())
+            qWarning() << "Cannot reset user input";
     }
+    // The track is made either way: it then records from whatever device the
+    // module has.
     const rtc::scoped_refptr<webrtc::AudioSourceInterface> source = m_peerConnectionFactory->CreateAudioSource(options);
     return m_peerConnectionFactory->CreateAudioTrack(id.toStdString(), source.get());
 }
