@@ -28,6 +28,15 @@ const QString kScreenForwardName = QStringLiteral("ADScreen");
 const QString kCameraForwardId = QStringLiteral("ADCameraId");
 const QString kCameraForwardName = QStringLiteral("ADCamera");
 
+// Window sources are cached per window: a share of another window must get
+// its own capture, while calls that send the same window share one.
+const QString kWindowKeyPrefix = kWindowId + QLatin1Char('/');
+
+QString windowSourceKey(int windowId)
+{
+    return kWindowKeyPrefix + QString::number(windowId);
+}
+
 } // namespace
 
 WebRTCCore *WebRTCCore::instance()
@@ -268,7 +277,7 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> WebRTCCore::createTrack(co
         }
         break;
     case TrackConfig::Window:
-        device.uniqueId = kWindowId;
+        device.uniqueId = windowSourceKey(config.windowId());
         device.name = kWindowName;
         device.windowId = config.windowId();
         device.width = m_maxDesktopWidth;
@@ -277,6 +286,10 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> WebRTCCore::createTrack(co
         qDebug() << "Creating video source for a window track. Device: " << device.name;
         qDebug() << "Creating a Window Video Source with id: " << device.uniqueId << "and name: " << device.name;
         source = createVideoSource(device, Window);
+        if (source) {
+            QMutexLocker locker(&m_mutex);
+            m_windowSourceUsers[device.uniqueId].insert(config.uuid());
+        }
         break;
     case TrackConfig::Camera:
         // The camera manager names the current camera once it exists; its
@@ -412,10 +425,42 @@ void WebRTCCore::removeVideoSource(const VideoSourceRequest &device)
     qDebug() << "Current sources map size: " << m_videoSources.size();
 }
 
+void WebRTCCore::releaseWindowSource(const TrackConfig &config)
+{
+    if (config.type() != TrackConfig::Window)
+        return;
+    const QString key = windowSourceKey(config.windowId());
+    QMutexLocker locker(&m_mutex);
+    const auto users = m_windowSourceUsers.find(key);
+    if (users == m_windowSourceUsers.end() || !users->remove(config.uuid()) || !users->isEmpty())
+        return;
+    m_windowSourceUsers.erase(users);
+    qDebug() << "Sources map size: " << m_videoSources.size() << ". Removing source with key " << key
+             << " from map.";
+    // Same as removeVideoSource: the map changes on the worker thread, where
+    // a last reference ends the capture.
+    asyncWithTimeout(
+        m_workerThread.get(), [this, key] { m_videoSources.remove(key); }, kWebRtcWaitMs);
+    qDebug() << "Current sources map size: " << m_videoSources.size();
+}
+
+QStringList WebRTCCore::windowSourceKeys() const
+{
+    QMutexLocker locker(&m_mutex);
+    QStringList keys;
+    for (auto it = m_videoSources.constBegin(); it != m_videoSources.constEnd(); ++it) {
+        if (it.key().startsWith(kWindowKeyPrefix))
+            keys.append(it.key());
+    }
+    return keys;
+}
+
 void WebRTCCore::cleanVideoSources(const QStringList &keys)
 {
     QMutexLocker locker(&m_mutex);
     qDebug() << "Sources map size: " << m_videoSources.size();
+    for (const QString &key : keys)
+        m_windowSourceUsers.remove(key);
     asyncWithTimeout(
         m_workerThread.get(),
         [this, keys] {
@@ -453,7 +498,7 @@ void WebRTCCore::cleanWindowCapturer()
         return;
     }
     qDebug() << "Removing VideoSources";
-    cleanVideoSources({kWindowId});
+    cleanVideoSources(windowSourceKeys());
 }
 
 void WebRTCCore::cleanActiveDisplaySources()
