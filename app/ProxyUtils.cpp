@@ -3,8 +3,8 @@
 #include "AppConfigurationManager.h"
 #include "SettingsManager.h"
 
-#include "Proxy.h" // the media engine's
-#include "ProxyConfig.h"
+#include <cwrtc/Proxy.h> // the media engine's
+#include <cwrtc/ProxyConfig.h>
 
 #include <QDebug>
 #include <QMetaEnum>

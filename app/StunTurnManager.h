@@ -2,7 +2,7 @@
 
 #include "StunTurnModel.h"
 
-#include <IceServers.h>
+#include <cwrtc/IceServers.h>
 
 #include <QObject>
 #include <QSharedPointer>

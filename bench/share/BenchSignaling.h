@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SignalingInterface.h"
+#include <cwrtc/SignalingInterface.h>
 
 #include <QNetworkAccessManager>
 #include <QPointer>

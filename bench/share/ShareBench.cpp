@@ -2,13 +2,14 @@
 // the same engine (VP8, then H.264), or to a far peer on loopback. See
 // CMakeLists.txt for the command line.
 
+#include <cwrtc/CWRtc.h>
+#include <cwrtc/Call.h>
+#include <cwrtc/TrackConfig.h>
+
 #include "BenchSignaling.h"
-#include "CWRtc.h"
-#include "Call.h"
 #include "CapturerOptions.h"
 #include "TimeCodeProbe.h"
 #include "TimeCodeWindow.h"
-#include "TrackConfig.h"
 #include "WebRTCCore.h"
 
 #include "modules/desktop_capture/desktop_capturer.h"

@@ -1,4 +1,4 @@
-#include "AudioDevice.h"
+#include <cwrtc/AudioDevice.h>
 
 namespace cwrtc {
 

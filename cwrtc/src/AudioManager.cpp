@@ -1,4 +1,4 @@
-#include "AudioManager.h"
+#include <cwrtc/AudioManager.h>
 
 #include "AudioManagerDefault.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioManager.h"
+#include <cwrtc/AudioManager.h>
 
 #include <QMutex>
 

@@ -1,9 +1,10 @@
-#include "CWRtc.h"
+#include <cwrtc/CWRtc.h>
 
-#include "AudioManager.h"
+#include <cwrtc/AudioManager.h>
+#include <cwrtc/Call.h>
+#include <cwrtc/CameraManager.h>
+
 #include "CWRtcPrivate.h"
-#include "CameraManager.h"
-#include "Call.h"
 #include "CapturerTrackSource.h"
 #include "WebRTCCore.h"
 

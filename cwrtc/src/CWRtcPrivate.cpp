@@ -1,7 +1,8 @@
 #include "CWRtcPrivate.h"
 
-#include "CameraManager.h"
-#include "Call.h"
+#include <cwrtc/Call.h>
+#include <cwrtc/CameraManager.h>
+
 #include "VideoSourceRequest.h"
 #include "WebRTCCore.h"
 

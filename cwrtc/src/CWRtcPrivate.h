@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IceServers.h"
+#include <cwrtc/IceServers.h>
 
 #include <QList>
 #include <QObject>

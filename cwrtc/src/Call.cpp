@@ -1,11 +1,14 @@
-#include "Call.h"
+#include <cwrtc/Call.h>
+
+#include <cwrtc/SignalingInterface.h>
+#include <cwrtc/VideoSource.h>
 
 #include "ActionWorker.h"
 #include "CapturerOptions.h"
 #include "DataChannelManager.h"
 #include "Peer.h"
 #include "PeerConfig.h"
-#include "SignalingInterface.h"
+#include "Sink.h"
 #include "TrackAction.h"
 
 #include "modules/desktop_capture/desktop_capturer.h"
@@ -418,6 +421,16 @@ void Call::doActions()
         m_actionWorker->wake();
 }
 
+void Call::addSink(const TrackConfig &config, VideoSource *source)
+{
+    addSink(config, source ? source->sink() : nullptr);
+}
+
+void Call::removeSink(const TrackConfig &config, VideoSource *source)
+{
+    removeSink(config, source ? source->sink() : nullptr);
+}
+
 void Call::addSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
 {
     if (!m_peer) {
@@ -485,6 +498,15 @@ void Call::onRemoteTrackRemoved(QString id, QString trackType)
 }
 
 // --- Statistics ------------------------------------------------------------------
+
+void Call::requestLocalStats()
+{
+    if (!m_peer) {
+        qWarning() << kNoPeer;
+        return;
+    }
+    m_peer->requestLocalStats();
+}
 
 void Call::getRemoteStatsTimer()
 {

@@ -1,9 +1,15 @@
-#include "CameraManager.h"
+#include <cwrtc/CameraManager.h>
+
+#include <cwrtc/VideoSource.h>
 
 #include "AsyncWithTimeout.h"
 #include "CameraDeviceInfo.h"
+#include "Sink.h"
 #include "VideoSourceRequest.h"
 #include "WebRTCCore.h"
+
+#include "api/media_stream_interface.h"
+#include "api/scoped_refptr.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -11,6 +17,11 @@
 #include <memory>
 
 namespace cwrtc {
+
+struct CameraManager::CameraSource
+{
+    rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> track;
+};
 
 namespace {
 
@@ -51,7 +62,8 @@ CameraManager *CameraManager::instance()
 }
 
 CameraManager::CameraManager()
-    : m_core(WebRTCCore::instance())
+    : m_cameraSource(std::make_unique<CameraSource>())
+    , m_core(WebRTCCore::instance())
     , m_id(QUuid::createUuid())
 {
 }
@@ -64,7 +76,7 @@ CameraManager::~CameraManager()
     m_sinks.clear();
     qDebug() << "Sinks cleared. New sinks list size: " << m_sinks.size();
     stop();
-    m_cameraSource = nullptr;
+    m_cameraSource->track = nullptr;
 }
 
 void CameraManager::refreshDevices()
@@ -129,7 +141,7 @@ void CameraManager::createCapturer()
     VideoSourceRequest request;
     request.uniqueId = device.uniqueId();
     request.name = device.name();
-    m_cameraSource = m_core->createCameraSource(request);
+    m_cameraSource->track = m_core->createCameraSource(request);
     attachAllSinks();
     Q_EMIT started();
 }
@@ -138,14 +150,14 @@ void CameraManager::stop()
 {
     detachAllSinks();
     if (rtc::Thread *worker = m_core->workerThread()) {
-        asyncWithTimeout(worker, [this] { m_cameraSource = nullptr; }, kWorkerWaitMs);
+        asyncWithTimeout(worker, [this] { m_cameraSource->track = nullptr; }, kWorkerWaitMs);
     }
     Q_EMIT stopped();
 }
 
 void CameraManager::attachAllSinks()
 {
-    if (!m_cameraSource) {
+    if (!m_cameraSource->track) {
         qWarning() << "The CameraSource is NULL";
         return;
     }
@@ -155,7 +167,7 @@ void CameraManager::attachAllSinks()
 
 void CameraManager::detachAllSinks()
 {
-    if (!m_cameraSource) {
+    if (!m_cameraSource->track) {
         qWarning() << "The CameraSource is NULL";
         return;
     }
@@ -166,23 +178,35 @@ void CameraManager::detachAllSinks()
 void CameraManager::attachSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
 {
     rtc::Thread *worker = m_core->workerThread();
-    if (sink && m_cameraSource && worker)
-        asyncWithTimeout(worker, [this, sink] { m_cameraSource->AddOrUpdateSink(sink, rtc::VideoSinkWants()); },
+    if (sink && m_cameraSource->track && worker)
+        asyncWithTimeout(worker, [this, sink] { m_cameraSource->track->AddOrUpdateSink(sink, rtc::VideoSinkWants()); },
                          kWorkerWaitMs);
 }
 
 void CameraManager::detachSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
 {
     rtc::Thread *worker = m_core->workerThread();
-    if (sink && m_cameraSource && worker)
-        asyncWithTimeout(worker, [this, sink] { m_cameraSource->RemoveSink(sink); }, kWorkerWaitMs);
+    if (sink && m_cameraSource->track && worker)
+        asyncWithTimeout(worker, [this, sink] { m_cameraSource->track->RemoveSink(sink); }, kWorkerWaitMs);
+}
+
+void CameraManager::addSink(VideoSource *source)
+{
+    if (source)
+        addSink(source->sink());
+}
+
+void CameraManager::removeSink(VideoSource *source)
+{
+    if (source)
+        removeSink(source->sink());
 }
 
 void CameraManager::addSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
 {
     if (!sink)
         return;
-    if (!m_cameraSource)
+    if (!m_cameraSource->track)
         createCapturer();
     attachSink(sink);
     if (m_sinks.contains(sink))

@@ -1,6 +1,6 @@
-#include "CaptureSource.h"
+#include <cwrtc/CaptureSource.h>
 
-#include "VideoSource.h"
+#include <cwrtc/VideoSource.h>
 
 namespace cwrtc {
 

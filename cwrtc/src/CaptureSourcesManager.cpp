@@ -1,12 +1,13 @@
-#include "CaptureSourcesManager.h"
+#include <cwrtc/CaptureSourcesManager.h>
+
+#include <cwrtc/VideoDevice.h>
+#include <cwrtc/VideoSource.h>
 
 #include "CaptureConstants.h"
 #include "CaptureSourcesManagerEvent.h"
 #include "CapturerOptions.h"
 #include "CapturerTrackSource.h"
 #include "Sink.h"
-#include "VideoDevice.h"
-#include "VideoSource.h"
 #include "WebRTCCore.h"
 
 #include "modules/desktop_capture/desktop_capturer.h"

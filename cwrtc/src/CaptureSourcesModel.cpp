@@ -1,6 +1,6 @@
-#include "CaptureSourcesModel.h"
+#include <cwrtc/CaptureSourcesModel.h>
 
-#include "VideoSource.h"
+#include <cwrtc/VideoSource.h>
 
 namespace cwrtc {
 

@@ -1,6 +1,7 @@
 #include "DataChannelManager.h"
 
-#include "Call.h"
+#include <cwrtc/Call.h>
+
 #include "DataChannelEvent.h"
 #include "DataChannelObserver.h"
 #include "WorkerExecutor.h"

@@ -90,6 +90,9 @@ private:
     {
         QFile *file = nullptr;
         bool cancelled = false;
+        // The file could not be created or written: the transfer ended with
+        // WriteFileError, and its remaining chunks are dropped.
+        bool failed = false;
     };
 
     void send(QByteArray frame);
@@ -107,7 +110,11 @@ private:
     void sendFileFrame(QByteArray &frame);
     void receiveFileFrame(const QByteArray &frame);
     QString receivedFileName(const QByteArray &receivedName, const QByteArray &suffix) const;
-    void openAndWrite(const QUuid &fileId, const QString &name, const QByteArray &data, bool emptyFile);
+    // False, with WriteFileError raised, when the bytes could not be stored.
+    bool openAndWrite(const QUuid &fileId, const QString &name, const QByteArray &data, bool emptyFile);
+    // Ends a received file as failed: the partial file goes, nothing reports
+    // it received; with the file's last chunk the record goes as well.
+    void failReceiving(const QUuid &fileId, bool lastChunk);
     void waitForReadingThreads();
 
     rtc::scoped_refptr<webrtc::DataChannelInterface> m_channel;

@@ -1,7 +1,8 @@
 // The file transfer of DataChannelManager: a reading thread per sent file,
 // chunk frames on the manager's worker, received files in the download folder.
 
-#include "Call.h"
+#include <cwrtc/Call.h>
+
 #include "DataChannelEvent.h"
 #include "DataChannelManager.h"
 #include "FileTransferNaming.h"
@@ -15,7 +16,9 @@
 #include <QMutexLocker>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <utility>
 
 namespace cwrtc {
 
@@ -247,6 +250,11 @@ void DataChannelManager::receiveFileFrame(const QByteArray &frame)
             return;
         }
         record = m_receiveFiles.value(fileId);
+        if (record.failed) {
+            if (event->completed || event->cancelled)
+                m_receiveFiles.remove(fileId);
+            return;
+        }
     }
     if (event->cancelled || record.cancelled) {
         // Cancelled by either side: the partial file goes, and so does the
@@ -275,7 +283,10 @@ void DataChannelManager::receiveFileFrame(const QByteArray &frame)
             m_downloadPath, QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy-hh-mm-ss-zzz")), suffix,
             false);
     }
-    openAndWrite(fileId, name, event->data, event->completed && event->totalSize == 0);
+    if (!openAndWrite(fileId, name, event->data, event->completed && event->totalSize == 0)) {
+        failReceiving(fileId, event->completed);
+        return;
+    }
     Q_EMIT receiveFileProgress(fileId, event->sentBytes, event->totalSize, name);
     if (!event->completed)
         return;
@@ -290,49 +301,66 @@ void DataChannelManager::receiveFileFrame(const QByteArray &frame)
     delete file;
 }
 
-void DataChannelManager::openAndWrite(const QUuid &fileId, const QString &name, const QByteArray &data,
+bool DataChannelManager::openAndWrite(const QUuid &fileId, const QString &name, const QByteArray &data,
                                       bool emptyFile)
 {
     qDebug() << "File id: " << fileId << ", name: " << name;
     if (fileId.isNull() || name.isEmpty() || (data.isEmpty() && !emptyFile)) {
         qWarning() << "Error: File id is NULL or File name is empty or data is NULL or data size is 0.";
         setError(Call::WriteFileError);
-        return;
+        return false;
     }
     QFile *file = nullptr;
-    bool created = false;
+    bool isNew = false;
     QString path;
     {
         QMutexLocker locker(&m_receiveFilesMutex);
         ReceiveFile &record = m_receiveFiles[fileId];
         if (!record.file) {
-            if (!FileTransferNaming::staysInside(m_downloadPath, name)) {
+            path = m_downloadPath + QDir::separator() + name;
+            auto created = std::make_unique<QFile>(path);
+            // A file that cannot be made (a missing folder, a name too long
+            // for the file system) is never announced as received.
+            if (!FileTransferNaming::staysInside(m_downloadPath, name)
+                || !created->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 locker.unlock();
                 qWarning() << "We can not open the file" << name;
                 setError(Call::WriteFileError);
-                return;
+                return false;
             }
-            path = m_downloadPath + QDir::separator() + name;
-            record.file = new QFile(path);
-            record.file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+            record.file = created.release();
             qDebug() << "Adding new file received. Current size: " << m_receiveFiles.size();
             qDebug() << "New receive files map size: " << m_receiveFiles.size();
-            created = true;
+            isNew = true;
         }
         file = record.file;
     }
-    if (created)
+    if (isNew)
         Q_EMIT fileReceived(fileId, QUrl(path));
     // Only this worker thread writes the file; the record keeps it alive.
-    if (file->isOpen()) {
-        if (!data.isEmpty() && file->write(data) != data.size()) {
-            qWarning() << "We can not write the file" << name;
-            setError(Call::WriteFileError);
-        }
-    } else {
-        qWarning() << "We can not open the file" << name;
+    if (!data.isEmpty() && file->write(data) != data.size()) {
+        qWarning() << "We can not write the file" << name;
         setError(Call::WriteFileError);
+        return false;
     }
+    return true;
+}
+
+void DataChannelManager::failReceiving(const QUuid &fileId, bool lastChunk)
+{
+    std::unique_ptr<QFile> file;
+    {
+        QMutexLocker locker(&m_receiveFilesMutex);
+        if (lastChunk) {
+            file.reset(m_receiveFiles.take(fileId).file);
+        } else {
+            ReceiveFile &record = m_receiveFiles[fileId];
+            record.failed = true;
+            file.reset(std::exchange(record.file, nullptr));
+        }
+    }
+    if (file)
+        file->remove();
 }
 
 void DataChannelManager::cancelSending(const QUuid &fileId)

@@ -1,10 +1,11 @@
 #include "Peer.h"
 
+#include <cwrtc/IceServers.h>
+#include <cwrtc/Proxy.h>
+
 #include "CapturerTrackSource.h"
 #include "CreateSDPObserver.h"
-#include "IceServers.h"
 #include "PendingTrackTask.h"
-#include "Proxy.h"
 #include "SdpRules.h"
 #include "SetLocalDescriptionObserver.h"
 #include "SetRemoteDescriptionObserver.h"
@@ -127,6 +128,8 @@ Peer::~Peer()
     close();
     stopListeningToCapture();
     onSignalingThread([this] {
+        // A connection closed on a failure kept its tracks' configurations.
+        releaseWindowSources();
         // After this no observer result can reach the Peer.
         m_createObserver->disconnect(this);
         m_setLocalObserver->disconnect(this);
@@ -576,6 +579,7 @@ void Peer::close()
             transceiver->StopStandard();
         }
         clearStatsCallbacks();
+        releaseWindowSources();
         m_config.clear();
         m_peerConnection->Close();
     });
@@ -624,13 +628,16 @@ bool Peer::addTrackNow(const TrackConfig &requested, const QString &streamId)
     }
     config.setUuid(newId());
 
-    const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = WebRTCCore::instance()->createTrack(config);
+    WebRTCCore *core = WebRTCCore::instance();
+    const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = core->createTrack(config);
     if (!track) {
         qWarning() << "Error creating MediaStreamTrackInterface.";
         return false;
     }
-    if (config.type() == TrackConfig::Window && !listenToWindowCapture(track))
+    if (config.type() == TrackConfig::Window && !listenToWindowCapture(track)) {
+        core->releaseWindowSource(config);
         return false;
+    }
     webrtc::RtpTransceiverInit init;
     init.direction = webrtc::RtpTransceiverDirection::kSendRecv;
     init.stream_ids = {config.mediaStreamId().toStdString()};
@@ -639,6 +646,10 @@ bool Peer::addTrackNow(const TrackConfig &requested, const QString &streamId)
         // Nothing will be sent: announcing the track would promise media that never comes.
         qWarning() << (result.error().type() == webrtc::RTCErrorType::INVALID_PARAMETER ? "The track is null."
                                                                                          : "Unknown error.");
+        if (config.type() == TrackConfig::Window) {
+            stopListeningTo(track);
+            core->releaseWindowSource(config);
+        }
         return false;
     }
     config.setActive(true);
@@ -692,6 +703,7 @@ bool Peer::removeTrackNow(const TrackConfig &requested)
         qWarning() << "No exist a RtpSenderInterface with id" << stored.uuid() << "in the PeerConnection";
         return false;
     }
+    const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = sender->track();
     const webrtc::RTCError error = m_peerConnection->RemoveTrackOrError(sender);
     if (!error.ok()) {
         qWarning() << "Error removing track:" << stored.id() << "Error message:" << error.message();
@@ -699,8 +711,12 @@ bool Peer::removeTrackNow(const TrackConfig &requested)
     }
     qDebug() << "Stopping RtpTransceiverInterface with id" << stored.uuid();
     stopTransceiver(transceiver);
-    if (stored.type() == TrackConfig::Window)
-        stopListeningToCapture();
+    if (stored.type() == TrackConfig::Window) {
+        // Only this track's window: another window this call still sends
+        // (a swap within one batch) keeps its listener and its source.
+        stopListeningTo(track);
+        WebRTCCore::instance()->releaseWindowSource(stored);
+    }
     m_localTracksChanged = true;
     Q_EMIT localTrackRemoved(stored.id(), stored.uuid());
     return true;

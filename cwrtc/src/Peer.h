@@ -106,6 +106,9 @@ public:
     void removeStatsCallback(const PeerConfig::TrackCourse &course, const TrackConfig &config);
     // A report for every remote track that has a callback.
     void requestRemoteStats();
+    // A report for every sender whose id (its track's uuid) has a callback;
+    // "PeerConnection is NULL" without a connection.
+    void requestLocalStats();
     void getStats(const rtc::scoped_refptr<webrtc::RtpReceiverInterface> &receiver,
                   const rtc::scoped_refptr<StatsCollectorCallback> &callback);
     void getStats(const rtc::scoped_refptr<webrtc::RtpSenderInterface> &sender,
@@ -177,7 +180,12 @@ private:
     // Capture failures and size changes of a shared window surface as
     // trackError and resolutionChanged.
     bool listenToWindowCapture(const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> &track);
+    // Signalling thread: this call's listener leaves the track's window
+    // source, or every source it listens to.
+    void stopListeningTo(const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> &track);
     void stopListeningToCapture();
+    // Signalling thread: the window tracks still sent give their sources back.
+    void releaseWindowSources();
     void clearStatsCallbacks();
     webrtc::RTCError videoTrackAddSink(webrtc::VideoTrackInterface *track,
                                        rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);

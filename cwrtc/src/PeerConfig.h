@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrackConfig.h"
+#include <cwrtc/TrackConfig.h>
 
 #include <QString>
 #include <QVector>

@@ -67,6 +67,20 @@ void Peer::requestRemoteStats()
     });
 }
 
+void Peer::requestLocalStats()
+{
+    onSignalingThread([this] {
+        if (!m_peerConnection) {
+            qWarning() << "PeerConnection is NULL";
+            return;
+        }
+        for (const auto &sender : m_peerConnection->GetSenders()) {
+            if (const auto callback = m_localStatsCallbacks.value(fromStd(sender->id())))
+                getStats(sender, callback);
+        }
+    });
+}
+
 void Peer::getStats(const rtc::scoped_refptr<webrtc::RtpReceiverInterface> &receiver,
                     const rtc::scoped_refptr<StatsCollectorCallback> &callback)
 {

@@ -170,6 +170,25 @@ bool Peer::listenToWindowCapture(const rtc::scoped_refptr<webrtc::MediaStreamTra
     return true;
 }
 
+void Peer::stopListeningTo(const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> &track)
+{
+    auto *video = dynamic_cast<webrtc::VideoTrackInterface *>(track.get());
+    CapturerTrackSource *source = video ? CapturerTrackSource::fromTrackSource(video->GetSource()) : nullptr;
+    if (!source)
+        return;
+    source->clearListener(m_capturerListener.get());
+    m_listenedSources.removeAll(rtc::scoped_refptr<CapturerTrackSource>(source));
+}
+
+void Peer::releaseWindowSources()
+{
+    WebRTCCore *core = WebRTCCore::instance();
+    for (const TrackConfig &config : m_config.tracks(PeerConfig::Local)) {
+        if (config.type() == TrackConfig::Window && config.active())
+            core->releaseWindowSource(config);
+    }
+}
+
 void Peer::stopListeningToCapture()
 {
     onSignalingThread([this] {

@@ -1,4 +1,4 @@
-#include "Proxy.h"
+#include <cwrtc/Proxy.h>
 
 namespace cwrtc {
 

@@ -1,4 +1,4 @@
-#include "ProxyConfig.h"
+#include <cwrtc/ProxyConfig.h>
 
 namespace cwrtc {
 

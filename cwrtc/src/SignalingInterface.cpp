@@ -1,4 +1,4 @@
-#include "SignalingInterface.h"
+#include <cwrtc/SignalingInterface.h>
 
 namespace cwrtc {
 

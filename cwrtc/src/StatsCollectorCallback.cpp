@@ -11,9 +11,17 @@ namespace {
 
 const char kSeparator[] = " | ";
 
+// Counters as 64-bit integers: JSON numbers arrive as doubles, and
+// QJsonValue::toInt gives 0 for anything beyond 32 bits, which a byte
+// counter passes about 71 minutes into a share at the default cap.
+qint64 counter(const QJsonObject &entry, const char *member)
+{
+    return qint64(entry.value(QLatin1String(member)).toDouble(0));
+}
+
 QString intText(const QJsonObject &entry, const char *member)
 {
-    return QString::number(entry.value(QLatin1String(member)).toInt(0));
+    return QString::number(counter(entry, member));
 }
 
 QString realText(const QJsonObject &entry, const char *member)
@@ -43,7 +51,7 @@ struct Item
 const Item kInbound[] = {
     {"jitter: ", "jitter", Real},
     {"framesReceived: ", "framesReceived", Int},
-    {"framesPerSecond: ", "framesPerSecond", Int},
+    {"framesPerSecond: ", "framesPerSecond", Real},
     {"firCount: ", "firCount", Int},
     {"pliCount: ", "pliCount", Int},
     {"nackCount: ", "nackCount", Int},
@@ -65,7 +73,7 @@ const Item kOutbound[] = {
     {"bytesSent: ", "bytesSent", Int},
     {"framesSent: ", "framesSent", Int},
     {"headerBytesSent: ", "headerBytesSent", Int},
-    {"framesPerSecond: ", "framesPerSecond", Int},
+    {"framesPerSecond: ", "framesPerSecond", Real},
     {"hugeFramesSent: ", "hugeFramesSent", Int},
     {"firCount: ", "firCount", Int},
     {"pliCount: ", "pliCount", Int},
@@ -97,16 +105,14 @@ QString itemText(const QJsonObject &entry, const Item &item)
     return QString();
 }
 
-// Bytes since the last report, shifted right by 7 with the sign kept: kbit/s
-// when reports come once a second. 32-bit arithmetic throughout.
-qint32 bitrate(qint32 bytes, qint32 &last)
+} // namespace
+
+qint64 StatsCollectorCallback::bitrate(qint64 bytes, qint64 &last)
 {
-    const qint32 delta = qint32(quint32(bytes) - quint32(last));
+    const qint64 delta = bytes - last;
     last = bytes;
     return delta >> 7;
 }
-
-} // namespace
 
 StatsCollectorCallback::StatsCollectorCallback(const PeerConfig::TrackCourse &course, const QString &descriptor,
                                                QObject *parent)
@@ -179,7 +185,7 @@ void StatsCollectorCallback::appendInbound(const QJsonObject &entry)
 {
     for (const Item &item : kInbound)
         m_stats += QLatin1String(item.label) + itemText(entry, item) + kSeparator;
-    const qint32 rate = bitrate(entry.value(QLatin1String("bytesReceived")).toInt(0), m_lastBytesReceived);
+    const qint64 rate = bitrate(counter(entry, "bytesReceived"), m_lastBytesReceived);
     m_stats += QLatin1String("bitrate(kbps): ") + QString::number(rate) + kSeparator;
 }
 
@@ -187,7 +193,7 @@ void StatsCollectorCallback::appendOutbound(const QJsonObject &entry)
 {
     for (const Item &item : kOutbound)
         m_stats += QLatin1String(item.label) + itemText(entry, item) + kSeparator;
-    const qint32 rate = bitrate(entry.value(QLatin1String("bytesSent")).toInt(0), m_lastBytesSent);
+    const qint64 rate = bitrate(counter(entry, "bytesSent"), m_lastBytesSent);
     m_stats += QLatin1String("bitrate(kbps): ") + QString::number(rate) + kSeparator;
 }
 

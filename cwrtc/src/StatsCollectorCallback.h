@@ -28,6 +28,12 @@ public:
     // The report in libwebrtc's JSON form (an array of entries).
     void deliverJson(const QString &json);
 
+    // Bytes since the last report (then stored as the last), shifted right by
+    // 7 with the sign kept: kbit/s when reports come once a second; a count
+    // that falls (a new stream) gives a negative rate once. 64-bit, so the
+    // rate stays right past 2^31 and 2^32 bytes.
+    static qint64 bitrate(qint64 bytes, qint64 &last);
+
 Q_SIGNALS:
     void localReportCompleted(QString descriptor, QString stats);
     void remoteReportCompleted(QString descriptor, QString stats);
@@ -40,8 +46,8 @@ private:
     PeerConfig::TrackCourse m_course;
     QString m_descriptor;
     QString m_stats;
-    qint32 m_lastBytesReceived = 0;
-    qint32 m_lastBytesSent = 0;
+    qint64 m_lastBytesReceived = 0;
+    qint64 m_lastBytesSent = 0;
 };
 
 } // namespace cwrtc

@@ -1,4 +1,4 @@
-#include "TrackConfig.h"
+#include <cwrtc/TrackConfig.h>
 
 namespace cwrtc {
 

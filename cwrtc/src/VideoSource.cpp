@@ -1,4 +1,4 @@
-#include "VideoSource.h"
+#include <cwrtc/VideoSource.h>
 
 #include "Sink.h"
 #include "VidrelFrameConversion.h"

@@ -1,8 +1,9 @@
 #include "WebRTCCore.h"
 
+#include <cwrtc/AudioManager.h>
+#include <cwrtc/TrackConfig.h>
+
 #include "AsyncWithTimeout.h"
-#include "AudioManager.h"
-#include "TrackConfig.h"
 #include "audio/CustomAudioDeviceModuleImpl.h"
 
 #include "api/create_peerconnection_factory.h"
@@ -26,6 +27,15 @@ const QString kScreenForwardId = QStringLiteral("ADScreenId");
 const QString kScreenForwardName = QStringLiteral("ADScreen");
 const QString kCameraForwardId = QStringLiteral("ADCameraId");
 const QString kCameraForwardName = QStringLiteral("ADCamera");
+
+// Window sources are cached per window: a share of another window must get
+// its own capture, while calls that send the same window share one.
+const QString kWindowKeyPrefix = kWindowId + QLatin1Char('/');
+
+QString windowSourceKey(int windowId)
+{
+    return kWindowKeyPrefix + QString::number(windowId);
+}
 
 } // namespace
 
@@ -267,7 +277,7 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> WebRTCCore::createTrack(co
         }
         break;
     case TrackConfig::Window:
-        device.uniqueId = kWindowId;
+        device.uniqueId = windowSourceKey(config.windowId());
         device.name = kWindowName;
         device.windowId = config.windowId();
         device.width = m_maxDesktopWidth;
@@ -276,6 +286,10 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> WebRTCCore::createTrack(co
         qDebug() << "Creating video source for a window track. Device: " << device.name;
         qDebug() << "Creating a Window Video Source with id: " << device.uniqueId << "and name: " << device.name;
         source = createVideoSource(device, Window);
+        if (source) {
+            QMutexLocker locker(&m_mutex);
+            m_windowSourceUsers[device.uniqueId].insert(config.uuid());
+        }
         break;
     case TrackConfig::Camera:
         // The camera manager names the current camera once it exists; its
@@ -332,11 +346,15 @@ rtc::scoped_refptr<webrtc::AudioTrackInterface> WebRTCCore::createAudioTrack(con
         options.auto_gain_control = false;
         options.noise_suppression = false;
         qDebug() << "Setting audio loopback device";
-        AudioManager::instance()->setLoopbackInput();
+        if (!AudioManager::instance()->setLoopbackInput())
+            qWarning() << "Cannot set audio loopback interface";
     } else {
         qDebug() << "Setting user input device";
-        AudioManager::instance()->resetUserInput();
+        if (!AudioManager::instance()->resetUserInput())
+            qWarning() << "Cannot reset user input";
     }
+    // The track is made either way: it then records from whatever device the
+    // module has.
     const rtc::scoped_refptr<webrtc::AudioSourceInterface> source = m_peerConnectionFactory->CreateAudioSource(options);
     return m_peerConnectionFactory->CreateAudioTrack(id.toStdString(), source.get());
 }
@@ -407,10 +425,42 @@ void WebRTCCore::removeVideoSource(const VideoSourceRequest &device)
     qDebug() << "Current sources map size: " << m_videoSources.size();
 }
 
+void WebRTCCore::releaseWindowSource(const TrackConfig &config)
+{
+    if (config.type() != TrackConfig::Window)
+        return;
+    const QString key = windowSourceKey(config.windowId());
+    QMutexLocker locker(&m_mutex);
+    const auto users = m_windowSourceUsers.find(key);
+    if (users == m_windowSourceUsers.end() || !users->remove(config.uuid()) || !users->isEmpty())
+        return;
+    m_windowSourceUsers.erase(users);
+    qDebug() << "Sources map size: " << m_videoSources.size() << ". Removing source with key " << key
+             << " from map.";
+    // Same as removeVideoSource: the map changes on the worker thread, where
+    // a last reference ends the capture.
+    asyncWithTimeout(
+        m_workerThread.get(), [this, key] { m_videoSources.remove(key); }, kWebRtcWaitMs);
+    qDebug() << "Current sources map size: " << m_videoSources.size();
+}
+
+QStringList WebRTCCore::windowSourceKeys() const
+{
+    QMutexLocker locker(&m_mutex);
+    QStringList keys;
+    for (auto it = m_videoSources.constBegin(); it != m_videoSources.constEnd(); ++it) {
+        if (it.key().startsWith(kWindowKeyPrefix))
+            keys.append(it.key());
+    }
+    return keys;
+}
+
 void WebRTCCore::cleanVideoSources(const QStringList &keys)
 {
     QMutexLocker locker(&m_mutex);
     qDebug() << "Sources map size: " << m_videoSources.size();
+    for (const QString &key : keys)
+        m_windowSourceUsers.remove(key);
     asyncWithTimeout(
         m_workerThread.get(),
         [this, keys] {
@@ -448,7 +498,7 @@ void WebRTCCore::cleanWindowCapturer()
         return;
     }
     qDebug() << "Removing VideoSources";
-    cleanVideoSources({kWindowId});
+    cleanVideoSources(windowSourceKeys());
 }
 
 void WebRTCCore::cleanActiveDisplaySources()

@@ -17,8 +17,10 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -71,6 +73,10 @@ public:
     rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> createCameraSource(const VideoSourceRequest &device);
     rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> createActiveDisplaySource(const VideoSourceRequest &device);
     void removeVideoSource(const VideoSourceRequest &device);
+    // The window track of config (made by createTrack) no longer uses its
+    // window's source; the last track of a window drops the cached source,
+    // which ends its capture once nothing else holds it. Any thread.
+    void releaseWindowSource(const TrackConfig &config);
     void cleanCameraCapturer();
     void cleanDesktopCapturer();
     void cleanWindowCapturer();
@@ -100,6 +106,8 @@ private:
     void initNetworkManager();
     void initSocketFactory();
     void cleanVideoSources(const QStringList &keys);
+    // Every cached window source, one per shared window.
+    QStringList windowSourceKeys() const;
     void deinit();
 
     std::unique_ptr<rtc::Thread> m_workerThread;
@@ -109,6 +117,9 @@ private:
     std::unique_ptr<rtc::BasicPacketSocketFactory> m_socketFactory;
     rtc::scoped_refptr<webrtc::PeerConnectionFactoryInterface> m_peerConnectionFactory;
     QMap<QString, rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>> m_videoSources;
+    // The tracks (by uuid) that use each cached window source; guarded by
+    // m_mutex like the sources.
+    QMap<QString, QSet<QString>> m_windowSourceUsers;
     QMap<int, VideoSourceFactory> m_videoSourceFactories;
     mutable QMutex m_mutex;
     rtc::scoped_refptr<webrtc::AudioDeviceModule> m_audioDeviceModule;

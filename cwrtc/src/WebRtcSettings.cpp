@@ -1,8 +1,9 @@
 #include "WebRtcSettings.h"
 
-#include "IceServers.h"
+#include <cwrtc/IceServers.h>
+#include <cwrtc/ProxyConfig.h>
+
 #include "InsecureCryptStringImpl.h"
-#include "ProxyConfig.h"
 
 namespace cwrtc {
 

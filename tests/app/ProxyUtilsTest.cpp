@@ -5,8 +5,8 @@
 #include "SignalWait.h"
 #include "TestMain.h"
 
-#include "Proxy.h" // the media engine's
-#include "ProxyConfig.h"
+#include <cwrtc/Proxy.h> // the media engine's
+#include <cwrtc/ProxyConfig.h>
 
 #include <QNetworkProxy>
 #include <QTemporaryDir>

@@ -1,9 +1,10 @@
-#include "CWRtc.h"
-#include "Call.h"
+#include <cwrtc/CWRtc.h>
+#include <cwrtc/Call.h>
+#include <cwrtc/SignalingInterface.h>
+
 #include "CapturerOptions.h"
 #include "DownloadFolder.h"
 #include "PrivateNetwork.h"
-#include "SignalingInterface.h"
 #include "WebRTCCore.h"
 
 #include "modules/desktop_capture/desktop_capturer.h"
@@ -28,7 +29,7 @@ constexpr int kWaitMs = 20000;
 constexpr int kFrameFloor = 15;
 // An address of the test's namespace that is not loopback: aiortc gathers
 // no candidate on loopback addresses.
-const char kNamespaceAddress[] = "198.18.0.1/32";
+const char kNamespaceAddress[] = "198.18.0.1/32"; // within CastwellTest::kPrivateNetworkRange
 
 // The far side is aiortc, which answers whole offers only: descriptions go
 // out once ICE gathering has finished, with the candidates written in; the
@@ -56,6 +57,8 @@ public:
             m_gathered = true;
             flushOffer();
         } else {
+            QVERIFY2(CastwellTest::staysInPrivateNetwork(candidate),
+                     qPrintable(QStringLiteral("candidate off loopback: ") + candidate));
             m_candidates.append(QStringLiteral("a=") + candidate);
         }
     }

@@ -1,8 +1,9 @@
-#include "CWRtc.h"
-#include "Call.h"
+#include <cwrtc/CWRtc.h>
+#include <cwrtc/Call.h>
+#include <cwrtc/IceServers.h>
+
 #include "DownloadFolder.h"
 #include "FakeVideoSource.h"
-#include "IceServers.h"
 #include "InMemorySignaling.h"
 #include "PrivateNetwork.h"
 #include "WebRTCCore.h"

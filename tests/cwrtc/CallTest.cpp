@@ -1,7 +1,8 @@
-#include "Call.h"
+#include <cwrtc/Call.h>
+#include <cwrtc/IceServers.h>
+
 #include "DownloadFolder.h"
 #include "FakeVideoSource.h"
-#include "IceServers.h"
 #include "InMemorySignaling.h"
 #include "LoopbackCalls.h"
 #include "PrivateNetwork.h"
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void cancelFromEitherSideRemovesThePartialFile();
     void refusedFileIsForgotten();
     void remoteReportsCarryTheVideoFigures();
+    void localReportsComeOnRequest();
     void hangUpEndsBothSides();
     void hangUpInIdleStillTellsTheRemoteParty();
     void messagesForAnotherCallAreDropped_data();
@@ -78,6 +80,8 @@ private:
     void connectCall();
     // A raw-data probe gets through once the channel is open on both sides.
     void waitForOpenChannel();
+    // Sends the fake camera from A, its frames pushed by the timer.
+    void sendCamera(QTimer &frames);
 
     QUuid m_callId;
     std::unique_ptr<Side> m_a;
@@ -131,6 +135,24 @@ void CallTest::connectCall()
     m_a->call->callUp();
     QTRY_VERIFY_WITH_TIMEOUT(m_a->call->state() == Call::Connected && m_b->call->state() == Call::Connected, kWaitMs);
     waitForOpenChannel();
+}
+
+void CallTest::sendCamera(QTimer &frames)
+{
+    m_a->call->addTrack(TrackConfig(TrackConfig::Camera, QStringLiteral("camera")));
+    QTRY_VERIFY_WITH_TIMEOUT(g_camera, kWaitMs);
+    // Frames from the fake camera, at 15 fps.
+    connect(&frames, &QTimer::timeout, this, [] {
+        if (!g_camera)
+            return;
+        const auto buffer = webrtc::I420Buffer::Create(320, 240);
+        webrtc::I420Buffer::SetBlack(buffer.get());
+        g_camera->broadcaster().OnFrame(webrtc::VideoFrame::Builder()
+                                            .set_video_frame_buffer(buffer)
+                                            .set_timestamp_us(rtc::TimeMicros())
+                                            .build());
+    });
+    frames.start(66);
 }
 
 void CallTest::waitForOpenChannel()
@@ -283,21 +305,8 @@ void CallTest::remoteReportsCarryTheVideoFigures()
 {
     connectCall();
     QSignalSpy reports(m_b->call.get(), &Call::remoteReportCompleted);
-    m_a->call->addTrack(TrackConfig(TrackConfig::Camera, QStringLiteral("camera")));
-    QTRY_VERIFY_WITH_TIMEOUT(g_camera, kWaitMs);
-    // Frames from the fake camera, at 15 fps.
     QTimer frames;
-    connect(&frames, &QTimer::timeout, this, [] {
-        if (!g_camera)
-            return;
-        const auto buffer = webrtc::I420Buffer::Create(320, 240);
-        webrtc::I420Buffer::SetBlack(buffer.get());
-        g_camera->broadcaster().OnFrame(webrtc::VideoFrame::Builder()
-                                            .set_video_frame_buffer(buffer)
-                                            .set_timestamp_us(rtc::TimeMicros())
-                                            .build());
-    });
-    frames.start(66);
+    sendCamera(frames);
     const QRegularExpression decoded(QStringLiteral("framesDecoded: [1-9]"));
     QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty() && decoded.match(reports.last().at(1).toString()).hasMatch(), kWaitMs);
     const QString report = reports.last().at(1).toString();
@@ -312,6 +321,35 @@ void CallTest::remoteReportsCarryTheVideoFigures()
              qPrintable(report));
     QVERIFY2(QRegularExpression(QStringLiteral("bitrate\\(kbps\\): [1-9]\\d* \\| ")).match(report).hasMatch(),
              qPrintable(report));
+}
+
+// The meeting layer asks the call for its local reports on a timer of its
+// own; the call makes none by itself.
+void CallTest::localReportsComeOnRequest()
+{
+    connectCall();
+    QSignalSpy reports(m_a->call.get(), &Call::localReportCompleted);
+    QTimer frames;
+    sendCamera(frames);
+    const QRegularExpression encoded(QStringLiteral("framesEncoded: [1-9]"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_b->call->remoteReport().contains(QLatin1String("framesDecoded: ")), kWaitMs);
+    QCOMPARE(reports.count(), 0);
+
+    QElapsedTimer timer;
+    timer.start();
+    while ((reports.isEmpty() || !encoded.match(reports.last().at(1).toString()).hasMatch())
+           && timer.elapsed() < kWaitMs) {
+        m_a->call->requestLocalStats();
+        QTest::qWait(300);
+    }
+    QVERIFY(!reports.isEmpty());
+    const QString report = reports.last().at(1).toString();
+    QVERIFY2(encoded.match(report).hasMatch(), qPrintable(report));
+    QCOMPARE(reports.last().at(0).toString(), QStringLiteral("camera"));
+    QCOMPARE(m_a->call->localDescriptor(), QStringLiteral("camera"));
+    for (const char *label : {"bytesSent: ", "framesSent: ", "packetsSent: ", "encoderImplementation: ",
+                              "bitrate(kbps): "})
+        QVERIFY2(report.contains(QLatin1String(label)), label);
 }
 
 void CallTest::hangUpEndsBothSides()

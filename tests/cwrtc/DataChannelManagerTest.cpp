@@ -1,4 +1,5 @@
-#include "Call.h"
+#include <cwrtc/Call.h>
+
 #include "DataChannelEvent.h"
 #include "DataChannelManager.h"
 #include "DownloadFolder.h"
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void cancelByReceiverStopsWriting();
     void hostileChunkNamesStayInTheDownloadFolder_data();
     void hostileChunkNamesStayInTheDownloadFolder();
+    void filesThatCannotBeCreatedEndAsFailures_data();
+    void filesThatCannotBeCreatedEndAsFailures();
     void unsendableFilesRaiseTheirError_data();
     void unsendableFilesRaiseTheirError();
     void aFileIdAlreadySendingIsRefused();
@@ -393,6 +396,80 @@ void DataChannelManagerTest::hostileChunkNamesStayInTheDownloadFolder()
     QVERIFY2(!stored.first().contains(QLatin1String("..")), qPrintable(stored.first()));
     QCOMPARE(readFile(QDir(downloads).filePath(stored.first())), QByteArray("evil"));
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/outside")));
+}
+
+void DataChannelManagerTest::filesThatCannotBeCreatedEndAsFailures_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("suffix");
+    const QByteArray longExtension(300, 'x');
+    QTest::newRow("missing download folder") << QStringLiteral("not/there") << QByteArray("report.pdf")
+                                             << QByteArray("pdf");
+    QTest::newRow("300-byte extension") << QStringLiteral("in") << QByteArray("report." + longExtension)
+                                        << longExtension;
+    QTest::newRow("nameless, 300-byte suffix") << QStringLiteral("in") << QByteArray() << longExtension;
+}
+
+void DataChannelManagerTest::filesThatCannotBeCreatedEndAsFailures()
+{
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, suffix);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("in")));
+    const QString downloads = QDir(root.path()).filePath(folder);
+    auto channel = rtc::make_ref_counted<FakeDataChannel>();
+    DataChannelManager receiver;
+    receiver.SetDataChannel(channel);
+    receiver.setDownloadPath(downloads);
+    QSignalSpy errors(&receiver, &DataChannelManager::error);
+    QSignalSpy created(&receiver, &DataChannelManager::fileReceived);
+    QSignalSpy progress(&receiver, &DataChannelManager::receiveFileProgress);
+    QSignalSpy done(&receiver, &DataChannelManager::receiveFileCompleted);
+    QSignalSpy canceled(&receiver, &DataChannelManager::receiveFileCanceled);
+    const QUuid fileId = QUuid::createUuid();
+    receiver.acceptReceiving(fileId);
+
+    // Three chunks: the first fails, the others must neither retry nor
+    // complete the transfer.
+    for (int index = 0; index < 3; ++index) {
+        DataChannelFileEvent chunk;
+        chunk.totalSize = 12;
+        chunk.sentBytes = 4 * (index + 1);
+        chunk.completed = index == 2;
+        chunk.id = fileId.toString(QUuid::WithoutBraces).toLatin1();
+        chunk.name = name;
+        chunk.suffix = suffix;
+        chunk.data = "data";
+        channel->receive(chunk.serialize());
+    }
+    QVERIFY(waitForCount(errors, 1, kWaitMs));
+    QTest::qWait(200);
+
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(receiver.lastError(), int(Call::WriteFileError));
+    QCOMPARE(created.count(), 0);
+    QCOMPARE(progress.count(), 0);
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(canceled.count(), 0);
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("in")});
+    QCOMPARE(QDir(QDir(root.path()).filePath(QStringLiteral("in"))).entryList(QDir::Files | QDir::Hidden).size(), 0);
+
+    // The failed file is gone from the lists: a later file of the same id
+    // is one that was not accepted.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropping a chunk of the file .* that was not accepted"));
+    DataChannelFileEvent late;
+    late.totalSize = 4;
+    late.sentBytes = 4;
+    late.completed = true;
+    late.id = fileId.toString(QUuid::WithoutBraces).toLatin1();
+    late.name = "late.txt";
+    late.data = "late";
+    channel->receive(late.serialize());
+    QTest::qWait(100);
+    QCOMPARE(created.count(), 0);
 }
 
 void DataChannelManagerTest::unsendableFilesRaiseTheirError_data()

@@ -1,10 +1,12 @@
+#include <cwrtc/IceServers.h>
+#include <cwrtc/TrackConfig.h>
+
 #include "FakeVideoSource.h"
-#include "IceServers.h"
 #include "Peer.h"
 #include "PrivateNetwork.h"
-#include "TrackConfig.h"
 #include "WebRTCCore.h"
 
+#include "LogCapture.h"
 #include "TestMain.h"
 
 #include "rtc_base/logging.h"
@@ -63,6 +65,14 @@ rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> fakeSource()
     return rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>(rtc::make_ref_counted<CastwellTest::FakeVideoSource>());
 }
 
+TrackConfig windowTrack(int windowId)
+{
+    TrackConfig config(TrackConfig::Window, QStringLiteral("screen"));
+    config.setWindowId(windowId);
+    config.setUuid(QUuid::createUuid().toString());
+    return config;
+}
+
 TrackConfig screenTrack(int screenId)
 {
     TrackConfig config(TrackConfig::Screen, QStringLiteral("screen"));
@@ -82,8 +92,10 @@ private Q_SLOTS:
     void secondInitIsRefused();
     void tracksOfUnknownTypeAreNull_data();
     void tracksOfUnknownTypeAreNull();
+    void audioTrackIsLabelledWithItsUuid_data();
     void audioTrackIsLabelledWithItsUuid();
     void screenTracksShareOneCachedSource();
+    void windowSourcesArePerWindowUntilTheirLastTrack();
     void forwardedTracksUseTheirOwnKeys();
     void failedSourceIsNotCached();
     void repeatedStartAndStopExitCleanly();
@@ -149,14 +161,30 @@ void EngineLifecycleTest::tracksOfUnknownTypeAreNull()
     QVERIFY(!WebRTCCore::instance()->createTrack(config));
 }
 
+void EngineLifecycleTest::audioTrackIsLabelledWithItsUuid_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("refusal");
+    // No sound server here, so no system-sound device: the audio manager
+    // refuses the switch, which is said; the track is made all the same.
+    QTest::newRow("system sound") << int(TrackConfig::AudioLoopback)
+                                  << QStringLiteral("Cannot set audio loopback interface");
+    QTest::newRow("microphone") << int(TrackConfig::Audio) << QString();
+}
+
 void EngineLifecycleTest::audioTrackIsLabelledWithItsUuid()
 {
-    TrackConfig config(TrackConfig::AudioLoopback, QStringLiteral("audioloopback"));
+    QFETCH(int, type);
+    QFETCH(QString, refusal);
+    TrackConfig config(type, QStringLiteral("audio"));
     config.setUuid(QStringLiteral("{audio-uuid}"));
+    CastwellTest::LogCapture log;
     const auto track = WebRTCCore::instance()->createTrack(config);
     QVERIFY(track);
     QCOMPARE(track->kind(), std::string("audio"));
     QCOMPARE(track->id(), std::string("{audio-uuid}"));
+    const QStringList refusals = log.linesContaining(QStringLiteral("Cannot "));
+    QCOMPARE(refusals, refusal.isEmpty() ? QStringList() : QStringList{refusal});
 }
 
 void EngineLifecycleTest::screenTracksShareOneCachedSource()
@@ -196,6 +224,50 @@ void EngineLifecycleTest::forwardedTracksUseTheirOwnKeys()
     QCOMPARE(m_requests.at(0).name, QStringLiteral("3:ADScreen"));
     QCOMPARE(m_requests.at(1).uniqueId, QStringLiteral("ADCameraId"));
     QCOMPARE(m_requests.at(1).name, QStringLiteral("3:ADCamera"));
+}
+
+// One capture per window, shared by the tracks that send that window and
+// given back by the last of them; another window never gets it.
+void EngineLifecycleTest::windowSourcesArePerWindowUntilTheirLastTrack()
+{
+    WebRTCCore *core = WebRTCCore::instance();
+    QList<int> made;
+    core->setVideoSourceFactory(WebRTCCore::Window, [&made](const VideoSourceRequest &request) {
+        made.append(request.windowId);
+        return fakeSource();
+    });
+    const TrackConfig firstA = windowTrack(11);
+    const TrackConfig secondA = windowTrack(11);
+    const TrackConfig onlyB = windowTrack(22);
+    QVERIFY(core->createTrack(firstA));
+    QVERIFY(core->createTrack(secondA));
+    QVERIFY(core->createTrack(onlyB));
+    QCOMPARE(made, (QList<int>{11, 22}));
+
+    // One of window 11's tracks goes: the other still holds the capture.
+    core->releaseWindowSource(firstA);
+    const TrackConfig thirdA = windowTrack(11);
+    QVERIFY(core->createTrack(thirdA));
+    QCOMPARE(made, (QList<int>{11, 22}));
+    // A track that was given back already changes nothing.
+    core->releaseWindowSource(firstA);
+    QVERIFY(core->createTrack(windowTrack(22)));
+    QCOMPARE(made, (QList<int>{11, 22}));
+
+    // The last of window 11's tracks goes: the next share captures afresh,
+    // while window 22's capture stays.
+    core->releaseWindowSource(secondA);
+    core->releaseWindowSource(thirdA);
+    QVERIFY(core->createTrack(windowTrack(11)));
+    QVERIFY(core->createTrack(windowTrack(22)));
+    QCOMPARE(made, (QList<int>{11, 22, 11}));
+
+    // The engine's clean-up drops every window's capture.
+    core->cleanWindowCapturer();
+    QVERIFY(core->createTrack(windowTrack(22)));
+    QCOMPARE(made, (QList<int>{11, 22, 11, 22}));
+    core->cleanWindowCapturer();
+    core->setVideoSourceFactory(WebRTCCore::Window, nullptr);
 }
 
 void EngineLifecycleTest::failedSourceIsNotCached()

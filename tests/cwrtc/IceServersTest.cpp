@@ -1,4 +1,4 @@
-#include "IceServers.h"
+#include <cwrtc/IceServers.h>
 
 #include "TestMain.h"
 

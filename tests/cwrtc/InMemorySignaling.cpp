@@ -1,6 +1,9 @@
 #include "InMemorySignaling.h"
 
+#include "PrivateNetwork.h"
+
 #include <QMetaObject>
+#include <QTest>
 
 namespace CastwellTest {
 
@@ -28,6 +31,10 @@ void InMemorySignaling::sendIce(const QUuid &callId, const int &sdpMLineIndex, c
                                 const QString &candidate)
 {
     sentCandidates.append(candidate);
+    // Every call test makes this check: nothing it offers leaves the
+    // private network (the end of candidates comes without text).
+    if (!candidate.isEmpty())
+        QVERIFY2(staysInPrivateNetwork(candidate), qPrintable(QStringLiteral("candidate off loopback: ") + candidate));
     deliver([=](InMemorySignaling *to) { Q_EMIT to->iceReceived(callId, sdpMLineIndex, sdpMid, candidate); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SignalingInterface.h"
+#include <cwrtc/SignalingInterface.h>
 
 #include <QPointer>
 #include <QStringList>
@@ -11,6 +11,8 @@ namespace CastwellTest {
 
 // One end of a signalling channel held in memory: what one end sends arrives,
 // queued as a network message would, as the received signal of the other end.
+// Each candidate sent fails the running test unless it stays in the private
+// network (staysInPrivateNetwork).
 class InMemorySignaling : public cwrtc::SignalingInterface
 {
     Q_OBJECT

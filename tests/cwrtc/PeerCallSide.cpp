@@ -1,6 +1,6 @@
 #include "PeerCallSide.h"
 
-#include "IceServers.h"
+#include <cwrtc/IceServers.h>
 
 using cwrtc::Peer;
 

@@ -1,10 +1,11 @@
+#include <cwrtc/Proxy.h>
+
 #include "ActionWorker.h"
 #include "FakeVideoSource.h"
 #include "LoopbackCalls.h"
 #include "Peer.h"
 #include "PeerCallSide.h"
 #include "PrivateNetwork.h"
-#include "Proxy.h"
 #include "AsyncWithTimeout.h"
 #include "TrackAction.h"
 #include "WebRTCCore.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void candidateCheckAdmitsOnlyThePrivateNetwork_data();
+    void candidateCheckAdmitsOnlyThePrivateNetwork();
     void callConnectsAndOpensTheDataChannel();
     void burstOfTrackChangesGivesOneOffer();
     void trackAddedDuringAnOfferIsReplayedWithItsOwnOffer();
@@ -157,12 +160,9 @@ void PeerConnectionTest::callConnectsAndOpensTheDataChannel()
     QCOMPARE(m_b->peer->dataChannel()->label(), std::string("dataChannel"));
     QCOMPARE(channelAdded.count(), 1);
 
-    // Every candidate names a loopback address: nothing left this machine.
-    const QStringList candidates = m_a->signaling.sentCandidates + m_b->signaling.sentCandidates;
-    QVERIFY(!candidates.isEmpty());
-    for (const QString &candidate : candidates)
-        QVERIFY2(candidate.contains(QLatin1String(" 127.0.0.1 ")) || candidate.contains(QLatin1String(" ::1 ")),
-                 qPrintable(candidate));
+    // Candidates were exchanged (the signalling fixture checks that each
+    // names a loopback address).
+    QVERIFY(!(m_a->signaling.sentCandidates + m_b->signaling.sentCandidates).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(m_a->endOfCandidates, 1, kWaitMs);
 }
 
@@ -372,6 +372,30 @@ void PeerConnectionTest::stoppedWorkerHandsOverOneLastBatch()
     QTest::ignoreMessage(QtDebugMsg, tracksAdded ? "Creating offer." : "Did not create offer.");
     cwrtc::ActionWorker::destroy(worker);
     QTRY_COMPARE(added.count(), tracksAdded);
+}
+
+// The check every call fixture applies to the candidates it carries.
+void PeerConnectionTest::candidateCheckAdmitsOnlyThePrivateNetwork_data()
+{
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<bool>("admitted");
+    const QString line = QStringLiteral("candidate:1 1 udp 2122260223 %1 40123 typ host generation 0");
+    QTest::newRow("IPv4 loopback") << line.arg("127.0.0.1") << true;
+    QTest::newRow("IPv6 loopback") << line.arg("::1") << true;
+    QTest::newRow("private range, as an SDP line") << QStringLiteral("a=") + line.arg("198.18.0.1") << true;
+    QTest::newRow("other loopback address") << line.arg("127.0.0.2") << false;
+    QTest::newRow("a LAN address") << line.arg("192.168.1.20") << false;
+    QTest::newRow("just past the range") << line.arg("198.20.0.1") << false;
+    QTest::newRow("mDNS name") << line.arg("3f2a9c1e-0000-4000-8000-000000000000.local") << false;
+    QTest::newRow("address only in the port's place") << QStringLiteral("candidate:1 1 udp 1 x 127.0.0.1") << false;
+    QTest::newRow("not a candidate") << QStringLiteral("127.0.0.1") << false;
+}
+
+void PeerConnectionTest::candidateCheckAdmitsOnlyThePrivateNetwork()
+{
+    QFETCH(QString, candidate);
+    QFETCH(bool, admitted);
+    QCOMPARE(CastwellTest::staysInPrivateNetwork(candidate), admitted);
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -35,6 +38,28 @@ inline void enterPrivateNetwork(char *argv[])
     execvp("unshare", args);
     std::perror("cannot enter a private network namespace (unshare -rn)");
     _exit(2);
+}
+
+// Addresses a test may give its namespace besides loopback (for a far peer
+// that ignores loopback): a benchmarking range (RFC 2544), routed nowhere.
+inline constexpr char kPrivateNetworkRange[] = "198.18.0.0/15";
+
+// True when an ICE candidate ("candidate:<foundation> <component> <protocol>
+// <priority> <address> <port> typ ...", with or without "a=") names
+// 127.0.0.1, ::1 or an address of the private range: a call that offers
+// anything else could reach beyond this machine. The call fixtures check
+// every candidate they carry with it.
+inline bool staysInPrivateNetwork(const QString &candidate)
+{
+    const QStringList fields = candidate.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (fields.size() < 6 || !fields.first().contains(QLatin1String("candidate:")))
+        return false;
+    const QHostAddress address(fields.at(4));
+    if (address.isNull())
+        return false;
+    if (address == QHostAddress(QHostAddress::LocalHost) || address == QHostAddress(QHostAddress::LocalHostIPv6))
+        return true;
+    return address.isInSubnet(QHostAddress::parseSubnet(QString::fromLatin1(kPrivateNetworkRange)));
 }
 
 } // namespace CastwellTest

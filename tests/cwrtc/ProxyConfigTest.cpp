@@ -1,5 +1,5 @@
-#include "Proxy.h"
-#include "ProxyConfig.h"
+#include <cwrtc/Proxy.h>
+#include <cwrtc/ProxyConfig.h>
 
 #include "TestMain.h"
 

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void inboundItemsComeInOrder();
     void outboundItemsComeInOrder();
     void bitrateIsTheGrowthSinceTheLastReport();
+    void countersBeyond32BitsKeepTheirValueAndRate_data();
+    void countersBeyond32BitsKeepTheirValueAndRate();
 };
 
 void StatsCollectorCallbackTest::entriesGiveTheirItems_data()
@@ -90,7 +92,7 @@ void StatsCollectorCallbackTest::inboundItemsComeInOrder()
         R"("totalDecodeTime":1.5,"totalInterFrameDelay":9.9876543,"totalSquaredInterFrameDelay":0.33,)"
         R"("keyFramesDecoded":4,"framesDropped":1,"decoderImplementation":"FFmpeg","bytesReceived":1280}])");
     QCOMPARE(reportOf(json),
-             QStringLiteral("jitter: 0.0125 | framesReceived: 300 | framesPerSecond: 0 | firCount: 1 | "
+             QStringLiteral("jitter: 0.0125 | framesReceived: 300 | framesPerSecond: 29.97 | firCount: 1 | "
                             "pliCount: 2 | nackCount: 3 | packetReceived: 4000 | packetLost: 5 | "
                             "framesDecoded: 299 | totalDecodeTime: 1.5 | totalInterFrameDelay: 9.98765 | "
                             "totalSquaredInterFrameDelay: 0.33 | keyFrameDecoded: 4 | framesDropped: 1 | "
@@ -138,6 +140,51 @@ void StatsCollectorCallbackTest::bitrateIsTheGrowthSinceTheLastReport()
     callback->deliverJson(inbound(129000));
     QCOMPARE(rate(), QStringLiteral("1000"));
     QCOMPARE(reports.last().at(0).toString(), QStringLiteral("camera"));
+}
+
+void StatsCollectorCallbackTest::countersBeyond32BitsKeepTheirValueAndRate_data()
+{
+    QTest::addColumn<int>("course");
+    QTest::addColumn<qint64>("previous");
+    QTest::addColumn<qint64>("current");
+    QTest::addColumn<QString>("rate");
+    const int in = PeerConfig::Remote;
+    const int out = PeerConfig::Local;
+    // 256000 bytes in a second are 2000 kbit/s wherever the counter stands.
+    QTest::newRow("up to 2^31 - 1") << in << Q_INT64_C(2147227647) << Q_INT64_C(2147483647) << "2000";
+    QTest::newRow("across 2^31") << in << Q_INT64_C(2147355648) << Q_INT64_C(2147611648) << "2000";
+    QTest::newRow("from 2^31") << out << Q_INT64_C(2147483648) << Q_INT64_C(2147739648) << "2000";
+    QTest::newRow("across 2^32") << out << Q_INT64_C(4294839296) << Q_INT64_C(4295095296) << "2000";
+    QTest::newRow("beyond 2^32") << in << Q_INT64_C(5000000000) << Q_INT64_C(5000256000) << "2000";
+    // A new stream after a long one: negative once, by the whole count.
+    QTest::newRow("falling from 2^32") << out << Q_INT64_C(4294967296) << Q_INT64_C(1280) << "-33554422";
+}
+
+void StatsCollectorCallbackTest::countersBeyond32BitsKeepTheirValueAndRate()
+{
+    QFETCH(int, course);
+    QFETCH(qint64, previous);
+    QFETCH(qint64, current);
+    QFETCH(QString, rate);
+    const bool inbound = course == PeerConfig::Remote;
+    const QString member = inbound ? QStringLiteral("bytesReceived") : QStringLiteral("bytesSent");
+    const auto report = [&](qint64 bytes) {
+        return QStringLiteral(R"([{"type":"%1","%2":%3}])")
+            .arg(inbound ? QStringLiteral("inbound-rtp") : QStringLiteral("outbound-rtp"), member)
+            .arg(bytes);
+    };
+    auto callback =
+        rtc::make_ref_counted<StatsCollectorCallback>(PeerConfig::TrackCourse(course), QStringLiteral("screen"));
+    QSignalSpy reports(callback.get(),
+                       inbound ? &StatsCollectorCallback::remoteReportCompleted
+                               : &StatsCollectorCallback::localReportCompleted);
+    callback->deliverJson(report(previous));
+    callback->deliverJson(report(current));
+    QCOMPARE(reports.count(), 2);
+    const QString text = reports.last().at(1).toString();
+    QVERIFY2(text.contains(member + QStringLiteral(": ") + QString::number(current) + QStringLiteral(" | ")),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("bitrate(kbps): ") + rate + QStringLiteral(" | ")), qPrintable(text));
 }
 
 CASTWELL_TEST_MAIN(StatsCollectorCallbackTest)

@@ -1,5 +1,6 @@
+#include <cwrtc/TrackConfig.h>
+
 #include "PeerConfig.h"
-#include "TrackConfig.h"
 
 #include "TestMain.h"
 

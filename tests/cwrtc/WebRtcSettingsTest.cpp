@@ -1,6 +1,7 @@
-#include "IceServers.h"
+#include <cwrtc/IceServers.h>
+#include <cwrtc/ProxyConfig.h>
+
 #include "InsecureCryptStringImpl.h"
-#include "ProxyConfig.h"
 #include "WebRtcSettings.h"
 
 #include "TestMain.h"

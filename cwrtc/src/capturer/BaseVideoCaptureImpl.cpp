@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
 
 namespace cwrtc {
@@ -22,12 +23,24 @@ BaseVideoCaptureImpl::BaseVideoCaptureImpl(const char *deviceUniqueId)
 
 void BaseVideoCaptureImpl::SetListener(VideoCapturerListener *listener)
 {
-    m_listener = listener;
+    if (!listener)
+        return;
+    std::lock_guard<std::mutex> lock(m_listenersMutex);
+    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
 }
 
 void BaseVideoCaptureImpl::clearListener(VideoCapturerListener *listener)
 {
-    m_listener.compare_exchange_strong(listener, nullptr);
+    std::lock_guard<std::mutex> lock(m_listenersMutex);
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+}
+
+void BaseVideoCaptureImpl::forEachListener(const std::function<void(VideoCapturerListener &)> &tell) const
+{
+    std::lock_guard<std::mutex> lock(m_listenersMutex);
+    for (VideoCapturerListener *listener : m_listeners)
+        tell(*listener);
 }
 
 } // namespace cwrtc

@@ -5,7 +5,9 @@
 
 #include "modules/video_capture/video_capture_impl.h"
 
-#include <atomic>
+#include <functional>
+#include <mutex>
+#include <vector>
 
 namespace cwrtc {
 
@@ -19,16 +21,21 @@ public:
 
     explicit BaseVideoCaptureImpl(const char *deviceUniqueId);
 
-    // Not owned; may be set at any time, from any thread.
+    // Adds listener to those told about this module's source (not owned;
+    // null is ignored); any thread. A module shared by several calls tells
+    // each call's listener.
     virtual void SetListener(VideoCapturerListener *listener);
-    // Forgets listener unless another one was set meanwhile (its owner goes).
+    // Forgets that listener; once this returns it is not called any more.
     void clearListener(VideoCapturerListener *listener);
 
 protected:
-    VideoCapturerListener *listener() const { return m_listener.load(); }
+    // Calls tell with each listener, on the capture thread, holding the list
+    // so that no listener goes while it is being told.
+    void forEachListener(const std::function<void(VideoCapturerListener &)> &tell) const;
 
 private:
-    std::atomic<VideoCapturerListener *> m_listener{nullptr};
+    mutable std::mutex m_listenersMutex;
+    std::vector<VideoCapturerListener *> m_listeners;
 };
 
 } // namespace cwrtc

@@ -1,4 +1,4 @@
-#include "Capability.h"
+#include <cwrtc/Capability.h>
 
 #include "modules/video_capture/video_capture_defines.h"
 

@@ -3,7 +3,7 @@
 // The video track source over one capturer. Private to the media engine
 // (includes libwebrtc).
 
-#include "VideoDevice.h"
+#include <cwrtc/VideoDevice.h>
 
 #include "api/scoped_refptr.h"
 #include "modules/video_capture/video_capture.h"
@@ -32,9 +32,10 @@ public:
     // is initialised (by the engine's start-up, and by tests).
     static void registerFactories(WebRTCCore *core);
 
-    // Reaches the engine's own capture modules only; a camera ignores it.
+    // Adds a listener of the capture module (the engine's own modules only;
+    // a camera ignores it). Each call sharing the source adds its own.
     void SetListener(VideoCapturerListener *listener);
-    // Forgets listener unless another one was set meanwhile.
+    // Forgets that listener, leaving the others.
     void clearListener(VideoCapturerListener *listener);
     // The engine's source behind a track (through libwebrtc's proxy), or null
     // for other sources.

@@ -1,4 +1,4 @@
-#include "VideoDevice.h"
+#include <cwrtc/VideoDevice.h>
 
 #include <QDebug>
 

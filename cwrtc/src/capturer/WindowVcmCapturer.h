@@ -2,8 +2,9 @@
 
 // Private to the media engine (includes libwebrtc).
 
+#include <cwrtc/VideoDevice.h>
+
 #include "VcmCapturer.h"
-#include "VideoDevice.h"
 
 namespace cwrtc {
 

@@ -36,10 +36,9 @@ void WindowVideoCaptureImpl::OnCaptureResult(webrtc::DesktopCapturer::Result res
 {
     if (!CaptureStarted())
         return;
-    VideoCapturerListener *const listener = this->listener();
     if (result == webrtc::DesktopCapturer::Result::ERROR_PERMANENT) {
-        if (!m_failureReported && listener) {
-            listener->onCaptureFailed(m_sourceId);
+        if (!m_failureReported) {
+            forEachListener([this](VideoCapturerListener &listener) { listener.onCaptureFailed(m_sourceId); });
             m_failureReported = true;
         }
         return;
@@ -60,8 +59,10 @@ void WindowVideoCaptureImpl::OnCaptureResult(webrtc::DesktopCapturer::Result res
         return;
     m_lastWidth = m_scaledBuffer.width();
     m_lastHeight = m_scaledBuffer.height();
-    if (listener && (m_lastWidth != previousWidth || m_lastHeight != previousHeight))
-        listener->onResolutionChanged(m_lastWidth, m_lastHeight);
+    if (m_lastWidth != previousWidth || m_lastHeight != previousHeight) {
+        forEachListener(
+            [this](VideoCapturerListener &listener) { listener.onResolutionChanged(m_lastWidth, m_lastHeight); });
+    }
     deliver(m_scaledBuffer);
 }
 

@@ -1,4 +1,5 @@
-#include "AudioManager.h"
+#include <cwrtc/AudioManager.h>
+
 #include "LoopbackCalls.h"
 #include "Peer.h"
 #include "PeerCallSide.h"

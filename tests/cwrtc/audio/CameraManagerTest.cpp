@@ -1,4 +1,5 @@
-#include "CameraManager.h"
+#include <cwrtc/CameraManager.h>
+
 #include "FakeVideoSource.h"
 #include "PrivateNetwork.h"
 #include "WebRTCCore.h"

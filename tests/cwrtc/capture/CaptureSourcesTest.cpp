@@ -1,8 +1,9 @@
 // Capture-source discovery against the test run's X server, and the model
 // the source dialog shows.
 
-#include "CaptureSourcesManager.h"
-#include "CaptureSourcesModel.h"
+#include <cwrtc/CaptureSourcesManager.h>
+#include <cwrtc/CaptureSourcesModel.h>
+
 #include "TestX11Window.h"
 #include "WebRTCCore.h"
 

@@ -2,7 +2,10 @@
 // in-process call and shown at the far end through a VideoSource. The call
 // runs in a private loopback-only network namespace.
 
+#include <cwrtc/VideoSource.h>
+
 #include "CapturerTrackSource.h"
+#include "FrameCollector.h"
 #include "LoopbackCalls.h"
 #include "Peer.h"
 #include "PeerCallSide.h"
@@ -11,7 +14,6 @@
 #include "Sink.h"
 #include "TestX11Window.h"
 #include "TrackAction.h"
-#include "VideoSource.h"
 #include "WebRTCCore.h"
 
 #include "rtc_base/logging.h"
@@ -27,11 +29,33 @@ using cwrtc::TrackAction;
 using cwrtc::TrackConfig;
 using cwrtc::WebRTCCore;
 using Side = CastwellTest::PeerCallSide;
+using CaptureTest::FrameCollector;
 using CaptureTest::TestX11Window;
 
 namespace {
 
 constexpr int kWaitMs = 15000;
+// Colours come back through an encoder, so only roughly.
+constexpr int kColourTolerance = 40;
+const QColor kRed(220, 30, 30);
+const QColor kBlue(30, 60, 220);
+
+TrackConfig windowTrack(const TestX11Window &window)
+{
+    TrackConfig track(TrackConfig::Window, QStringLiteral("screen"));
+    track.setWindowId(int(window.id()));
+    return track;
+}
+
+const TrackConfig kRemoteWindow(TrackConfig::Window, QStringLiteral("screen"));
+
+// The far end shows a window's colour in the middle of its picture.
+bool shows(const FrameCollector &frames, const QColor &colour)
+{
+    const QSize size = frames.lastSize();
+    return !size.isEmpty()
+        && CaptureTest::near(frames.pixel(size.width() / 2, size.height() / 2), colour, kColourTolerance);
+}
 
 } // namespace
 
@@ -45,13 +69,22 @@ private Q_SLOTS:
     void cleanup();
     void screenTrackReachesTheFarRenderer();
     void windowTrackEndsCleanlyWhenTheWindowCloses();
+    void eachWindowShareCarriesItsOwnWindow_data();
+    void eachWindowShareCarriesItsOwnWindow();
+    void twoCallsShareWindowsAtOnce_data();
+    void twoCallsShareWindowsAtOnce();
 
 private:
+    static void connectCall(Side &a, Side &b);
     void connectCall();
+    static void share(Side &from, Side &to, const TrackConfig &track, int remoteTracks = 1);
     void share(const TrackConfig &track);
 
     std::unique_ptr<Side> m_a;
     std::unique_ptr<Side> m_b;
+    // A second call, for the tests that need two.
+    std::unique_ptr<Side> m_c;
+    std::unique_ptr<Side> m_d;
 };
 
 void CapturedTrackCallTest::initTestCase()
@@ -76,22 +109,36 @@ void CapturedTrackCallTest::cleanup()
 {
     m_a.reset();
     m_b.reset();
+    m_c.reset();
+    m_d.reset();
     // The cached capture sources go with the tracks that used them.
     WebRTCCore::instance()->cleanDesktopCapturer();
     WebRTCCore::instance()->cleanWindowCapturer();
 }
 
+void CapturedTrackCallTest::connectCall(Side &a, Side &b)
+{
+    a.peer->createDataChannel();
+    QTRY_VERIFY_WITH_TIMEOUT(a.peer->state() == Peer::Connected && b.peer->state() == Peer::Connected, kWaitMs);
+}
+
 void CapturedTrackCallTest::connectCall()
 {
-    m_a->peer->createDataChannel();
-    QTRY_VERIFY_WITH_TIMEOUT(m_a->peer->state() == Peer::Connected && m_b->peer->state() == Peer::Connected, kWaitMs);
+    connectCall(*m_a, *m_b);
+}
+
+// Waits until the far end has seen remoteTracks screen tracks in all.
+void CapturedTrackCallTest::share(Side &from, Side &to, const TrackConfig &track, int remoteTracks)
+{
+    TrackAction add(TrackAction::Add, track, QUuid::createUuid().toString());
+    from.peer->applyActions({&add});
+    QTRY_COMPARE_WITH_TIMEOUT(to.remoteTracks.count(QStringLiteral("screen/video")), remoteTracks, kWaitMs);
 }
 
 void CapturedTrackCallTest::share(const TrackConfig &track)
 {
-    TrackAction add(TrackAction::Add, track, QUuid::createUuid().toString());
-    m_a->peer->applyActions({&add});
-    QTRY_COMPARE_WITH_TIMEOUT(m_b->remoteTracks, QStringList{QStringLiteral("screen/video")}, kWaitMs);
+    share(*m_a, *m_b, track);
+    QCOMPARE(m_b->remoteTracks, QStringList{QStringLiteral("screen/video")});
 }
 
 void CapturedTrackCallTest::screenTrackReachesTheFarRenderer()
@@ -154,6 +201,96 @@ void CapturedTrackCallTest::windowTrackEndsCleanlyWhenTheWindowCloses()
     TrackAction remove(TrackAction::Remove, track, QString());
     m_a->peer->applyActions({&remove});
     m_b->peer->removeSink(TrackConfig(TrackConfig::Window, QStringLiteral("screen")), renderer.sink());
+}
+
+void CapturedTrackCallTest::eachWindowShareCarriesItsOwnWindow_data()
+{
+    QTest::addColumn<bool>("oneBatch");
+    QTest::newRow("one after the other") << false;
+    QTest::newRow("swapped within one batch") << true;
+}
+
+// A call shares one window, then another: the second share shows the
+// second window, not the first one's capture.
+void CapturedTrackCallTest::eachWindowShareCarriesItsOwnWindow()
+{
+    QFETCH(bool, oneBatch);
+    TestX11Window red(QRect(80, 80, 200, 150), kRed, QStringLiteral("red window"));
+    TestX11Window blue(QRect(600, 500, 200, 150), kBlue, QStringLiteral("blue window"));
+    QVERIFY(red.isValid() && blue.isValid());
+    connectCall();
+
+    share(windowTrack(red));
+    FrameCollector first;
+    m_b->peer->addSink(kRemoteWindow, &first);
+    QTRY_VERIFY2_WITH_TIMEOUT(shows(first, kRed), qPrintable(first.pixel(100, 75).name()), kWaitMs);
+    m_b->peer->removeSink(kRemoteWindow, &first);
+
+    TrackAction remove(TrackAction::Remove, windowTrack(red), QString());
+    TrackAction add(TrackAction::Add, windowTrack(blue), QUuid::createUuid().toString());
+    if (oneBatch) {
+        m_a->peer->applyActions({&remove, &add});
+    } else {
+        m_a->peer->applyActions({&remove});
+        m_a->peer->applyActions({&add});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_b->remoteTracks.count(QStringLiteral("screen/video")), 2, kWaitMs);
+    FrameCollector second;
+    m_b->peer->addSink(kRemoteWindow, &second);
+    QTRY_VERIFY2_WITH_TIMEOUT(shows(second, kBlue), qPrintable(second.pixel(100, 75).name()), kWaitMs);
+    // Steadily the second window, not a frame of it among the first's.
+    QTest::qWait(500);
+    QVERIFY2(shows(second, kBlue), qPrintable(second.pixel(100, 75).name()));
+
+    m_b->peer->removeSink(kRemoteWindow, &second);
+    TrackAction end(TrackAction::Remove, windowTrack(blue), QString());
+    m_a->peer->applyActions({&end});
+}
+
+void CapturedTrackCallTest::twoCallsShareWindowsAtOnce_data()
+{
+    QTest::addColumn<bool>("sameWindow");
+    QTest::newRow("two windows") << false;
+    QTest::newRow("one window") << true;
+}
+
+// Two calls at once, each sharing a window: each far end sees its call's
+// window, and when the windows close each call hears of it, once.
+void CapturedTrackCallTest::twoCallsShareWindowsAtOnce()
+{
+    QFETCH(bool, sameWindow);
+    TestX11Window red(QRect(80, 80, 200, 150), kRed, QStringLiteral("red window"));
+    TestX11Window blue(QRect(600, 500, 200, 150), kBlue, QStringLiteral("blue window"));
+    QVERIFY(red.isValid() && blue.isValid());
+    m_c = std::make_unique<Side>();
+    m_d = std::make_unique<Side>();
+    Side::startCall(*m_c, *m_d);
+    connectCall(*m_a, *m_b);
+    connectCall(*m_c, *m_d);
+    QSignalSpy firstErrors(m_a->peer.get(), &Peer::trackError);
+    QSignalSpy secondErrors(m_c->peer.get(), &Peer::trackError);
+
+    share(*m_a, *m_b, windowTrack(red));
+    share(*m_c, *m_d, windowTrack(sameWindow ? red : blue));
+    FrameCollector first;
+    FrameCollector second;
+    m_b->peer->addSink(kRemoteWindow, &first);
+    m_d->peer->addSink(kRemoteWindow, &second);
+    const QColor secondColour = sameWindow ? kRed : kBlue;
+    QTRY_VERIFY2_WITH_TIMEOUT(shows(first, kRed), qPrintable(first.pixel(100, 75).name()), kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(shows(second, secondColour), qPrintable(second.pixel(100, 75).name()), kWaitMs);
+    QVERIFY2(shows(first, kRed), qPrintable(first.pixel(100, 75).name()));
+
+    red.close();
+    blue.close();
+    QTRY_COMPARE_WITH_TIMEOUT(firstErrors.size(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(secondErrors.size(), 1, kWaitMs);
+    QTest::qWait(500);
+    QCOMPARE(firstErrors.size(), 1);
+    QCOMPARE(secondErrors.size(), 1);
+
+    m_b->peer->removeSink(kRemoteWindow, &first);
+    m_d->peer->removeSink(kRemoteWindow, &second);
 }
 
 int main(int argc, char *argv[])

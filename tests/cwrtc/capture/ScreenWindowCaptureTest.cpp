@@ -170,7 +170,7 @@ void ScreenWindowCaptureTest::windowCaptureFollowsItsWindowToTheEnd()
     QTest::qWait(200);
     QCOMPARE(frames.count(), delivered);
 
-    source->SetListener(nullptr);
+    source->clearListener(&listener);
     source->RemoveSink(&frames);
 }
 

@@ -1,9 +1,10 @@
 // The bridge from libwebrtc frames to the Vidrel renderer: conversion, the
 // queued hand-over, the frame statistics and a real surface item drawing it.
 
+#include <cwrtc/VideoSource.h>
+
 #include "Sink.h"
 #include "VideoBufferVidrel.h"
-#include "VideoSource.h"
 
 #include "api/video/i420_buffer.h"
 #include "api/video/nv12_buffer.h"

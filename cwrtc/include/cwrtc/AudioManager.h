@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioDevice.h"
+#include <cwrtc/AudioDevice.h>
 
 #include <QList>
 #include <QObject>

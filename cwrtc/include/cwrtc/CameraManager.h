@@ -1,21 +1,25 @@
 #pragma once
 
-// The camera of the process. Private to the media engine (includes libwebrtc).
-
-#include "VideoDevice.h"
-
-#include "api/media_stream_interface.h"
-#include "api/scoped_refptr.h"
-#include "api/video/video_frame.h"
-#include "api/video/video_sink_interface.h"
+#include <cwrtc/VideoDevice.h>
 
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QUuid>
 
+#include <memory>
+
+namespace rtc {
+template <typename VideoFrameT>
+class VideoSinkInterface;
+}
+namespace webrtc {
+class VideoFrame;
+}
+
 namespace cwrtc {
 
+class VideoSource;
 class WebRTCCore;
 
 // Lists the cameras, keeps the current one and, while the local preview
@@ -41,6 +45,11 @@ public:
 
     void createCapturer();
     void stop();
+    // A renderer's source among the receivers of camera frames (its sink());
+    // the first one starts the capture, the last one to leave stops it.
+    void addSink(VideoSource *source);
+    void removeSink(VideoSource *source);
+    // The same for a bare libwebrtc sink, as the engine's own users hold.
     void addSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
     void removeSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
 
@@ -58,7 +67,10 @@ private:
     void attachSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
     void detachSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
 
-    rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> m_cameraSource;
+    // The camera's libwebrtc track source (null while stopped), kept out of
+    // this header so that Qt-only users can include it.
+    struct CameraSource;
+    std::unique_ptr<CameraSource> m_cameraSource;
     QList<rtc::VideoSinkInterface<webrtc::VideoFrame> *> m_sinks;
     QList<VideoDevice> m_devices;
     VideoDevice m_currentDevice;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VideoSource.h"
+#include <cwrtc/VideoSource.h>
 
 #include <QMetaType>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VideoDevice.h"
+#include <cwrtc/VideoDevice.h>
 
 #include <QList>
 #include <QObject>

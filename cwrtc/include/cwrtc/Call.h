@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IceServers.h"
-#include "TrackConfig.h"
+#include <cwrtc/IceServers.h>
+#include <cwrtc/TrackConfig.h>
 
 #include <QByteArray>
 #include <QList>
@@ -28,6 +28,7 @@ class ActionWorker;
 class DataChannelManager;
 class Peer;
 class SignalingInterface;
+class VideoSource;
 
 // One WebRTC call with one remote party: the set-up handshake, the relay of
 // descriptions and candidates through the signalling interface, batched track
@@ -82,7 +83,10 @@ public:
     void addTracks(const QList<TrackConfig> &configs);
     void removeTrack(const TrackConfig &config);
     void removeTracks(const QList<TrackConfig> &configs);
-    // A renderer sink on the remote video track of the configuration's kind.
+    // A renderer sink on the remote video track of the configuration's kind:
+    // a renderer's video source (its sink()), or a bare libwebrtc sink.
+    void addSink(const TrackConfig &config, VideoSource *source);
+    void removeSink(const TrackConfig &config, VideoSource *source);
     void addSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
     void removeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
 
@@ -99,6 +103,10 @@ public:
 
     void detachCameraTracks();
     void reattachCameraTracks();
+
+    // Asks for a statistics report of every local track; each arrives as
+    // localReportCompleted. The engine asks for remote reports by itself.
+    void requestLocalStats();
 
     QString localReport() const { return m_localReport; }
     QString localDescriptor() const { return m_localDescriptor; }

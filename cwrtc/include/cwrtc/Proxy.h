@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProxyConfig.h"
+#include <cwrtc/ProxyConfig.h>
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Capability.h"
+#include <cwrtc/Capability.h>
 
 #include <QMap>
 #include <QMetaType>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vidrel/QTVideoSource.h"
-#include "vidrel/VideoDataFrame.h"
+#include <vidrel/QTVideoSource.h>
+#include <vidrel/VideoDataFrame.h>
 
 #include <QMutex>
 #include <QVector>
@@ -34,7 +34,9 @@ public:
     ~VideoSource() override;
 
     // The libwebrtc video sink of this source (an rtc::VideoSinkInterface of
-    // webrtc::VideoFrame); owned by the source.
+    // webrtc::VideoFrame, complete only inside the engine); owned by the
+    // source. Outside the engine a source is handed over as it is:
+    // Call::addSink and CameraManager::addSink take a VideoSource.
     Sink *sink() const;
     // The sink's frame entry; any thread. Frames that cannot be converted
     // (such as NV12 buffers) are dropped.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptureSource.h"
+#include <cwrtc/CaptureSource.h>
 
 #include <QSharedPointer>
 #include <QThread>
