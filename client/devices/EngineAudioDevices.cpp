@@ -1,7 +1,7 @@
 #include "EngineAudioDevices.h"
 
-#include "AudioDevice.h"
-#include "AudioManager.h"
+#include <cwrtc/AudioDevice.h>
+#include <cwrtc/AudioManager.h>
 
 namespace orvel {
 

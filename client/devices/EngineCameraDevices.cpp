@@ -1,6 +1,6 @@
 #include "EngineCameraDevices.h"
 
-#include "CWRtc.h"
+#include <cwrtc/CWRtc.h>
 
 #include <QDebug>
 

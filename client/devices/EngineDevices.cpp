@@ -1,7 +1,7 @@
 #include "EngineDevices.h"
 
-#include "AudioManager.h"
-#include "CWRtc.h"
+#include <cwrtc/AudioManager.h>
+#include <cwrtc/CWRtc.h>
 #include "EngineAudioDevices.h"
 #include "EngineCameraDevices.h"
 #include "LocalAudio.h"

@@ -1,6 +1,6 @@
 #include "SourceManager.h"
 
-#include "CaptureSourcesModel.h"
+#include <cwrtc/CaptureSourcesModel.h>
 #include "DisplayLayout.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptureSource.h"
-#include "CaptureSourcesManager.h"
+#include <cwrtc/CaptureSource.h>
+#include <cwrtc/CaptureSourcesManager.h>
 
 #include <QObject>
 #include <QSharedPointer>

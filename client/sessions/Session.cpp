@@ -3,7 +3,7 @@
 #include "SessionKinds.h"
 
 #include "ProtocolKeywords.h"
-#include "TrackConfig.h"
+#include <cwrtc/TrackConfig.h>
 #include "vidrel/QTVideoSource.h"
 
 #include <QJsonValue>

@@ -3,7 +3,7 @@
 // The media engine's signalling interface; its headers are still included
 // from the engine's source folder here (the bare name is taken by this
 // folder's own SignalingInterface.h).
-#include "../../cwrtc/src/SignalingInterface.h"
+#include <cwrtc/SignalingInterface.h>
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -2,9 +2,9 @@
 // PulseAudio server with two speakers and two microphones (and no camera on
 // this machine).
 
-#include "AudioDevice.h"
-#include "AudioManager.h"
-#include "CWRtc.h"
+#include <cwrtc/AudioDevice.h>
+#include <cwrtc/AudioManager.h>
+#include <cwrtc/CWRtc.h>
 #include "EngineDevices.h"
 #include "LocalAudio.h"
 #include "LocalCamera.h"

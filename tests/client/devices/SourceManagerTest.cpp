@@ -2,8 +2,8 @@
 // on a private X server split into two monitors of different sizes: the
 // primary on the left, a second one on the right.
 
-#include "CWRtc.h"
-#include "CaptureSourcesModel.h"
+#include <cwrtc/CWRtc.h>
+#include <cwrtc/CaptureSourcesModel.h>
 #include "SourceManager.h"
 #include "TestX11Window.h"
 
