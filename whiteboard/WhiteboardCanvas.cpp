@@ -78,6 +78,8 @@ WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent)
     connect(this, &QQuickItem::parentChanged, this, &WhiteboardCanvas::onParentChanged);
     connect(m_eraserTool, &WhiteboardTool::actionStart, this, &WhiteboardCanvas::onActionStarted);
     connect(m_eraserTool, &WhiteboardTool::actionEnd, this, &WhiteboardCanvas::onActionEnded);
+    // The first tool opens and closes actions like every later one.
+    connectTool(m_currentTool);
 
     createResourcesMonitor(true);
 
