@@ -3,6 +3,7 @@
 #include "DrawingTool.h"
 #include "FennickAPIImpl.h"
 #include "FennickAPIListener.h"
+#include "GroupedShape.h"
 #include "IShape.h"
 #include "KnownFolders.h"
 #include "LiveActionSink.h"
@@ -31,6 +32,28 @@ const QString kSmoothAlgorithmKey = QStringLiteral("smoothAlgorithm");
 const QString kPageScaleKey = QStringLiteral("pageScale");
 const QString kDumpFolderName = QStringLiteral("fennick_dumps");
 
+// The types the canvas, its tools and its engine interface signal with, for
+// queued connections and signal spies.
+void registerSignalTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<IShape *>();
+        qRegisterMetaType<GroupedShape *>();
+        qRegisterMetaType<FennickTypes::ShapeType>();
+        qRegisterMetaType<ShapeTransform>();
+        qRegisterMetaType<ShapeResize>();
+        qRegisterMetaType<AddShapeResult>();
+        qRegisterMetaType<RemoveShapeResult>();
+        qRegisterMetaType<RemoveShapesResult>();
+        qRegisterMetaType<TransformShapeResult>();
+        qRegisterMetaType<TransformShapesResult>();
+        qRegisterMetaType<ResizeShapeResult>();
+        qRegisterMetaType<UpdateSelectionResult>();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 QString defaultDumpFolder()
 {
     QDir documents(orvel::standardLocationPath(QStandardPaths::DocumentsLocation));
@@ -41,6 +64,7 @@ QString defaultDumpFolder()
 WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent)
     : QQuickItem(parent)
 {
+    registerSignalTypes();
     m_eraserTool = new DrawingTool(this);
     setObjectName(QStringLiteral("whiteboard"));
     m_currentTool = new DrawingTool(this);
