@@ -1,6 +1,8 @@
 #include "DrawingTool.h"
 #include "FennickAPIImpl.h"
+#include "GroupedShape.h"
 #include "IShape.h"
+#include "LiveActionSink.h"
 #include "MoveTool.h"
 #include "PenModel.h"
 #include "PixelErasableImage.h"
@@ -12,6 +14,9 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTouchEvent>
@@ -72,6 +77,20 @@ IShape *rectangle(WhiteboardCanvas &canvas, const QPointF &from = QPointF(10, 10
     return item;
 }
 
+class RecordingSink : public LiveActionSink
+{
+public:
+    void send(const QString &message) override { actions.append(QJsonDocument::fromJson(message.toUtf8()).object()); }
+    QList<int> codes() const
+    {
+        QList<int> out;
+        for (const QJsonObject &action : actions)
+            out.append(action.value(QStringLiteral("action")).toInt());
+        return out;
+    }
+    QList<QJsonObject> actions;
+};
+
 void writeDocumentsFolder(const QString &folder)
 {
     // Qt reads the user's documents folder from user-dirs.dirs in the
@@ -113,6 +132,7 @@ private Q_SLOTS:
     void longPress_data();
     void longPress();
     void onlyTheLeftButtonDraws();
+    void liveActionsReachAnAttachedSink();
 
 private:
     QTemporaryDir m_documents;
@@ -585,6 +605,57 @@ void WhiteboardCanvasTest::onlyTheLeftButtonDraws()
     QCOMPARE(canvas.getShapesNumber(), 1);
     QCOMPARE(released.count(), 2);
     QCOMPARE(released.at(1).at(0).toPoint(), QPoint(61, 47));
+}
+
+void WhiteboardCanvasTest::liveActionsReachAnAttachedSink()
+{
+    WhiteboardCanvas canvas;
+    IShape *a = rectangle(canvas);
+    IShape *b = rectangle(canvas, QPointF(100, 100), QPointF(150, 170));
+    canvas.addShape(a, false);
+    canvas.addShape(b, false);
+    // Without a sink the reports have no effect at all.
+    canvas.lock(a);
+    QVERIFY(!canvas.actionInProgress());
+
+    RecordingSink sink;
+    canvas.setLiveActionSink(&sink);
+    canvas.setCurrentShape(FennickTypes::Line);
+    WhiteboardTool *tool = canvas.currentTool();
+    tool->pressEvent(QPointF(10, 10), 0, 0);
+    tool->moveEvent(QPointF(50, 20), 0, 0);
+    tool->releaseEvent(QPointF(50, 20), 0, 0);
+    QCOMPARE(sink.codes(), (QList<int>{LiveActionSink::ShapeStart, LiveActionSink::ShapeUpdate, LiveActionSink::ShapeEnd}));
+    sink.actions.clear();
+
+    canvas.lock(a);
+    QVERIFY(canvas.actionInProgress());
+    canvas.updatePosition(a, 99, 99);
+    canvas.unlock(a);
+    QVERIFY(!canvas.actionInProgress());
+    QCOMPARE(sink.codes(), (QList<int>{LiveActionSink::Lock, LiveActionSink::PositionUpdate, LiveActionSink::Unlock}));
+    QCOMPARE(sink.actions.at(1).value(QStringLiteral("x")).toDouble(), a->x());
+    sink.actions.clear();
+
+    GroupedShape group(&canvas);
+    group.createModel();
+    group.addChild(a);
+    group.addChild(b);
+    canvas.updatePosition(&group, 7, 8);
+    const QJsonObject moved = sink.actions.constFirst();
+    QCOMPARE(moved.value(QStringLiteral("action")).toInt(), int(LiveActionSink::GroupPositionUpdate));
+    QCOMPARE(moved.value(QStringLiteral("type")).toInt(), 11);
+    QCOMPARE(moved.value(QStringLiteral("uuid")).toArray(),
+             (QJsonArray{QString::fromLatin1(a->id()), QString::fromLatin1(b->id())}));
+    group.removeChild(a, true);
+    group.removeChild(b, true);
+    sink.actions.clear();
+
+    const QString removedId = QString::fromLatin1(a->id());
+    canvas.deleteItem(a, true);
+    canvas.deleteItem(b, false);
+    QCOMPARE(sink.codes(), (QList<int>{LiveActionSink::Unlock, LiveActionSink::Remove}));
+    QCOMPARE(sink.actions.at(1).value(QStringLiteral("uuid")).toString(), removedId);
 }
 
 CASTWELL_TEST_GUI_MAIN(WhiteboardCanvasTest)
