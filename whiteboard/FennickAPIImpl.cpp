@@ -58,8 +58,11 @@ void FennickAPIImpl::addShape(const AddShapeRequest &request, bool notify)
 void FennickAPIImpl::addShape(ShapeModel *model, bool notify, bool visible)
 {
     IShape *item = ShapeFactory::instance().createItem(model, m_canvas);
-    if (!item)
+    if (!item) {
+        // The request handed the model over; a kind without an item ends here.
+        delete model;
         return;
+    }
     item->setCreateByUser(notify);
     item->setVisible(visible);
     m_canvas->addShape(item, notify);
@@ -85,8 +88,10 @@ void FennickAPIImpl::replaceShape(const ReplaceShapeRequest &request, bool notif
     if (!m_canvas->shapes().contains(request.id))
         return;
     IShape *item = ShapeFactory::instance().createItem(request.model, m_canvas);
-    if (!item)
+    if (!item) {
+        delete request.model;
         return;
+    }
     m_canvas->replaceShape(request.id, item);
     ShapeModel *model = item->model();
     const ShapeTransform transform{1.0, model->rotation(), model->position()};

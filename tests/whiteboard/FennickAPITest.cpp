@@ -44,7 +44,10 @@ public:
     }
     void onMultipleShapesRemoved(RemoveShapesResult r, bool n) override
     {
-        events << QStringLiteral("removed [%1] %2").arg(names_(r.ids), flag(n));
+        // In registry order, which is the ids' order: sorted by name here.
+        QStringList removed = names_(r.ids).split(',');
+        removed.sort();
+        events << QStringLiteral("removed [%1] %2").arg(removed.join(','), flag(n));
     }
     void onShapeTransformed(TransformShapeResult r, bool n) override
     {
@@ -152,6 +155,15 @@ void FennickAPITest::notifications_data()
         delete board.c;
         board.canvas.api()->addShape(AddShapeRequest{new TextModel}, true);
         QCOMPARE(board.canvas.getShapesNumber(), 3);
+    }) << QStringList{};
+    QTest::newRow("add a kind without an item") << Operation([](Board &board) {
+        delete board.c;
+        auto *grouped = new RectangleModel;
+        grouped->setType(FennickTypes::GroupedShape);
+        QPointer<ShapeModel> guard(grouped);
+        board.canvas.api()->addShape(AddShapeRequest{grouped}, true);
+        QCOMPARE(board.canvas.getShapesNumber(), 2);
+        QVERIFY(guard.isNull());
     }) << QStringList{};
     QTest::newRow("remove") << Operation([](Board &board) {
         board.canvas.api()->removeShape(RemoveShapeRequest{board.a}, true);

@@ -66,6 +66,7 @@ class WhiteboardCanvasPixelTest : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void eraserClearsWhereItPasses_data();
     void eraserClearsWhereItPasses();
     void earlierCreationPaintsUnderneath();
     void arrowHeadPoints();
@@ -122,8 +123,17 @@ void WhiteboardCanvasPixelTest::draw(FennickTypes::ShapeType kind, const QColor 
     QTest::qWait(5);
 }
 
+void WhiteboardCanvasPixelTest::eraserClearsWhereItPasses_data()
+{
+    QTest::addColumn<int>("surfaces");
+    QTest::newRow("strokes drawn on their own items") << 0;
+    QTest::newRow("strokes drawn on pooled surfaces") << 2;
+}
+
 void WhiteboardCanvasPixelTest::eraserClearsWhereItPasses()
 {
+    QFETCH(int, surfaces);
+    m_canvas->createCanvasSurface(surfaces);
     draw(FennickTypes::Pen, kRed, line(QPointF(40, 100), QPointF(440, 100), 40));
     draw(FennickTypes::Pen, kBlue, line(QPointF(40, 220), QPointF(440, 220), 40));
     draw(FennickTypes::Eraser, Qt::black, line(QPointF(240, 40), QPointF(240, 300), 26));
@@ -142,6 +152,14 @@ void WhiteboardCanvasPixelTest::eraserClearsWhereItPasses()
     for (const QPoint &over : {QPoint(240, 100), QPoint(240, 220), QPoint(240, 160)})
         QVERIFY2(near(image.pixel(over), kViolet), qPrintable(describe(image, over)));
     QVERIFY2(near(image.pixel(100, 100), kRed), qPrintable(describe(image, QPoint(100, 100))));
+
+    // A resized layer starts from an empty image and paints everything again.
+    m_window->resize(kWindowSize + QSize(40, 40));
+    m_canvas->setSize(kWindowSize + QSize(40, 40));
+    image = grab();
+    QVERIFY2(near(image.pixel(100, 100), kRed), qPrintable(describe(image, QPoint(100, 100))));
+    QVERIFY2(near(image.pixel(240, 160), kViolet), qPrintable(describe(image, QPoint(240, 160))));
+    QVERIFY2(near(image.pixel(246, 219), Qt::white), qPrintable(describe(image, QPoint(246, 219))));
 }
 
 void WhiteboardCanvasPixelTest::earlierCreationPaintsUnderneath()
