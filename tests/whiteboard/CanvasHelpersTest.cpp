@@ -1,3 +1,4 @@
+#include "PixelErasableImage.h"
 #include "ResourcesMonitor.h"
 #include "ScreenshotWorker.h"
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void readsThisProcess();
     void screenshotIsSaved_data();
     void screenshotIsSaved();
+    void layerReadsPicturesFromFileUrls();
 };
 
 void CanvasHelpersTest::memoryWarningOnlyOnChange()
@@ -147,6 +149,21 @@ void CanvasHelpersTest::screenshotIsSaved()
     QCOMPARE(empty.count(), 1);
     QCOMPARE(empty.at(0).at(0).toBool(), false);
     QCOMPARE(empty.at(0).at(1).toString(), QString());
+}
+
+void CanvasHelpersTest::layerReadsPicturesFromFileUrls()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a picture.png"));
+    QImage picture(12, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(path));
+    PixelErasableImage layer;
+    layer.addImage(QUrl());
+    layer.addImage(QUrl::fromLocalFile(path));
+    layer.addImage(QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing.png"))));
+    QCOMPARE(layer.images().size(), 1);
+    QCOMPARE(layer.images().constFirst().size(), QSize(12, 8));
 }
 
 CASTWELL_TEST_GUI_MAIN(CanvasHelpersTest)

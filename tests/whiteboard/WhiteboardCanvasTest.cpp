@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTouchEvent>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void touchPointsReachTheToolsOnlyInTouchMode_data();
     void touchPointsReachTheToolsOnlyInTouchMode();
     void eleventhFingerDrawsNothing();
+    void touchRateIsAlwaysANumber();
     void longPress_data();
     void longPress();
     void onlyTheLeftButtonDraws();
@@ -290,6 +292,7 @@ void WhiteboardCanvasTest::touchModeRuleOnUnchangedValue()
 void WhiteboardCanvasTest::toolSwitchMidStrokeResetsEachStroke()
 {
     WhiteboardCanvas canvas;
+    canvas.createCanvasSurface(1);
     QSignalSpy unlocks(canvas.api(), &FennickAPIImpl::unlockUndoRedo);
     QSignalSpy inProgress(&canvas, &WhiteboardCanvas::actionInProgressChanged);
     WhiteboardTool *tool = canvas.currentTool();
@@ -307,6 +310,10 @@ void WhiteboardCanvasTest::toolSwitchMidStrokeResetsEachStroke()
     QVERIFY(!canvas.actionInProgress());
     QCOMPARE(inProgress.count(), 2);
     QCOMPARE(canvas.getShapesNumber(), 0);
+    // The surface the first stroke was lent is back in the pool, hidden and empty.
+    QCOMPARE(canvas.surfaceCount(), 1);
+    IShape *surface = canvas.popSurface();
+    QVERIFY(qobject_cast<PenModel *>(surface->model())->points().isEmpty());
 }
 
 void WhiteboardCanvasTest::surfacePoolEdges()
@@ -563,6 +570,27 @@ void WhiteboardCanvasTest::eleventhFingerDrawsNothing()
     touch(canvas, QEvent::TouchEnd, lifted);
     QCOMPARE(canvas.getShapesNumber(), 10);
     QVERIFY(!canvas.actionInProgress());
+}
+
+void WhiteboardCanvasTest::touchRateIsAlwaysANumber()
+{
+    Canvas canvas;
+    QSignalSpy rates(&canvas, &WhiteboardCanvas::touchEventMeasure);
+    // Moves within the first millisecond of a touch have no rate to report.
+    for (int round = 0; round < 20; ++round) {
+        touch(canvas, QEvent::TouchBegin, {touchPoint(1, QPointF(10, 10), Qt::TouchPointPressed)});
+        touch(canvas, QEvent::TouchUpdate, {touchPoint(1, QPointF(20, 10), Qt::TouchPointMoved)});
+        touch(canvas, QEvent::TouchUpdate, {touchPoint(1, QPointF(30, 10), Qt::TouchPointMoved)});
+        touch(canvas, QEvent::TouchEnd, {touchPoint(1, QPointF(30, 10), Qt::TouchPointReleased)});
+    }
+    for (const QList<QVariant> &rate : qAsConst(rates))
+        QVERIFY(std::isfinite(rate.at(0).toDouble()));
+    canvas.setResourcesMonitor(false);
+    const int before = rates.count();
+    touch(canvas, QEvent::TouchBegin, {touchPoint(1, QPointF(10, 10), Qt::TouchPointPressed)});
+    QTest::qWait(5);
+    touch(canvas, QEvent::TouchUpdate, {touchPoint(1, QPointF(20, 10), Qt::TouchPointMoved)});
+    QCOMPARE(rates.count(), before);
 }
 
 void WhiteboardCanvasTest::longPress_data()

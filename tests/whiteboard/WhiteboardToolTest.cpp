@@ -46,6 +46,7 @@ private Q_SLOTS:
     void noteAtTheLastFingerLifted();
     void tapMakesADot();
     void secondPressOfOnePointerIsRefused();
+    void canvasGoesWhileASelectionIsHeld();
 };
 
 void WhiteboardToolTest::rubberBand_data()
@@ -177,6 +178,22 @@ void WhiteboardToolTest::secondPressOfOnePointerIsRefused()
     tool->releaseEvent(QPointF(60, 50), 7, 0);
     QCOMPARE(canvas.getShapesNumber(), 1);
     QVERIFY(!canvas.actionInProgress());
+}
+
+void WhiteboardToolTest::canvasGoesWhileASelectionIsHeld()
+{
+    auto *canvas = new WhiteboardCanvas;
+    textBox(*canvas, QPointF(20, 20));
+    textBox(*canvas, QPointF(220, 20));
+    canvas->setCurrentShape(FennickTypes::Move);
+    WhiteboardTool *tool = canvas->currentTool();
+    tool->pressEvent(QPointF(0, 0), 0, 0);
+    tool->moveEvent(QPointF(400, 100), 0, 0);
+    tool->releaseEvent(QPointF(400, 100), 0, 0);
+    QVERIFY(qobject_cast<MoveTool *>(tool)->group());
+    // The tool gives the members back and reports the empty selection while
+    // the canvas still has its engine interface.
+    delete canvas;
 }
 
 CASTWELL_TEST_GUI_MAIN(WhiteboardToolTest)
