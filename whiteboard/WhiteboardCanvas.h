@@ -7,14 +7,12 @@
 #include <QColor>
 #include <QMap>
 #include <QMutex>
-#include <QPointer>
 #include <QQuickItem>
 #include <QSet>
 #include <QThread>
 #include <QTouchEvent>
 #include <QUrl>
 #include <QUuid>
-#include <QVector>
 
 #include <vector>
 
