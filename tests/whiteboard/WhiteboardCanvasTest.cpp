@@ -9,6 +9,7 @@
 #include "Settings.h"
 #include "ShapeFactory.h"
 #include "WhiteboardCanvas.h"
+#include "WhiteboardQml.h"
 
 #include "LogCapture.h"
 #include "TestMain.h"
@@ -18,6 +19,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTouchEvent>
 
@@ -135,6 +138,7 @@ private Q_SLOTS:
     void longPress();
     void onlyTheLeftButtonDraws();
     void liveActionsReachAnAttachedSink();
+    void createdFromQml();
 
 private:
     QTemporaryDir m_documents;
@@ -684,6 +688,27 @@ void WhiteboardCanvasTest::liveActionsReachAnAttachedSink()
     canvas.deleteItem(b, false);
     QCOMPARE(sink.codes(), (QList<int>{LiveActionSink::Unlock, LiveActionSink::Remove}));
     QCOMPARE(sink.actions.at(1).value(QStringLiteral("uuid")).toString(), removedId);
+}
+
+void WhiteboardCanvasTest::createdFromQml()
+{
+    WhiteboardQml::registerQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    // As the front end binds its overlay.
+    component.setData("import QtQuick 2.15\nimport Orvel 1.0\n"
+                      "Whiteboard { property int selectedTool: 12; transparent: true;"
+                      " currentShape: selectedTool; lineColor: \"red\"; lineWidth: 9 }",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto *canvas = qobject_cast<WhiteboardCanvas *>(object.get());
+    QVERIFY(canvas);
+    QVERIFY(canvas->transparent());
+    QCOMPARE(canvas->currentShape(), FennickTypes::Move);
+    QVERIFY(qobject_cast<MoveTool *>(canvas->currentTool()));
+    QCOMPARE(canvas->lineColor(), QColor(Qt::red));
+    QCOMPARE(canvas->lineWidth(), 9);
 }
 
 CASTWELL_TEST_GUI_MAIN(WhiteboardCanvasTest)
