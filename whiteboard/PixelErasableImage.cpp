@@ -205,6 +205,10 @@ void PixelErasableImage::addShape(IShape *shape)
 {
     if (!shape)
         return;
+    // A stroke takes its smoothed path (and with it its final frame) here, on
+    // the GUI thread, so that painting only reads it.
+    if (auto *pen = qobject_cast<PenModel *>(shape->model()))
+        pen->smoothedPath();
     m_shapes.append(shape);
     sortShapes();
     markDirty(frameOf(shape));
