@@ -247,6 +247,12 @@ bool XMPPClient::sendPacket(const QXmppStanza &stanza)
     return m_client->sendPacket(stanza);
 }
 
+int XMPPClient::state() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_state;
+}
+
 bool XMPPClient::isConnected() const
 {
     return m_client && m_client->isConnected();

@@ -202,6 +202,8 @@ public:
     QString jid();
     bool sendPacket(const QXmppStanza &stanza);
     bool isConnected() const;
+    // The client's own state (State), read under its lock.
+    int state() const;
 
     bool requestReceiverJid(const QString &meetingId);
     bool joinLobby(const QString &meetingId, const QString &branding, const QString &name);
@@ -414,7 +416,7 @@ private:
     QHash<QString, int> m_pendingRequests;
     QXmppClient *m_client = nullptr;
     int m_state = Disconnected;
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QString m_serviceJid;
     QTimer m_receiverJidTimer;
     QTimer m_joinLobbyTimer;
