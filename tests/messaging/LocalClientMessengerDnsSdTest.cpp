@@ -137,7 +137,7 @@ void LocalClientMessengerDnsSdTest::resolvedServiceIsTriedOtherwiseTheChainFalls
         QCOMPARE(ReceiverCertificatePins().pinnedFingerprint(service), receiver.identity().sha256Fingerprint());
         QCOMPARE(loginFail.count(), 0);
     } else {
-        // The XMPP login is the next step; without an XMPP messenger it is refused.
+        // The XMPP login is the next step; with no XMPP settings it does not start.
         QVERIFY(waitForCount(loginFail, 1, 2000));
         QCOMPARE(connected.count(), 0);
         QCOMPARE(received.count(), 0);
