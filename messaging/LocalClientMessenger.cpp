@@ -66,6 +66,11 @@ LocalClientMessenger::~LocalClientMessenger()
         m_webSocket->disconnect();
         m_webSocket->deleteLater();
     }
+    if (m_xmppMessenger) {
+        m_xmppMessenger->disconnect();
+        m_xmppMessenger->setParent(nullptr);
+        m_xmppMessenger->deleteLater();
+    }
     m_serviceManager->disconnect();
     m_serviceManager->deleteLater();
 }

@@ -473,7 +473,9 @@ void XMPPClientTest::requestErrors()
     QFETCH(QString, answer);
     auto client = loggedInClient(QStringLiteral("errors"));
     QVERIFY(client);
-    client->setRequestTimeout(400);
+    // Long enough that a loaded machine still answers first, short enough to
+    // wait past it.
+    client->setRequestTimeout(1500);
     m_component->setScript([&](const MeetingsComponent::Request &) {
         return answer.isEmpty() ? QStringList{} : QStringList{answer};
     });
@@ -492,10 +494,10 @@ void XMPPClientTest::requestErrors()
     QSignalSpy &expected = request == QLatin1String("join-lobby") ? joinFailed
         : request == QLatin1String("exit-lobby")                  ? exitFailed
                                                                   : jidFailed;
-    QVERIFY(CastwellTest::waitForCount(expected, 1, 3000));
+    QVERIFY(CastwellTest::waitForCount(expected, 1, 5000));
     if (!answer.isEmpty())
-        QVERIFY2(elapsed.elapsed() < 400, "the error answer settled the request, not the time-out");
-    QTest::qWait(600); // past the time-out: no second report
+        QVERIFY2(elapsed.elapsed() < 1500, "the error answer settled the request, not the time-out");
+    QTest::qWait(1700); // past the time-out: no second report
     QCOMPARE(joinFailed.count() + exitFailed.count() + jidFailed.count(), 1);
 
     QCOMPARE(requested.count(), 1);

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "XmppTestBed.h"
 
+#include <QDomDocument>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -119,10 +120,13 @@ private Q_SLOTS:
     void routing();
     void outgoing_data();
     void outgoing();
+    void everySubject_data();
+    void everySubject();
     void incoming_data();
     void incoming();
     void knownClientsFollowTheReceiverOnly();
     void relaysWiredOncePerSession();
+    void sessionUpAfterARefusedLogoutIsWired();
 
 private:
     std::unique_ptr<RecordingMessenger> loggedIn(const QString &resource);
@@ -373,6 +377,102 @@ void XMPPMessengerTest::outgoing()
         QCOMPARE(id, message.value(QStringLiteral("id")).toString());
 }
 
+void XMPPMessengerTest::everySubject_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("element"); // the IQ's own element; "" for the error forms
+    QTest::addColumn<QString>("type");
+    const char *const rows[][3] = {
+        {"negotiating", "webrtc-negotiation", "set"},
+        {"call-up", "call-up", "set"},
+        {"hang-up", "hang-up", "set"},
+        {"accept-call", "accept-call", "set"},
+        {"track-uuid", "track-uuid", "set"},
+        {"connect", "connect-to-meeting", "set"},
+        {"disconnect", "disconnect-from-meeting", "set"},
+        {"set-teacher", "set-teacher", "set"},
+        {"set-connection-status", "set-connection-status", "set"},
+        {"client-info", "client-info", "set"},
+        {"active-display", "become-active-display", "set"},
+        {"active-display-update", "become-active-display", "set"},
+        {"active-display-change", "become-active-display", "set"},
+        {"view-active-display", "show-active-display", "set"},
+        {"begin-remote-control", "begin-remote-control", "set"},
+        {"end-remote-control", "end-remote-control", "set"},
+        {"connected_to_kavora", "connected-to-meeting", "set"},
+        {"drawing_cleared", "clear-drawings", "set"},
+        {"mute-screen", "mute-screen", "set"},
+        {"mute-mic", "mute-mic", "set"},
+        {"active-camera", "camera-activated", "set"},
+        {"share_File", "share-file", "set"},
+        {"request_File", "share-file-response", "set"},
+        {"file_Refused", "share-file-response", "set"},
+        {"file_downloaded", "file-downloaded", "set"},
+        {"screen-size", "set-screen-size", "set"},
+        {"enable-file-sharing", "enable-file-sharing", "set"},
+        {"disable-file-sharing", "enable-file-sharing", "set"},
+        {"airplay-rotate", "airplay-rotate", "set"},
+        {"connection-refused", "connection-refused", "set"},
+        {"status-camera-ad", "active-display-camera-status", "set"},
+        {"share-file-cancel", "share-file-cancel", "set"},
+        {"mediastream-label", "mediastream-label", "set"},
+        {"send-file", "send-file", "set"},
+        {"accept-file", "accept-file", "set"},
+        {"reject-file", "reject-file", "set"},
+        {"cancel-send-file", "cancel-send-file", "set"},
+        {"cancel-receive-file", "cancel-receive-file", "set"},
+        {"presentation", "presentation", "set"},
+        {"presentation-mode", "presentation-mode", "set"},
+        {"get-capabilities", "get-capabilities", "set"},
+        {"mediaList", "mediaList", "set"},
+        {"addMedia", "addMedia", "set"},
+        {"stepBackMedia", "stepBackMedia", "set"},
+        {"cancelDownload", "cancelDownload", "set"},
+        {"cancelMedia", "cancelMedia", "set"},
+        {"downloadMedia", "downloadMedia", "set"},
+        {"stepForwardMedia", "stepForwardMedia", "set"},
+        {"mediaAdded", "mediaAdded", "set"},
+        {"mediaError", "mediaError", "set"},
+        {"muteMedia", "muteMedia", "set"},
+        {"pauseMedia", "pauseMedia", "set"},
+        {"playMedia", "playMedia", "set"},
+        {"removeMedia", "removeMedia", "set"},
+        {"stopMedia", "stopMedia", "set"},
+        {"addDeviceRequestResult", "add-device-request", "result"},
+        {"addDeviceConfirmationResult", "add-device-confirmation", "result"},
+        {"getDeviceInfoResult", "get-device-info", "result"},
+        {"setDeviceInfoResult", "set-device-info", "result"},
+        {"setDeviceInfoError", "", "error"},
+        {"UpdateCommandResult", "update", "result"},
+        {"UpdateCommandError", "", "error"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]) << QString::fromLatin1(row[2]);
+}
+
+// Each subject leaves as one IQ of its class ("client-disconnect" sends
+// nothing; "join-lobby" is a request of the XMPP client, tested with it).
+void XMPPMessengerTest::everySubject()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, element);
+    QFETCH(QString, type);
+    m_messenger->sent.clear();
+    const QJsonObject message{{QStringLiteral("subject"), subject}, {QStringLiteral("to"), QStringLiteral("p1")},
+                              {QStringLiteral("from"), QStringLiteral("A")},
+                              {QStringLiteral("source"), QStringLiteral("S")},
+                              {QStringLiteral("type"), QStringLiteral("offer")}};
+    QVERIFY(m_messenger->send(message));
+    QCOMPARE(m_messenger->sent.size(), 1);
+    const QString xml = m_messenger->sent.first();
+    QCOMPARE(attribute(xml, "type"), type);
+    if (element.isEmpty())
+        return;
+    QDomDocument document;
+    QVERIFY(document.setContent(xml, true));
+    QCOMPARE(document.documentElement().firstChildElement().firstChildElement().tagName(), element);
+}
+
 void XMPPMessengerTest::incoming_data()
 {
     QTest::addColumn<QString>("stanza");
@@ -559,6 +659,31 @@ void XMPPMessengerTest::relaysWiredOncePerSession()
     QTest::qWait(300);
     QCOMPARE(received.count(), 1);
     QCOMPARE(messenger->sent.size(), 1);
+}
+
+// A logout while the login is still under way is refused by the client but
+// removes the connections; the session that comes up afterwards is wired by
+// the next initialize instead of staying deaf.
+void XMPPMessengerTest::sessionUpAfterARefusedLogoutIsWired()
+{
+    RecordingMessenger messenger;
+    messenger.passOn = true;
+    messenger.xmppClient()->setExtraCaCertificates({m_bed.server().certificate().certificate()});
+    QVERIFY(messenger.initialize(loginObject(m_bed.server().clientPort(), QStringLiteral("refused"))));
+    QVERIFY(!messenger.logout());
+    QVERIFY(!messenger.signalsWired());
+    QTRY_COMPARE_WITH_TIMEOUT(messenger.xmppClient()->state(), int(xmpp::XMPPClient::Connected), 10000);
+
+    QSignalSpy connected(&messenger, &XMPPClientMessenger::connected);
+    QVERIFY(messenger.initialize(loginObject(m_bed.server().clientPort(), QStringLiteral("refused"))));
+    QCOMPARE(connected.count(), 1);
+    QVERIFY(messenger.signalsWired());
+    QSignalSpy received(&messenger, &XMPPClientMessenger::received);
+    QVERIFY(m_bed.receiver().sendRaw(family(QStringLiteral("kavora-signaling"), QStringLiteral("<hang-up call-id='C'/>")),
+                                     messenger.xmppClient()->jid()));
+    QVERIFY(CastwellTest::waitForCount(received, 1));
+    QTest::qWait(200);
+    QCOMPARE(received.count(), 1);
 }
 
 CASTWELL_TEST_MAIN(XMPPMessengerTest)
