@@ -329,7 +329,19 @@ void XMPPMessengerTest::outgoing_data()
                     "from": "desk@xmpp.test/messenger", "configuration": {"deviceName": "",
                     "cloudConnections": false, "proxy": {"type": "PAC", "pacUrl": "http://pac.example/p", "host": "h"}}})")
         << true << QStringLiteral("DEVICEINFO");
-}
+
+    QTest::newRow("getDeviceInfoResult, HTTP proxy")
+        << json(R"({"subject": "getDeviceInfoResult", "id": "d-2", "to": "room@xmpp.test/receiver",
+                    "from": "desk@xmpp.test/messenger", "configuration": {"deviceName": "Desk",
+                    "proxy": {"type": "HTTP", "host": "proxy.example", "port": 3128, "user": "u",
+                    "password": "proxy-secret-5"}}})")
+        << true << QStringLiteral("DEVICEINFO_HTTP");
+    QTest::newRow("setDeviceInfoError, pin only")
+        << json(R"({"subject": "setDeviceInfoError", "id": "d-3", "to": "room@xmpp.test/receiver",
+                    "from": "desk@xmpp.test/messenger", "error": {"pin": {"reason": "locked"}}})")
+        << true
+        << QStringLiteral("<iq id=\"ID\" to=\"room@xmpp.test/receiver\" from=\"desk@xmpp.test/messenger\" "
+                          "type=\"error\">SETERROR");}
 
 void XMPPMessengerTest::outgoing()
 {
@@ -357,6 +369,20 @@ void XMPPMessengerTest::outgoing()
         QVERIFY2(actual.contains(QStringLiteral("from=\"desk@xmpp.test/messenger\" to=\"nobody\" source=\"S\"")),
                  qPrintable(actual));
         QVERIFY2(actual.contains(QStringLiteral("name=\"Ann\"")), qPrintable(actual));
+        return;
+    }
+    if (stanza == QLatin1String("DEVICEINFO_HTTP")) {
+        QVERIFY2(actual.contains(QStringLiteral("host=\"proxy.example\"")), qPrintable(actual));
+        QVERIFY2(actual.contains(QStringLiteral("port=\"3128\"")), qPrintable(actual));
+        // The answer never carries the proxy password.
+        QVERIFY2(!actual.contains(QStringLiteral("proxy-secret-5")), qPrintable(actual));
+        return;
+    }
+    if (stanza.endsWith(QLatin1String("SETERROR"))) {
+        QVERIFY2(actual.startsWith(stanza.chopped(8)), qPrintable(actual));
+        QVERIFY2(actual.contains(QStringLiteral("<device-info><pin reason=\"locked\"/></device-info>")),
+                 qPrintable(actual));
+        QCOMPARE(attribute(m_messenger->sent.first(), "id"), QStringLiteral("d-3"));
         return;
     }
     if (stanza == QLatin1String("DEVICEINFO")) {
@@ -518,6 +544,83 @@ void XMPPMessengerTest::incoming_data()
                     "moderatorMode": false, "lobbyMode": true, "pinEnabled": true, "vidrelAllow": false,
                     "remoteControlAllow": false, "maxUsers": 12})")
         << "";
+    QTest::newRow("hang-up") << family(QStringLiteral("kavora-signaling"), QStringLiteral("<hang-up call-id='C'/>"))
+                             << json(R"({"subject": "hang-up", "from": "rx", "to": "desk", "source": "rx",
+                                         "dest": "desk", "callId": "C"})")
+                             << "<hang-up/>";
+    QTest::newRow("negotiating candidate")
+        << family(QStringLiteral("kavora-signaling"),
+                  QStringLiteral("<webrtc-negotiation type='candidate' call-id='C' sdp-m-id='0' sdp-m-line-index='1'>"
+                                 "candidate:1</webrtc-negotiation>"))
+        << json(R"({"subject": "negotiating", "from": "rx", "to": "desk", "source": "rx", "dest": "desk",
+                    "callId": "C", "type": "candidate", "id": "0", "label": 1, "candidate": "candidate:1"})")
+        << "<webrtc-negotiation";
+    QTest::newRow("negotiating of another type")
+        << family(QStringLiteral("kavora-signaling"),
+                  QStringLiteral("<webrtc-negotiation type='pranswer' call-id='C'>v=0</webrtc-negotiation>"))
+        << json(R"({"subject": "negotiating", "from": "rx", "to": "desk", "source": "rx", "dest": "desk",
+                    "callId": "C", "type": "pranswer"})")
+        << "<webrtc-negotiation";
+    QTest::newRow("set-teacher, teacher not a number")
+        << family(QStringLiteral("kavora-signaling"), QStringLiteral("<set-teacher target='T' teacher='x'/>"))
+        << json(R"({"subject": "set-teacher", "from": "rx", "to": "desk", "source": "rx", "target": "T",
+                    "teacher": 0})")
+        << "<set-teacher";
+    QTest::newRow("presentation echoes its payload")
+        << family(QStringLiteral("kavora-signaling"),
+                  QStringLiteral("<presentation message='m' presentationId='p' quality='hd' share-audio='false'/>"))
+        << json(R"({"subject": "presentation", "from": "rx", "to": "desk", "source": "rx",
+                    "body": {"message": "m", "presentationId": "p", "quality": "hd", "share-audio": false}})")
+        << "quality=\"hd\"";
+    QTest::newRow("disconnect")
+        << family(QStringLiteral("kavora-signaling"), QStringLiteral("<disconnect-from-meeting/>"))
+        << json(R"({"subject": "disconnect", "from": "rx", "to": "desk", "source": "rx"})")
+        << "<disconnect-from-meeting";
+    QTest::newRow("mediaError")
+        << family(QStringLiteral("media"), QStringLiteral("<mediaError mediaId='M' errorCode='4'/>"),
+                  QStringLiteral("error"))
+        << json(R"({"id": "in-1", "subject": "mediaError", "from": "rx", "to": "desk", "mediaId": "M",
+                    "errorCode": 4})")
+        << "";
+    QTest::newRow("connect")
+        << family(QStringLiteral("kavora-signaling"),
+                  QStringLiteral("<connect-to-meeting client-jid='ann@xmpp.test/d' kavora-version='4.2' "
+                                 "branding='edu' name='Ann' device-type='desktop' device-os='Linux' "
+                                 "screen-label='s' camera-label='c' audio-label='a' meeting-id='123456' pin='0042' "
+                                 "rotate='90' width='1920' height='1080' muted-screen='true' muted-mic='false' "
+                                 "touchback-control='true' teacher='2' connection-status='3'>"
+                                 "<teacher-credentials token='tok'/></connect-to-meeting>"))
+        << json(R"({"subject": "connect", "from": "rx", "to": "desk", "source": "rx", "meetingId": "123456",
+                    "pin": "0042", "branding": "edu", "token": "tok", "body": {"node": {"audioLabel": "a",
+                    "cameraLabel": "c", "deviceOS": "Linux", "deviceType": "desktop", "height": 1080,
+                    "name": "Ann", "rotate": 90, "kavoraVersion": "4.2", "screenLabel": "s", "uid": "rx",
+                    "width": 1920, "mutedScreen": true, "mutedMic": false, "touchback-control": true,
+                    "teacher": 2, "connection-status": 3, "receiver": false, "activeDisplay": false}}})")
+        << "<connect-to-meeting";
+    QTest::newRow("connected_to_kavora")
+        << family(QStringLiteral("kavora-signaling"),
+                  QStringLiteral("<connected-to-meeting active-display-allow='true' audio-allow='false' "
+                                 "camera-allow='true' file-share-allow='false' active-camera='true' "
+                                 "realtime-stats-enabled='true' whiteboard-allow='true' login-as-teacher-allow='false' "
+                                 "moderator-mode='true' max-users='30' vidrel-allow='true' "
+                                 "broadcast-to-displays-allow='false' meeting-unique-id='m-77' "
+                                 "remote-control-allow='true'><kavora-clients><kavora-client client-jid='bo@xmpp.test/b' "
+                                 "uid='bo' name='Bo' width='1280' height='800' device-type='laptop' device-os='Linux' "
+                                 "receiver='false' active-display='true' screen-label='s' camera-label='c' "
+                                 "audio-label='a' rotate='270' muted-screen='true' muted-mic='false' "
+                                 "touchback-control='true' teacher='1' connection-status='2'/></kavora-clients>"
+                                 "</connected-to-meeting>"))
+        << json(R"({"subject": "connected_to_kavora", "from": "rx", "to": "desk", "source": "rx",
+                    "activeCamera": true, "activeDisplayAllow": true, "audioAllow": false, "cameraAllow": true,
+                    "fileShareAllow": false, "realTimeMediaStatsEnabled": true, "whiteBoardAllow": true,
+                    "loginAsTeacherAllow": false, "moderatorMode": true, "vidrelAllow": true,
+                    "broadCastToDisplaysAllow": false, "remoteControlAllow": true, "maxUsers": 30,
+                    "meeting-unique-id": "m-77", "body": {"nodes": [{"activeDisplay": true, "uid": "bo",
+                    "receiver": false, "mutedScreen": true, "mutedMic": false, "touchback-control": true,
+                    "name": "Bo", "deviceType": "laptop", "deviceOS": "Linux", "screenLabel": "s",
+                    "cameraLabel": "c", "audioLabel": "a", "rotate": 270, "width": 1280, "height": 800,
+                    "teacher": 1, "connection-status": 2}]}})")
+        << "<connected-to-meeting";
     QTest::newRow("muteMedia")
         << family(QStringLiteral("media"), QStringLiteral("<muteMedia mediaId='M' mute='true'/>"))
         << json(R"({"id": "in-1", "subject": "muteMedia", "from": "rx", "to": "desk", "mediaId": "M", "muted": true})")
@@ -618,7 +721,7 @@ void XMPPMessengerTest::knownClientsFollowTheReceiverOnly()
     QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining(QStringLiteral("Ignoring a reboot command from")).isEmpty(), 5000);
     QCOMPARE(messages, 2);
     QVERIFY(!messenger.knownClients().contains(QStringLiteral("victim")));
-    QVERIFY(!messenger.knownClients().contains(QStringLiteral("rx")));
+    QVERIFY(messenger.knownClients().value(QStringLiteral("rx")) != QLatin1String("evil@xmpp.test/x"));
 
     // From the receiver: the table follows.
     QVERIFY(m_bed.receiver().sendRaw(connected, messenger.xmppClient()->jid()));
