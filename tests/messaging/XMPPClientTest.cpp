@@ -2,12 +2,10 @@
 
 #include "IqNamespaces.h"
 #include "LogCapture.h"
-#include "MeetingsComponent.h"
 #include "ProxyUtils.h"
-#include "ProsodyServer.h"
 #include "SignalWait.h"
 #include "TestMain.h"
-#include "XmppParticipant.h"
+#include "XmppTestBed.h"
 
 #include <QSignalSpy>
 
@@ -15,15 +13,14 @@
 
 using CastwellTest::MeetingsComponent;
 using CastwellTest::XmppParticipant;
+using CastwellTest::XmppTestBed;
 using xmpp::XMPPClient;
 
 namespace {
 
-const QString kDomain = QStringLiteral("xmpp.test");
-const QString kClientUser = QStringLiteral("desk");
-const QString kClientPassword = QStringLiteral("desk-pass-7f3a");
-const QString kReceiverUser = QStringLiteral("room");
-const QString kReceiverPassword = QStringLiteral("room-pass-91c2");
+const QString kDomain = QLatin1String(XmppTestBed::Domain);
+const QString kClientUser = QLatin1String(XmppTestBed::ClientUser);
+const QString kClientPassword = QLatin1String(XmppTestBed::ClientPassword);
 const QString kServiceJid =
     QStringLiteral("meetings.") + QLatin1String(CASTWELL_MEETINGS_SERVICE_LABEL) + QStringLiteral(".service.") + kDomain;
 
@@ -116,31 +113,20 @@ private:
     bool startServices();
     std::unique_ptr<XMPPClient> loggedInClient(const QString &resource);
 
-    CastwellTest::ProsodyServer m_server{kDomain};
-    std::unique_ptr<MeetingsComponent> m_component;
-    std::unique_ptr<XmppParticipant> m_receiver;
+    XmppTestBed m_bed{kServiceJid};
+    CastwellTest::ProsodyServer &m_server = m_bed.server();
+    MeetingsComponent *m_component = nullptr;
+    XmppParticipant *m_receiver = nullptr;
     std::unique_ptr<XMPPClient> m_dispatchClient;
     int m_resourceCount = 0;
 };
 
 bool XMPPClientTest::startServices()
 {
-    if (!m_server.start()) {
-        qWarning() << m_server.errorString();
+    if (!m_bed.start())
         return false;
-    }
-    m_component = std::make_unique<MeetingsComponent>();
-    if (!m_component->connectTo(m_server.componentPort(), kServiceJid,
-                                QLatin1String(CastwellTest::ProsodyServer::ComponentSecret))) {
-        qWarning() << "the meetings component did not connect" << m_server.logText();
-        return false;
-    }
-    m_receiver = std::make_unique<XmppParticipant>();
-    if (!m_receiver->login(m_server.clientPort(), kReceiverUser, kDomain, kReceiverPassword,
-                           m_server.certificate().certificate())) {
-        qWarning() << "the receiver participant did not log in" << m_server.logText();
-        return false;
-    }
+    m_component = &m_bed.component();
+    m_receiver = &m_bed.receiver();
     return true;
 }
 
@@ -162,17 +148,13 @@ void XMPPClientTest::initTestCase()
     // the program's log router; done here, so that the log captures of the
     // tests below stay the installed handler.
     orvel::ProxyUtils::savedProxyType();
-    m_server.setComponentJid(kServiceJid);
-    QVERIFY2(m_server.registerAccount(kClientUser, kClientPassword), qPrintable(m_server.errorString()));
-    QVERIFY2(m_server.registerAccount(kReceiverUser, kReceiverPassword), qPrintable(m_server.errorString()));
     QVERIFY(startServices());
 }
 
 void XMPPClientTest::init()
 {
     // A test that broke the server's streams leaves it to be started afresh.
-    if (!m_server.isRunning() || !m_component->isReady())
-        QVERIFY(startServices());
+    QVERIFY(startServices());
     m_component->setScript({});
     m_receiver->clearReceived();
 }
@@ -184,9 +166,7 @@ void XMPPClientTest::cleanup()
 void XMPPClientTest::cleanupTestCase()
 {
     m_dispatchClient.reset();
-    m_receiver.reset();
-    m_component.reset();
-    m_server.stop();
+    m_bed.stop();
 }
 
 void XMPPClientTest::loginRefusesMissingValues_data()
@@ -403,7 +383,7 @@ void XMPPClientTest::silentServiceTimesOutOnce()
     client->setRequestTimeout(300);
     QSignalSpy failed(client.get(), &XMPPClient::requestReceiverJidError);
     QSignalSpy answered(client.get(), &XMPPClient::receiverJidReceived);
-    QSignalSpy requested(m_component.get(), &MeetingsComponent::requestReceived);
+    QSignalSpy requested(m_component, &MeetingsComponent::requestReceived);
     QVERIFY(client->requestReceiverJid(QStringLiteral("123456")));
     QVERIFY(CastwellTest::waitForCount(requested, 1));
     QVERIFY(CastwellTest::waitForCount(failed, 1, 3000));
@@ -435,7 +415,7 @@ void XMPPClientTest::answerFromAnotherAccountIsIgnored()
     QStringList receiverJids;
     connect(client.get(), &XMPPClient::receiverJidReceived, this,
             [&](XMPPClient::IQType, QString, QString, QString, QString receiverJid) { receiverJids << receiverJid; });
-    QSignalSpy requested(m_component.get(), &MeetingsComponent::requestReceived);
+    QSignalSpy requested(m_component, &MeetingsComponent::requestReceived);
     CastwellTest::LogCapture log;
     QVERIFY(client->requestReceiverJid(QStringLiteral("123456")));
     QVERIFY(CastwellTest::waitForCount(requested, 1));
@@ -482,7 +462,7 @@ void XMPPClientTest::requestErrors()
     QSignalSpy joinFailed(client.get(), &XMPPClient::joinLobbyError);
     QSignalSpy exitFailed(client.get(), &XMPPClient::exitLobbyError);
     QSignalSpy jidFailed(client.get(), &XMPPClient::requestReceiverJidError);
-    QSignalSpy requested(m_component.get(), &MeetingsComponent::requestReceived);
+    QSignalSpy requested(m_component, &MeetingsComponent::requestReceived);
     QElapsedTimer elapsed;
     elapsed.start();
     if (request == QLatin1String("join-lobby"))
