@@ -92,6 +92,7 @@ private Q_SLOTS:
     void secondLoginWarns();
     void loginOutcome_data();
     void loginOutcome();
+    void serverWithoutTls();
     void streamEnds_data();
     void streamEnds();
 
@@ -271,6 +272,23 @@ void XMPPClientTest::loginOutcome()
     QCOMPARE(tlsErrors.count() > 0, sslError);
     QCOMPARE(client.isConnected(), connects);
     QVERIFY(!log.all().contains(password));
+}
+
+// A server that offers no TLS never sees the password: the login fails.
+void XMPPClientTest::serverWithoutTls()
+{
+    CastwellTest::ProsodyServer plain(kDomain);
+    plain.setTlsOffered(false);
+    QVERIFY2(plain.registerAccount(kClientUser, kClientPassword), qPrintable(plain.errorString()));
+    QVERIFY2(plain.start(), qPrintable(plain.errorString()));
+    XMPPClient client;
+    QSignalSpy connected(&client, &XMPPClient::connected);
+    QSignalSpy loginFail(&client, &XMPPClient::loginFail);
+    QVERIFY(client.login(QStringLiteral("127.0.0.1"), plain.clientPort(), kClientUser, kDomain,
+                         QStringLiteral("plain"), kClientPassword));
+    QVERIFY(CastwellTest::waitForCount(loginFail, 1, 10000));
+    QCOMPARE(connected.count(), 0);
+    QVERIFY2(!plain.logText().contains(QStringLiteral("Authenticated as")), qPrintable(plain.logText()));
 }
 
 void XMPPClientTest::streamEnds_data()

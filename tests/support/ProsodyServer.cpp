@@ -64,6 +64,11 @@ void ProsodyServer::setComponentJid(const QString &jid)
     m_componentJid = jid;
 }
 
+void ProsodyServer::setTlsOffered(bool offered)
+{
+    m_tlsOffered = offered;
+}
+
 QString ProsodyServer::configPath() const
 {
     return m_dir.filePath(QStringLiteral("prosody.cfg.lua"));
@@ -121,10 +126,10 @@ bool ProsodyServer::writeConfiguration()
         "s2s_ports = { }\n"
         "http_ports = { }\n"
         "https_ports = { }\n"
-        "modules_enabled = { \"roster\", \"saslauth\", \"tls\", \"disco\", \"ping\" }\n"
-        "modules_disabled = { \"s2s\", \"offline\" }\n"
-        "c2s_require_encryption = true\n"
-        "allow_unencrypted_plain_auth = false\n"
+        "modules_enabled = { \"roster\", \"saslauth\", \"disco\", \"ping\"%12 }\n"
+        "modules_disabled = { \"s2s\", \"offline\"%13 }\n"
+        "c2s_require_encryption = %14\n"
+        "allow_unencrypted_plain_auth = %15\n"
         "authentication = \"internal_hashed\"\n"
         "ssl = { key = %7, certificate = %8 }\n"
         "VirtualHost %9\n"
@@ -134,7 +139,11 @@ bool ProsodyServer::writeConfiguration()
              lua(m_dir.filePath(QStringLiteral("certs"))), lua(m_dir.filePath(QStringLiteral("prosody.log"))),
              QString::number(m_clientPort), QString::number(m_componentPort), lua(keyPath), lua(certificatePath),
              lua(m_domain))
-        .arg(lua(m_componentJid), lua(QLatin1String(ComponentSecret)));
+        .arg(lua(m_componentJid), lua(QLatin1String(ComponentSecret)),
+             m_tlsOffered ? QStringLiteral(", \"tls\"") : QString(),
+             m_tlsOffered ? QString() : QStringLiteral(", \"tls\""),
+             m_tlsOffered ? QStringLiteral("true") : QStringLiteral("false"),
+             m_tlsOffered ? QStringLiteral("false") : QStringLiteral("true"));
     if (!writeFile(configPath(), config.toUtf8())) {
         m_errorString = QStringLiteral("cannot write the configuration");
         return false;

@@ -29,6 +29,9 @@ public:
     // The component's JID ("meetings." + label + ".service." + domain) must be
     // set before start().
     void setComponentJid(const QString &jid);
+    // Whether client streams are offered TLS at all (default true, and then
+    // required); set before start().
+    void setTlsOffered(bool offered);
 
     // Writes the configuration (fresh ports), starts prosody and waits until
     // both ports accept. False with errorString() on failure.
@@ -60,6 +63,7 @@ private:
     QTemporaryDir m_dir;
     QString m_domain;
     QString m_componentJid;
+    bool m_tlsOffered = true;
     ThrowAwayCertificate m_certificate;
     QProcess m_process;
     quint16 m_clientPort = 0;
