@@ -739,75 +739,135 @@ void XMPPClient::makeConnections()
     connect(m_client, &QXmppClient::logMessage, this, &XMPPClient::onLogMessage);
     connect(m_client, &QXmppClient::error, this, &XMPPClient::onError);
 
-    connect(m_createMeetingManager, &iq::CreateMeetingManager::createMeetingIqReceived, this, &XMPPClient::onCreateMeetingIqReceived);
-    connect(m_meetingCreatedManager, &iq::MeetingCreatedManager::meetingCreatedIqReceived, this, &XMPPClient::onMeetingCreatedIqReceived);
-    connect(m_terminateMeetingManager, &iq::TerminateMeetingManager::terminateMeetingIqReceived, this, &XMPPClient::onTerminateMeetingIqReceived);
-    connect(m_meetingTerminatedManager, &iq::MeetingTerminatedManager::meetingTerminatedIqReceived, this, &XMPPClient::onMeetingTerminatedIqReceived);
-    connect(m_requestReceiverJidManager, &iq::RequestReceiverJidManager::requestReceiverJidIqReceived, this, &XMPPClient::onRequestReceiverJidIqReceived);
-    connect(m_receiverJidManager, &iq::ReceiverJidManager::receiverJidIqReceived, this, &XMPPClient::onReceiverJidIqReceived);
-    connect(m_lobbyJoinedManager, &iq::LobbyJoinedManager::lobbyJoinedIqReceived, this, &XMPPClient::onLobbyJoinedIqReceived);
-    connect(m_lobbyExitedManager, &iq::LobbyExitedManager::lobbyExitedIqReceived, this, &XMPPClient::onLobbyExitedIqReceived);
-    connect(m_droppedFromLobbyManager, &iq::DroppedFromLobbyManager::droppedFromLobbyIqReceived, this, &XMPPClient::onDroppedFromLobbyIqReceived);
-    connect(m_meetingErrorManager, &iq::MeetingErrorManager::meetingErrorIqReceived, this, &XMPPClient::onMeetingErrorIqReceived);
-    connect(m_connectToMeetingManager, &iq::ConnectToMeetingManager::connectToMeetingIqReceived, this, &XMPPClient::onConnectToMeetingIqReceived);
-    connect(m_connectionRefusedManager, &iq::ConnectionRefusedManager::connectionRefusedIqReceived, this, &XMPPClient::onConnectionRefusedIqReceived);
-    connect(m_connectedToMeetingManager, &iq::ConnectedToMeetingManager::connectedToMeetingIqReceived, this, &XMPPClient::onConnectedToMeetingIqReceived);
-    connect(m_connectToKavoraNotificationManager, &iq::ConnectToKavoraNotificationManager::connectToKavoraNotificationIqReceived, this, &XMPPClient::onConnectToKavoraNotificationIqReceived);
-    connect(m_setScreenSizeManager, &iq::SetScreenSizeManager::setScreenSizeIqReceived, this, &XMPPClient::onSetScreenSizeIqReceived);
-    connect(m_disconnectFromMeetingManager, &iq::DisconnectFromMeetingManager::disconnectFromMeetingIqReceived, this, &XMPPClient::onDisconnectFromMeetingIqReceived);
-    connect(m_setTeacherManager, &iq::SetTeacherManager::setTeacherIqReceived, this, &XMPPClient::onSetTeacherIqReceived);
-    connect(m_setConnectionStatusManager, &iq::SetConnectionStatusManager::setConnectionStatusIqReceived, this, &XMPPClient::onSetConnectionStatusIqReceived);
-    connect(m_becomeActiveDisplayManager, &iq::BecomeActiveDisplayManager::becomeActiveDisplayIqReceived, this, &XMPPClient::onBecomeActiveDisplayIqReceived);
-    connect(m_becomeActiveDisplayResponseManager, &iq::BecomeActiveDisplayResponseManager::becomeActiveDisplayResponseIqReceived, this, &XMPPClient::onBecomeActiveDisplayResponseIqReceived);
-    connect(m_beginRemoteControlResponseManager, &iq::BeginRemoteControlResponseManager::beginRemoteControlResponseIqReceived, this, &XMPPClient::onBeginRemoteControlResponseIqReceived);
-    connect(m_endRemoteControlResponseManager, &iq::EndRemoteControlResponseManager::endRemoteControlResponseIqReceived, this, &XMPPClient::onEndRemoteControlResponseIqReceived);
-    connect(m_remoteControlFinishedManager, &iq::RemoteControlFinishedManager::remoteControlFinishedIqReceived, this, &XMPPClient::onRemoteControlFinishedIqReceived);
-    connect(m_showActiveDisplayManager, &iq::ShowActiveDisplayManager::showActiveDisplayIqReceived, this, &XMPPClient::onShowActiveDisplayIqReceived);
-    connect(m_activeDisplayCameraStatusManager, &iq::ActiveDisplayCameraStatusManager::activeDisplayCameraStatusIqReceived, this, &XMPPClient::onActiveDisplayCameraStatusIqReceived);
-    connect(m_muteScreenManager, &iq::MuteScreenManager::muteScreenIqReceived, this, &XMPPClient::onMuteScreenIqReceived);
+    connect(m_createMeetingManager, &iq::CreateMeetingManager::createMeetingIqReceived, this,
+            &XMPPClient::onCreateMeetingIqReceived);
+    connect(m_meetingCreatedManager, &iq::MeetingCreatedManager::meetingCreatedIqReceived, this,
+            &XMPPClient::onMeetingCreatedIqReceived);
+    connect(m_terminateMeetingManager, &iq::TerminateMeetingManager::terminateMeetingIqReceived, this,
+            &XMPPClient::onTerminateMeetingIqReceived);
+    connect(m_meetingTerminatedManager, &iq::MeetingTerminatedManager::meetingTerminatedIqReceived, this,
+            &XMPPClient::onMeetingTerminatedIqReceived);
+    connect(m_requestReceiverJidManager, &iq::RequestReceiverJidManager::requestReceiverJidIqReceived, this,
+            &XMPPClient::onRequestReceiverJidIqReceived);
+    connect(m_receiverJidManager, &iq::ReceiverJidManager::receiverJidIqReceived, this,
+            &XMPPClient::onReceiverJidIqReceived);
+    connect(m_lobbyJoinedManager, &iq::LobbyJoinedManager::lobbyJoinedIqReceived, this,
+            &XMPPClient::onLobbyJoinedIqReceived);
+    connect(m_lobbyExitedManager, &iq::LobbyExitedManager::lobbyExitedIqReceived, this,
+            &XMPPClient::onLobbyExitedIqReceived);
+    connect(m_droppedFromLobbyManager, &iq::DroppedFromLobbyManager::droppedFromLobbyIqReceived, this,
+            &XMPPClient::onDroppedFromLobbyIqReceived);
+    connect(m_meetingErrorManager, &iq::MeetingErrorManager::meetingErrorIqReceived, this,
+            &XMPPClient::onMeetingErrorIqReceived);
+    connect(m_connectToMeetingManager, &iq::ConnectToMeetingManager::connectToMeetingIqReceived, this,
+            &XMPPClient::onConnectToMeetingIqReceived);
+    connect(m_connectionRefusedManager, &iq::ConnectionRefusedManager::connectionRefusedIqReceived, this,
+            &XMPPClient::onConnectionRefusedIqReceived);
+    connect(m_connectedToMeetingManager, &iq::ConnectedToMeetingManager::connectedToMeetingIqReceived, this,
+            &XMPPClient::onConnectedToMeetingIqReceived);
+    connect(m_connectToKavoraNotificationManager,
+            &iq::ConnectToKavoraNotificationManager::connectToKavoraNotificationIqReceived, this,
+            &XMPPClient::onConnectToKavoraNotificationIqReceived);
+    connect(m_setScreenSizeManager, &iq::SetScreenSizeManager::setScreenSizeIqReceived, this,
+            &XMPPClient::onSetScreenSizeIqReceived);
+    connect(m_disconnectFromMeetingManager, &iq::DisconnectFromMeetingManager::disconnectFromMeetingIqReceived, this,
+            &XMPPClient::onDisconnectFromMeetingIqReceived);
+    connect(m_setTeacherManager, &iq::SetTeacherManager::setTeacherIqReceived, this,
+            &XMPPClient::onSetTeacherIqReceived);
+    connect(m_setConnectionStatusManager, &iq::SetConnectionStatusManager::setConnectionStatusIqReceived, this,
+            &XMPPClient::onSetConnectionStatusIqReceived);
+    connect(m_becomeActiveDisplayManager, &iq::BecomeActiveDisplayManager::becomeActiveDisplayIqReceived, this,
+            &XMPPClient::onBecomeActiveDisplayIqReceived);
+    connect(m_becomeActiveDisplayResponseManager,
+            &iq::BecomeActiveDisplayResponseManager::becomeActiveDisplayResponseIqReceived, this,
+            &XMPPClient::onBecomeActiveDisplayResponseIqReceived);
+    connect(m_beginRemoteControlResponseManager,
+            &iq::BeginRemoteControlResponseManager::beginRemoteControlResponseIqReceived, this,
+            &XMPPClient::onBeginRemoteControlResponseIqReceived);
+    connect(m_endRemoteControlResponseManager,
+            &iq::EndRemoteControlResponseManager::endRemoteControlResponseIqReceived, this,
+            &XMPPClient::onEndRemoteControlResponseIqReceived);
+    connect(m_remoteControlFinishedManager, &iq::RemoteControlFinishedManager::remoteControlFinishedIqReceived, this,
+            &XMPPClient::onRemoteControlFinishedIqReceived);
+    connect(m_showActiveDisplayManager, &iq::ShowActiveDisplayManager::showActiveDisplayIqReceived, this,
+            &XMPPClient::onShowActiveDisplayIqReceived);
+    connect(m_activeDisplayCameraStatusManager,
+            &iq::ActiveDisplayCameraStatusManager::activeDisplayCameraStatusIqReceived, this,
+            &XMPPClient::onActiveDisplayCameraStatusIqReceived);
+    connect(m_muteScreenManager, &iq::MuteScreenManager::muteScreenIqReceived, this,
+            &XMPPClient::onMuteScreenIqReceived);
     connect(m_muteMicManager, &iq::MuteMicManager::muteMicIqReceived, this, &XMPPClient::onMuteMicIqReceived);
-    connect(m_cameraActivatedManager, &iq::CameraActivatedManager::cameraActivatedIqReceived, this, &XMPPClient::onCameraActivatedIqReceived);
-    connect(m_enableFileSharingManager, &iq::EnableFileSharingManager::enableFileSharingIqReceived, this, &XMPPClient::onEnableFileSharingIqReceived);
+    connect(m_cameraActivatedManager, &iq::CameraActivatedManager::cameraActivatedIqReceived, this,
+            &XMPPClient::onCameraActivatedIqReceived);
+    connect(m_enableFileSharingManager, &iq::EnableFileSharingManager::enableFileSharingIqReceived, this,
+            &XMPPClient::onEnableFileSharingIqReceived);
     connect(m_shareFileManager, &iq::ShareFileManager::shareFileIqReceived, this, &XMPPClient::onShareFileIqReceived);
-    connect(m_shareFileResponseManager, &iq::ShareFileResponseManager::shareFileResponseIqReceived, this, &XMPPClient::onShareFileResponseIqReceived);
-    connect(m_shareFileDownloadedManager, &iq::ShareFileDownloadedManager::shareFileDownloadedIqReceived, this, &XMPPClient::onShareFileDownloadedIqReceived);
-    connect(m_airplayRotateManager, &iq::AirplayRotateManager::airplayRotateIqReceived, this, &XMPPClient::onAirplayRotateIqReceived);
-    connect(m_webrtcNegotiationManager, &iq::WebrtcNegotiationManager::webrtcNegotiationIqReceived, this, &XMPPClient::onWebrtcNegotiationIqReceived);
+    connect(m_shareFileResponseManager, &iq::ShareFileResponseManager::shareFileResponseIqReceived, this,
+            &XMPPClient::onShareFileResponseIqReceived);
+    connect(m_shareFileDownloadedManager, &iq::ShareFileDownloadedManager::shareFileDownloadedIqReceived, this,
+            &XMPPClient::onShareFileDownloadedIqReceived);
+    connect(m_airplayRotateManager, &iq::AirplayRotateManager::airplayRotateIqReceived, this,
+            &XMPPClient::onAirplayRotateIqReceived);
+    connect(m_webrtcNegotiationManager, &iq::WebrtcNegotiationManager::webrtcNegotiationIqReceived, this,
+            &XMPPClient::onWebrtcNegotiationIqReceived);
     connect(m_callUpManager, &iq::CallUpManager::callUpIqReceived, this, &XMPPClient::onCallUpIqReceived);
     connect(m_hangUpManager, &iq::HangUpManager::hangUpIqReceived, this, &XMPPClient::onHangUpIqReceived);
-    connect(m_acceptCallManager, &iq::AcceptCallManager::acceptCallIqReceived, this, &XMPPClient::onAcceptCallIqReceived);
+    connect(m_acceptCallManager, &iq::AcceptCallManager::acceptCallIqReceived, this,
+            &XMPPClient::onAcceptCallIqReceived);
     connect(m_trackUuidManager, &iq::TrackUuidManager::trackUuidIqReceived, this, &XMPPClient::onTrackUuidIqReceived);
-    connect(m_clearDrawingsManager, &iq::ClearDrawingsManager::clearDrawingsIqReceived, this, &XMPPClient::onClearDrawingsIqReceived);
-    connect(m_shareFileCancelManager, &iq::ShareFileCancelManager::shareFileCancelIqReceived, this, &XMPPClient::onShareFileCancelIqReceived);
-    connect(m_mediaStreamLabelManager, &iq::MediaStreamLabelManager::mediaStreamLabelIqReceived, this, &XMPPClient::onMediaStreamLabelIqReceived);
+    connect(m_clearDrawingsManager, &iq::ClearDrawingsManager::clearDrawingsIqReceived, this,
+            &XMPPClient::onClearDrawingsIqReceived);
+    connect(m_shareFileCancelManager, &iq::ShareFileCancelManager::shareFileCancelIqReceived, this,
+            &XMPPClient::onShareFileCancelIqReceived);
+    connect(m_mediaStreamLabelManager, &iq::MediaStreamLabelManager::mediaStreamLabelIqReceived, this,
+            &XMPPClient::onMediaStreamLabelIqReceived);
     connect(m_sendFileManager, &iq::SendFileManager::sendFileIqReceived, this, &XMPPClient::onSendFileIqReceived);
-    connect(m_acceptFileManager, &iq::AcceptFileManager::acceptFileIqReceived, this, &XMPPClient::onAcceptFileIqReceived);
-    connect(m_rejectFileManager, &iq::RejectFileManager::rejectFileIqReceived, this, &XMPPClient::onRejectFileIqReceived);
-    connect(m_cancelSendFileManager, &iq::CancelSendFileManager::cancelSendFileIqReceived, this, &XMPPClient::onCancelSendFileIqReceived);
-    connect(m_cancelReceiveFileManager, &iq::CancelReceiveFileManager::cancelReceiveFileIqReceived, this, &XMPPClient::onCancelReceiveFileIqReceived);
-    connect(m_presentationManager, &iq::PresentationManager::presentationIqReceived, this, &XMPPClient::onPresentationIqReceived);
-    connect(m_presentationModeManager, &iq::PresentationModeManager::presentationModeIqReceived, this, &XMPPClient::onPresentationModeIqReceived);
-    connect(m_resultCapabilitiesManager, &iq::ResultCapabilitiesManager::resultCapabilitiesIqReceived, this, &XMPPClient::onResultCapabilitiesIqReceived);
+    connect(m_acceptFileManager, &iq::AcceptFileManager::acceptFileIqReceived, this,
+            &XMPPClient::onAcceptFileIqReceived);
+    connect(m_rejectFileManager, &iq::RejectFileManager::rejectFileIqReceived, this,
+            &XMPPClient::onRejectFileIqReceived);
+    connect(m_cancelSendFileManager, &iq::CancelSendFileManager::cancelSendFileIqReceived, this,
+            &XMPPClient::onCancelSendFileIqReceived);
+    connect(m_cancelReceiveFileManager, &iq::CancelReceiveFileManager::cancelReceiveFileIqReceived, this,
+            &XMPPClient::onCancelReceiveFileIqReceived);
+    connect(m_presentationManager, &iq::PresentationManager::presentationIqReceived, this,
+            &XMPPClient::onPresentationIqReceived);
+    connect(m_presentationModeManager, &iq::PresentationModeManager::presentationModeIqReceived, this,
+            &XMPPClient::onPresentationModeIqReceived);
+    connect(m_resultCapabilitiesManager, &iq::ResultCapabilitiesManager::resultCapabilitiesIqReceived, this,
+            &XMPPClient::onResultCapabilitiesIqReceived);
     connect(m_mediaListManager, &iq::MediaListManager::mediaListIqReceived, this, &XMPPClient::onMediaListIqReceived);
     connect(m_addMediaManager, &iq::AddMediaManager::addMediaIqReceived, this, &XMPPClient::onAddMediaIqReceived);
     connect(m_backMediaManager, &iq::BackMediaManager::backMediaIqReceived, this, &XMPPClient::onBackMediaIqReceived);
-    connect(m_cancelDownloadManager, &iq::CancelDownloadManager::cancelDownloadIqReceived, this, &XMPPClient::onCancelDownloadIqReceived);
-    connect(m_cancelMediaManager, &iq::CancelMediaManager::cancelMediaIqReceived, this, &XMPPClient::onCancelMediaIqReceived);
-    connect(m_downloadMediaManager, &iq::DownloadMediaManager::downloadMediaIqReceived, this, &XMPPClient::onDownloadMediaIqReceived);
-    connect(m_forwardMediaManager, &iq::ForwardMediaManager::forwardMediaIqReceived, this, &XMPPClient::onForwardMediaIqReceived);
-    connect(m_mediaAddedManager, &iq::MediaAddedManager::mediaAddedIqReceived, this, &XMPPClient::onMediaAddedIqReceived);
-    connect(m_mediaErrorManager, &iq::MediaErrorManager::mediaErrorIqReceived, this, &XMPPClient::onMediaErrorIqReceived);
+    connect(m_cancelDownloadManager, &iq::CancelDownloadManager::cancelDownloadIqReceived, this,
+            &XMPPClient::onCancelDownloadIqReceived);
+    connect(m_cancelMediaManager, &iq::CancelMediaManager::cancelMediaIqReceived, this,
+            &XMPPClient::onCancelMediaIqReceived);
+    connect(m_downloadMediaManager, &iq::DownloadMediaManager::downloadMediaIqReceived, this,
+            &XMPPClient::onDownloadMediaIqReceived);
+    connect(m_forwardMediaManager, &iq::ForwardMediaManager::forwardMediaIqReceived, this,
+            &XMPPClient::onForwardMediaIqReceived);
+    connect(m_mediaAddedManager, &iq::MediaAddedManager::mediaAddedIqReceived, this,
+            &XMPPClient::onMediaAddedIqReceived);
+    connect(m_mediaErrorManager, &iq::MediaErrorManager::mediaErrorIqReceived, this,
+            &XMPPClient::onMediaErrorIqReceived);
     connect(m_muteMediaManager, &iq::MuteMediaManager::muteMediaIqReceived, this, &XMPPClient::onMuteMediaIqReceived);
-    connect(m_pauseMediaManager, &iq::PauseMediaManager::pauseMediaIqReceived, this, &XMPPClient::onPauseMediaIqReceived);
+    connect(m_pauseMediaManager, &iq::PauseMediaManager::pauseMediaIqReceived, this,
+            &XMPPClient::onPauseMediaIqReceived);
     connect(m_playMediaManager, &iq::PlayMediaManager::playMediaIqReceived, this, &XMPPClient::onPlayMediaIqReceived);
-    connect(m_removeMediaManager, &iq::RemoveMediaManager::removeMediaIqReceived, this, &XMPPClient::onRemoveMediaIqReceived);
+    connect(m_removeMediaManager, &iq::RemoveMediaManager::removeMediaIqReceived, this,
+            &XMPPClient::onRemoveMediaIqReceived);
     connect(m_stopMediaManager, &iq::StopMediaManager::stopMediaIqReceived, this, &XMPPClient::onStopMediaIqReceived);
-    connect(m_addDeviceRequestManager, &iq::AddDeviceRequestManager::addDeviceRequestIqReceived, this, &XMPPClient::onAddDeviceRequestIqReceived);
-    connect(m_addDeviceConfirmationManager, &iq::AddDeviceConfirmationManager::addDeviceConfirmationIqReceived, this, &XMPPClient::onAddDeviceConfirmationtIqReceived);
+    connect(m_addDeviceRequestManager, &iq::AddDeviceRequestManager::addDeviceRequestIqReceived, this,
+            &XMPPClient::onAddDeviceRequestIqReceived);
+    connect(m_addDeviceConfirmationManager, &iq::AddDeviceConfirmationManager::addDeviceConfirmationIqReceived, this,
+            &XMPPClient::onAddDeviceConfirmationtIqReceived);
     connect(m_rebootManager, &iq::RebootManager::rebootIqReceived, this, &XMPPClient::onRebootIqReceived);
     connect(m_updateManager, &iq::UpdateManager::updateIqReceived, this, &XMPPClient::onUpdateIqReceived);
-    connect(m_getDeviceInfoRequestManager, &iq::GetDeviceInfoRequestManager::getDeviceInfoRequestIqReceived, this, &XMPPClient::onGetDeviceInfoRequestIqReceived);
-    connect(m_setDeviceInfoRequestManager, &iq::SetDeviceInfoRequestManager::setDeviceInfoRequestIqReceived, this, &XMPPClient::onSetDeviceInfoRequestIqReceived);
+    connect(m_getDeviceInfoRequestManager, &iq::GetDeviceInfoRequestManager::getDeviceInfoRequestIqReceived, this,
+            &XMPPClient::onGetDeviceInfoRequestIqReceived);
+    connect(m_setDeviceInfoRequestManager, &iq::SetDeviceInfoRequestManager::setDeviceInfoRequestIqReceived, this,
+            &XMPPClient::onSetDeviceInfoRequestIqReceived);
 }
 
 // --- Typed dispatch ---
@@ -868,7 +928,8 @@ void XMPPClient::onConnectedToMeetingIqReceived(iq::ConnectedToMeetingIq connect
     dispatch<TypeRule::RequestsOnly>(connectedToMeetingIq, &XMPPClient::connectedToMeetingIqReceived);
 }
 
-void XMPPClient::onConnectToKavoraNotificationIqReceived(iq::ConnectToKavoraNotificationIq connectToKavoraNotificationIq)
+void XMPPClient::onConnectToKavoraNotificationIqReceived(
+    iq::ConnectToKavoraNotificationIq connectToKavoraNotificationIq)
 {
     dispatch<TypeRule::RequestsOnly>(connectToKavoraNotificationIq, &XMPPClient::connectToKavoraNotificationIqReceived);
 }
@@ -898,7 +959,8 @@ void XMPPClient::onBecomeActiveDisplayIqReceived(iq::BecomeActiveDisplayIq becom
     dispatch<TypeRule::RequestsOnly>(becomeActiveDisplayIq, &XMPPClient::becomeActiveDisplayIqReceived);
 }
 
-void XMPPClient::onBecomeActiveDisplayResponseIqReceived(iq::BecomeActiveDisplayResponseIq becomeActiveDisplayResponseIq)
+void XMPPClient::onBecomeActiveDisplayResponseIqReceived(
+    iq::BecomeActiveDisplayResponseIq becomeActiveDisplayResponseIq)
 {
     dispatch<TypeRule::RequestsOnly>(becomeActiveDisplayResponseIq, &XMPPClient::becomeActiveDisplayResponseIqReceived);
 }

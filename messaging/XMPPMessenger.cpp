@@ -226,29 +226,45 @@ void XMPPMessenger::makeKavoraSignalingConnections()
     qDebug() << Q_FUNC_INFO;
     xmpp::XMPPClient *client = m_client;
     connect(client, &xmpp::XMPPClient::connectToMeetingIqReceived, this, &XMPPMessenger::onConnectToMeetingIqReceived);
-    connect(client, &xmpp::XMPPClient::connectionRefusedIqReceived, this, &XMPPMessenger::onConnectionRefusedIqReceived);
-    connect(client, &xmpp::XMPPClient::connectedToMeetingIqReceived, this, &XMPPMessenger::onConnectedToMeetingIqReceived);
-    connect(client, &xmpp::XMPPClient::connectToKavoraNotificationIqReceived, this, &XMPPMessenger::onConnectToKavoraNotificationIqReceived);
+    connect(client, &xmpp::XMPPClient::connectionRefusedIqReceived, this,
+            &XMPPMessenger::onConnectionRefusedIqReceived);
+    connect(client, &xmpp::XMPPClient::connectedToMeetingIqReceived, this,
+            &XMPPMessenger::onConnectedToMeetingIqReceived);
+    connect(client, &xmpp::XMPPClient::connectToKavoraNotificationIqReceived, this,
+            &XMPPMessenger::onConnectToKavoraNotificationIqReceived);
     connect(client, &xmpp::XMPPClient::setScreenSizeIqReceived, this, &XMPPMessenger::onSetScreenSizeIqReceived);
-    connect(client, &xmpp::XMPPClient::disconnectFromMeetingIqReceived, this, &XMPPMessenger::onDisconnectFromMeetingIqReceived);
+    connect(client, &xmpp::XMPPClient::disconnectFromMeetingIqReceived, this,
+            &XMPPMessenger::onDisconnectFromMeetingIqReceived);
     connect(client, &xmpp::XMPPClient::setTeacherIqReceived, this, &XMPPMessenger::onSetTeacherIqReceived);
-    connect(client, &xmpp::XMPPClient::setConnectionStatusIqReceived, this, &XMPPMessenger::onSetConnectionStatusIqReceived);
-    connect(client, &xmpp::XMPPClient::becomeActiveDisplayIqReceived, this, &XMPPMessenger::onBecomeActiveDisplayIqReceived);
-    connect(client, &xmpp::XMPPClient::becomeActiveDisplayResponseIqReceived, this, &XMPPMessenger::onBecomeActiveDisplayResponseIqReceived);
-    connect(client, &xmpp::XMPPClient::beginRemoteControlResponseIqReceived, this, &XMPPMessenger::onBeginRemoteControlResponseIqReceived);
-    connect(client, &xmpp::XMPPClient::endRemoteControlResponseIqReceived, this, &XMPPMessenger::onEndRemoteControlResponseIqReceived);
-    connect(client, &xmpp::XMPPClient::remoteControlFinishedIqReceived, this, &XMPPMessenger::onRemoteControlFinishedIqReceived);
-    connect(client, &xmpp::XMPPClient::showActiveDisplayIqReceived, this, &XMPPMessenger::onShowActiveDisplayIqReceived);
-    connect(client, &xmpp::XMPPClient::activeDisplayCameraStatusIqReceived, this, &XMPPMessenger::onActiveDisplayCameraStatusIqReceived);
+    connect(client, &xmpp::XMPPClient::setConnectionStatusIqReceived, this,
+            &XMPPMessenger::onSetConnectionStatusIqReceived);
+    connect(client, &xmpp::XMPPClient::becomeActiveDisplayIqReceived, this,
+            &XMPPMessenger::onBecomeActiveDisplayIqReceived);
+    connect(client, &xmpp::XMPPClient::becomeActiveDisplayResponseIqReceived, this,
+            &XMPPMessenger::onBecomeActiveDisplayResponseIqReceived);
+    connect(client, &xmpp::XMPPClient::beginRemoteControlResponseIqReceived, this,
+            &XMPPMessenger::onBeginRemoteControlResponseIqReceived);
+    connect(client, &xmpp::XMPPClient::endRemoteControlResponseIqReceived, this,
+            &XMPPMessenger::onEndRemoteControlResponseIqReceived);
+    connect(client, &xmpp::XMPPClient::remoteControlFinishedIqReceived, this,
+            &XMPPMessenger::onRemoteControlFinishedIqReceived);
+    connect(client, &xmpp::XMPPClient::showActiveDisplayIqReceived, this,
+            &XMPPMessenger::onShowActiveDisplayIqReceived);
+    connect(client, &xmpp::XMPPClient::activeDisplayCameraStatusIqReceived, this,
+            &XMPPMessenger::onActiveDisplayCameraStatusIqReceived);
     connect(client, &xmpp::XMPPClient::muteScreenIqReceived, this, &XMPPMessenger::onMuteScreenIqReceived);
     connect(client, &xmpp::XMPPClient::muteMicIqReceived, this, &XMPPMessenger::onMuteMicIqReceived);
     connect(client, &xmpp::XMPPClient::cameraActivatedIqReceived, this, &XMPPMessenger::onCameraActivatedIqReceived);
-    connect(client, &xmpp::XMPPClient::enableFileSharingIqReceived, this, &XMPPMessenger::onEnableFileSharingIqReceived);
+    connect(client, &xmpp::XMPPClient::enableFileSharingIqReceived, this,
+            &XMPPMessenger::onEnableFileSharingIqReceived);
     connect(client, &xmpp::XMPPClient::shareFileIqReceived, this, &XMPPMessenger::onShareFileIqReceived);
-    connect(client, &xmpp::XMPPClient::shareFileResponseIqReceived, this, &XMPPMessenger::onShareFileResponseIqReceived);
-    connect(client, &xmpp::XMPPClient::shareFileDownloadedIqReceived, this, &XMPPMessenger::onShareFileDownloadedIqReceived);
+    connect(client, &xmpp::XMPPClient::shareFileResponseIqReceived, this,
+            &XMPPMessenger::onShareFileResponseIqReceived);
+    connect(client, &xmpp::XMPPClient::shareFileDownloadedIqReceived, this,
+            &XMPPMessenger::onShareFileDownloadedIqReceived);
     connect(client, &xmpp::XMPPClient::airplayRotateIqReceived, this, &XMPPMessenger::onAirplayRotateIqReceived);
-    connect(client, &xmpp::XMPPClient::webrtcNegotiationIqReceived, this, &XMPPMessenger::onWebrtcNegotiationIqReceived);
+    connect(client, &xmpp::XMPPClient::webrtcNegotiationIqReceived, this,
+            &XMPPMessenger::onWebrtcNegotiationIqReceived);
     connect(client, &xmpp::XMPPClient::callUpIqReceived, this, &XMPPMessenger::onCallUpIqReceived);
     connect(client, &xmpp::XMPPClient::hangUpIqReceived, this, &XMPPMessenger::onHangUpIqReceived);
     connect(client, &xmpp::XMPPClient::acceptCallIqReceived, this, &XMPPMessenger::onAcceptCallIqReceived);
@@ -260,10 +276,12 @@ void XMPPMessenger::makeKavoraSignalingConnections()
     connect(client, &xmpp::XMPPClient::acceptFileIqReceived, this, &XMPPMessenger::onAcceptFileIqReceived);
     connect(client, &xmpp::XMPPClient::rejectFileIqReceived, this, &XMPPMessenger::onRejectFileIqReceived);
     connect(client, &xmpp::XMPPClient::cancelSendFileIqReceived, this, &XMPPMessenger::onCancelSendFileIqReceived);
-    connect(client, &xmpp::XMPPClient::cancelReceiveFileIqReceived, this, &XMPPMessenger::onCancelReceiveFileIqReceived);
+    connect(client, &xmpp::XMPPClient::cancelReceiveFileIqReceived, this,
+            &XMPPMessenger::onCancelReceiveFileIqReceived);
     connect(client, &xmpp::XMPPClient::presentationIqReceived, this, &XMPPMessenger::onPresentationIqReceived);
     connect(client, &xmpp::XMPPClient::presentationModeIqReceived, this, &XMPPMessenger::onPresentationModeIqReceived);
-    connect(client, &xmpp::XMPPClient::resultCapabilitiesIqReceived, this, &XMPPMessenger::onResultCapabilitiesIqReceived);
+    connect(client, &xmpp::XMPPClient::resultCapabilitiesIqReceived, this,
+            &XMPPMessenger::onResultCapabilitiesIqReceived);
     connect(client, &xmpp::XMPPClient::mediaListIqReceived, this, &XMPPMessenger::onMediaListIqReceived);
     connect(client, &xmpp::XMPPClient::addMediaIqReceived, this, &XMPPMessenger::onAddMediaIqReceived);
     connect(client, &xmpp::XMPPClient::backMediaIqReceived, this, &XMPPMessenger::onBackMediaIqReceived);
@@ -279,11 +297,14 @@ void XMPPMessenger::makeKavoraSignalingConnections()
     connect(client, &xmpp::XMPPClient::removeMediaIqReceived, this, &XMPPMessenger::onRemoveMediaIqReceived);
     connect(client, &xmpp::XMPPClient::stopMediaIqReceived, this, &XMPPMessenger::onStopMediaIqReceived);
     connect(client, &xmpp::XMPPClient::addDeviceRequestIqReceived, this, &XMPPMessenger::onAddDeviceRequestIqReceived);
-    connect(client, &xmpp::XMPPClient::addDeviceConfirmationIqReceived, this, &XMPPMessenger::onAddDeviceConfirmationIqReceived);
+    connect(client, &xmpp::XMPPClient::addDeviceConfirmationIqReceived, this,
+            &XMPPMessenger::onAddDeviceConfirmationIqReceived);
     connect(client, &xmpp::XMPPClient::rebootIqReceived, this, &XMPPMessenger::onRebootIqReceived);
     connect(client, &xmpp::XMPPClient::updateIqReceived, this, &XMPPMessenger::onUpdateIqReceived);
-    connect(client, &xmpp::XMPPClient::getDeviceInfoRequestIqReceived, this, &XMPPMessenger::onGetDeviceInfoRequestIqReceived);
-    connect(client, &xmpp::XMPPClient::setDeviceInfoRequestIqReceived, this, &XMPPMessenger::onSetDeviceInfoRequestIqReceived);
+    connect(client, &xmpp::XMPPClient::getDeviceInfoRequestIqReceived, this,
+            &XMPPMessenger::onGetDeviceInfoRequestIqReceived);
+    connect(client, &xmpp::XMPPClient::setDeviceInfoRequestIqReceived, this,
+            &XMPPMessenger::onSetDeviceInfoRequestIqReceived);
 }
 
 } // namespace orvel

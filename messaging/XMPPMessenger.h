@@ -73,18 +73,22 @@ protected Q_SLOTS:
     void onConnectToMeetingIqReceived(const xmpp::iq::ConnectToMeetingIq &connectToMeetingIq);
     void onConnectionRefusedIqReceived(const xmpp::iq::ConnectionRefusedIq &connectionRefusedIq);
     void onConnectedToMeetingIqReceived(const xmpp::iq::ConnectedToMeetingIq &connectedToMeetingIq);
-    void onConnectToKavoraNotificationIqReceived(const xmpp::iq::ConnectToKavoraNotificationIq &connectToKavoraNotificationIq);
+    void onConnectToKavoraNotificationIqReceived(
+        const xmpp::iq::ConnectToKavoraNotificationIq &connectToKavoraNotificationIq);
     void onSetScreenSizeIqReceived(const xmpp::iq::SetScreenSizeIq &setScreenSizeIq);
     void onDisconnectFromMeetingIqReceived(const xmpp::iq::DisconnectFromMeetingIq &disconnectFromMeetingIq);
     void onSetTeacherIqReceived(const xmpp::iq::SetTeacherIq &setTeacherIq);
     void onSetConnectionStatusIqReceived(const xmpp::iq::SetConnectionStatusIq &setConnectionStatusIq);
     void onBecomeActiveDisplayIqReceived(const xmpp::iq::BecomeActiveDisplayIq &becomeActiveDisplayIq);
-    void onBecomeActiveDisplayResponseIqReceived(const xmpp::iq::BecomeActiveDisplayResponseIq &becomeActiveDisplayResponseIq);
-    void onBeginRemoteControlResponseIqReceived(const xmpp::iq::BeginRemoteControlResponseIq &beginRemoteControlResponseIq);
+    void onBecomeActiveDisplayResponseIqReceived(
+        const xmpp::iq::BecomeActiveDisplayResponseIq &becomeActiveDisplayResponseIq);
+    void onBeginRemoteControlResponseIqReceived(
+        const xmpp::iq::BeginRemoteControlResponseIq &beginRemoteControlResponseIq);
     void onEndRemoteControlResponseIqReceived(const xmpp::iq::EndRemoteControlResponseIq &endRemoteControlResponseIq);
     void onRemoteControlFinishedIqReceived(const xmpp::iq::RemoteControlFinishedIq &remoteControlFinishedIq);
     void onShowActiveDisplayIqReceived(const xmpp::iq::ShowActiveDisplayIq &showActiveDisplayIq);
-    void onActiveDisplayCameraStatusIqReceived(const xmpp::iq::ActiveDisplayCameraStatusIq &activeDisplayCameraStatusIq);
+    void onActiveDisplayCameraStatusIqReceived(
+        const xmpp::iq::ActiveDisplayCameraStatusIq &activeDisplayCameraStatusIq);
     void onMuteScreenIqReceived(const xmpp::iq::MuteScreenIq &muteScreenIq);
     void onMuteMicIqReceived(const xmpp::iq::MuteMicIq &muteMicIq);
     void onCameraActivatedIqReceived(const xmpp::iq::CameraActivatedIq &cameraActivatedIq);

@@ -21,8 +21,8 @@ namespace {
 const QString kDomain = QLatin1String(XmppTestBed::Domain);
 const QString kClientUser = QLatin1String(XmppTestBed::ClientUser);
 const QString kClientPassword = QLatin1String(XmppTestBed::ClientPassword);
-const QString kServiceJid =
-    QStringLiteral("meetings.") + QLatin1String(CASTWELL_MEETINGS_SERVICE_LABEL) + QStringLiteral(".service.") + kDomain;
+const QString kServiceJid = QStringLiteral("meetings.") + QLatin1String(CASTWELL_MEETINGS_SERVICE_LABEL)
+                            + QStringLiteral(".service.") + kDomain;
 
 // Stanzas of the meetings service, written out by hand.
 QString meetingsAnswer(const QString &own, const QString &type = QStringLiteral("result"))
@@ -35,10 +35,11 @@ QString meetingsAnswer(const QString &own, const QString &type = QStringLiteral(
 QString receiverJidAnswer(const QString &status)
 {
     return meetingsAnswer(
-        QStringLiteral("<receiver-jid meeting-id='123456' meeting-unique-id='u-77' receiver-jid='room@xmpp.test/receiver' "
-                       "status='%1' branding='edu'><services><service name='room-ws' host='127.0.0.1' port='8443'/>"
-                       "<service name='room-ws6' host='::1' port='9443'/></services><lobby><size>4</size></lobby>"
-                       "</receiver-jid>")
+        QStringLiteral(
+            "<receiver-jid meeting-id='123456' meeting-unique-id='u-77' receiver-jid='room@xmpp.test/receiver' "
+            "status='%1' branding='edu'><services><service name='room-ws' host='127.0.0.1' port='8443'/>"
+            "<service name='room-ws6' host='::1' port='9443'/></services><lobby><size>4</size></lobby>"
+            "</receiver-jid>")
             .arg(status));
 }
 
@@ -445,8 +446,8 @@ void XMPPClientTest::answerFromAnotherAccountIsIgnored()
                        "</meetings></iq>")
             .arg(id, xmpp::iq::meetingsNamespace()),
         client->jid()));
-    QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining(QStringLiteral("Ignoring an answer to meetings-service request")).isEmpty(),
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !log.linesContaining(QStringLiteral("Ignoring an answer to meetings-service request")).isEmpty(), 5000);
     QVERIFY(receiverJids.isEmpty());
 
     // The request is still pending: the service's own answer settles it.

@@ -262,8 +262,9 @@ void XMPPMessengerTest::outgoing_data()
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("stanza"); // "" when nothing is sent
     const QString own = QStringLiteral("desk@xmpp.test/messenger");
-    const QString sig = QStringLiteral("<iq id=\"ID\" to=\"%1\" from=\"%2\" type=\"set\"><kavora-signaling xmlns=\"%3\" "
-                                       "ts=\"TS\" %4>%5</kavora-signaling></iq>");
+    const QString sig
+        = QStringLiteral("<iq id=\"ID\" to=\"%1\" from=\"%2\" type=\"set\"><kavora-signaling xmlns=\"%3\" "
+                         "ts=\"TS\" %4>%5</kavora-signaling></iq>");
     const auto signaling = [&](const QString &uids, const QString &own_) {
         return sig.arg(kReceiverJid, own, xmpp::iq::signalingNamespace(), uids, own_);
     };
@@ -276,25 +277,34 @@ void XMPPMessengerTest::outgoing_data()
         << json(R"({"subject": "negotiating", "to": "all", "from": "A", "source": "S", "callId": "C",
                     "type": "candidate", "id": "0", "label": 1, "candidate": "candidate:1 1 udp 1 127.0.0.1 9 typ host"})")
         << true
-        << signaling(allFromA, QStringLiteral("<webrtc-negotiation type=\"candidate\" call-id=\"C\" sdp-m-id=\"0\" "
-                                              "sdp-m-line-index=\"1\"><![CDATA[candidate:1 1 udp 1 127.0.0.1 9 typ host]]>"
-                                              "</webrtc-negotiation>"));
+        << signaling(allFromA,
+                     QStringLiteral("<webrtc-negotiation type=\"candidate\" call-id=\"C\" sdp-m-id=\"0\" "
+                                    "sdp-m-line-index=\"1\"><![CDATA[candidate:1 1 udp 1 127.0.0.1 9 typ host]]>"
+                                    "</webrtc-negotiation>"));
     QTest::newRow("negotiating offer")
         << json(R"({"subject": "negotiating", "to": "all", "from": "A", "source": "S", "callId": "C",
                     "type": "offer", "sdp": "v=0"})")
-        << true << signaling(allFromA, QStringLiteral("<webrtc-negotiation type=\"offer\" call-id=\"C\" sdp-m-line-index=\"-1\"><![CDATA[v=0]]>"
-                                                          "</webrtc-negotiation>"));
+        << true
+        << signaling(
+               allFromA,
+               QStringLiteral("<webrtc-negotiation type=\"offer\" call-id=\"C\" sdp-m-line-index=\"-1\"><![CDATA[v=0]]>"
+                              "</webrtc-negotiation>"));
     QTest::newRow("negotiating pranswer")
         << json(R"({"subject": "negotiating", "to": "all", "type": "pranswer", "sdp": "v=0"})") << false << QString();
-    QTest::newRow("screen-size 1919.6")
-        << json(R"({"subject": "screen-size", "to": "all", "from": "A", "source": "S", "width": 1919.6, "height": 1080})")
-        << true << signaling(allFromA, QStringLiteral("<set-screen-size width=\"1919\" height=\"1080\"/>"));
+    QTest::newRow("screen-size 1919.6") << json(
+        R"({"subject": "screen-size", "to": "all", "from": "A", "source": "S", "width": 1919.6, "height": 1080})")
+                                        << true
+                                        << signaling(
+                                               allFromA,
+                                               QStringLiteral("<set-screen-size width=\"1919\" height=\"1080\"/>"));
     QTest::newRow("mute-mic without mute")
         << json(R"({"subject": "mute-mic", "to": "all", "from": "A", "source": "S", "body": {}})") << true
-        << signaling(QStringLiteral("from=\"A\" to=\"all\" source=\"A\""), QStringLiteral("<mute-mic value=\"false\"/>"));
+        << signaling(QStringLiteral("from=\"A\" to=\"all\" source=\"A\""),
+                     QStringLiteral("<mute-mic value=\"false\"/>"));
     QTest::newRow("active-display-change deactivating")
         << json(R"({"subject": "active-display-change", "to": "all", "from": "A", "activate": false, "target": "T"})")
-        << true << signaling(QStringLiteral("from=\"A\" to=\"all\" source=\"A\""), QStringLiteral("<become-active-display/>"));
+        << true
+        << signaling(QStringLiteral("from=\"A\" to=\"all\" source=\"A\""), QStringLiteral("<become-active-display/>"));
     QTest::newRow("active-display-change activating")
         << json(R"({"subject": "active-display-change", "to": "all", "from": "A", "activate": true, "target": "T"})")
         << true
@@ -473,7 +483,8 @@ void XMPPMessengerTest::everySubject_data()
         {"UpdateCommandError", "", "error"},
     };
     for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]) << QString::fromLatin1(row[2]);
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1])
+                              << QString::fromLatin1(row[2]);
 }
 
 // Each subject leaves as one IQ of its class ("client-disconnect" sends
@@ -598,18 +609,19 @@ void XMPPMessengerTest::incoming_data()
                     "teacher": 2, "connection-status": 3, "receiver": false, "activeDisplay": false}}})")
         << "<connect-to-meeting";
     QTest::newRow("connected_to_kavora")
-        << family(QStringLiteral("kavora-signaling"),
-                  QStringLiteral("<connected-to-meeting active-display-allow='true' audio-allow='false' "
-                                 "camera-allow='true' file-share-allow='false' active-camera='true' "
-                                 "realtime-stats-enabled='true' whiteboard-allow='true' login-as-teacher-allow='false' "
-                                 "moderator-mode='true' max-users='30' vidrel-allow='true' "
-                                 "broadcast-to-displays-allow='false' meeting-unique-id='m-77' "
-                                 "remote-control-allow='true'><kavora-clients><kavora-client client-jid='bo@xmpp.test/b' "
-                                 "uid='bo' name='Bo' width='1280' height='800' device-type='laptop' device-os='Linux' "
-                                 "receiver='false' active-display='true' screen-label='s' camera-label='c' "
-                                 "audio-label='a' rotate='270' muted-screen='true' muted-mic='false' "
-                                 "touchback-control='true' teacher='1' connection-status='2'/></kavora-clients>"
-                                 "</connected-to-meeting>"))
+        << family(
+               QStringLiteral("kavora-signaling"),
+               QStringLiteral("<connected-to-meeting active-display-allow='true' audio-allow='false' "
+                              "camera-allow='true' file-share-allow='false' active-camera='true' "
+                              "realtime-stats-enabled='true' whiteboard-allow='true' login-as-teacher-allow='false' "
+                              "moderator-mode='true' max-users='30' vidrel-allow='true' "
+                              "broadcast-to-displays-allow='false' meeting-unique-id='m-77' "
+                              "remote-control-allow='true'><kavora-clients><kavora-client client-jid='bo@xmpp.test/b' "
+                              "uid='bo' name='Bo' width='1280' height='800' device-type='laptop' device-os='Linux' "
+                              "receiver='false' active-display='true' screen-label='s' camera-label='c' "
+                              "audio-label='a' rotate='270' muted-screen='true' muted-mic='false' "
+                              "touchback-control='true' teacher='1' connection-status='2'/></kavora-clients>"
+                              "</connected-to-meeting>"))
         << json(R"({"subject": "connected_to_kavora", "from": "rx", "to": "desk", "source": "rx",
                     "activeCamera": true, "activeDisplayAllow": true, "audioAllow": false, "cameraAllow": true,
                     "fileShareAllow": false, "realTimeMediaStatsEnabled": true, "whiteBoardAllow": true,
@@ -709,9 +721,10 @@ void XMPPMessengerTest::knownClientsFollowTheReceiverOnly()
                        "<kavora-client client-jid='evil@xmpp.test/x' uid='victim'/>"
                        "<kavora-client client-jid='ok@xmpp.test/y' uid='friend'/></kavora-clients>"
                        "</connected-to-meeting>"));
-    const QString connect = family(QStringLiteral("kavora-signaling"),
-                                   QStringLiteral("<connect-to-meeting client-jid='evil@xmpp.test/x' name='Eve' device-type='desktop' "
-                                                  "device-os='Linux' meeting-id='1' width='1' height='1'/>"));
+    const QString connect
+        = family(QStringLiteral("kavora-signaling"),
+                 QStringLiteral("<connect-to-meeting client-jid='evil@xmpp.test/x' name='Eve' device-type='desktop' "
+                                "device-os='Linux' meeting-id='1' width='1' height='1'/>"));
     const QString reboot = family(QStringLiteral("commands"), QStringLiteral("<reboot immediate='true'/>"));
 
     // From another participant: messages pass, the table and the device do not move.
@@ -756,8 +769,9 @@ void XMPPMessengerTest::relaysWiredOncePerSession()
 
     QSignalSpy received(messenger.get(), &XMPPClientMessenger::received);
     messenger->sent.clear();
-    QVERIFY(m_bed.receiver().sendRaw(family(QStringLiteral("kavora-signaling"), QStringLiteral("<hang-up call-id='C'/>")),
-                                     messenger->xmppClient()->jid()));
+    QVERIFY(
+        m_bed.receiver().sendRaw(family(QStringLiteral("kavora-signaling"), QStringLiteral("<hang-up call-id='C'/>")),
+                                 messenger->xmppClient()->jid()));
     QVERIFY(CastwellTest::waitForCount(received, 1));
     QTest::qWait(300);
     QCOMPARE(received.count(), 1);
@@ -782,8 +796,9 @@ void XMPPMessengerTest::sessionUpAfterARefusedLogoutIsWired()
     QCOMPARE(connected.count(), 1);
     QVERIFY(messenger.signalsWired());
     QSignalSpy received(&messenger, &XMPPClientMessenger::received);
-    QVERIFY(m_bed.receiver().sendRaw(family(QStringLiteral("kavora-signaling"), QStringLiteral("<hang-up call-id='C'/>")),
-                                     messenger.xmppClient()->jid()));
+    QVERIFY(
+        m_bed.receiver().sendRaw(family(QStringLiteral("kavora-signaling"), QStringLiteral("<hang-up call-id='C'/>")),
+                                 messenger.xmppClient()->jid()));
     QVERIFY(CastwellTest::waitForCount(received, 1));
     QTest::qWait(200);
     QCOMPARE(received.count(), 1);
