@@ -141,6 +141,8 @@ private:
     bool targetKnown(const char *method, const QJsonObject &message) const;
     QString ownJid() const;
     bool isFromReceiver(const QXmppStanza &stanza) const;
+    template <typename Iq, typename Fill>
+    bool signalingAction(const char *method, const QJsonValue &value, const QString &source, Fill fill);
     template <typename Iq>
     bool routeSignaling(Iq &iq, const QJsonObject &message, const QString &source);
     template <typename Iq>

@@ -178,95 +178,256 @@ const QString kFrom = QStringLiteral("from");
 const QString kTo = QStringLiteral("to");
 } // namespace
 
-// One action of the signalling family whose IQ takes only the common
-// addressing and the payload that fill() sets.
-#define CASTWELL_SIGNALING_ACTION(method, IqClass, sourceKey, fill)            \
-    bool XMPPMessenger::method(const QJsonValue &value)                         \
-    {                                                                           \
-        const QJsonObject message = value.toObject();                           \
-        if (!targetKnown(Q_FUNC_INFO, message))                                 \
-            return false;                                                       \
-        xmpp::iq::IqClass iq;                                                   \
-        fill;                                                                   \
-        return routeSignaling(iq, message, sourceKey);                          \
-    }
+// The common order of a signalling action: the target check, the IQ with
+// the common addressing, the payload that fill() sets, the routing.
+template <typename Iq, typename Fill>
+bool XMPPMessenger::signalingAction(const char *method, const QJsonValue &value, const QString &source, Fill fill)
+{
+    const QJsonObject message = value.toObject();
+    if (!targetKnown(method, message))
+        return false;
+    Iq iq;
+    fill(iq, message);
+    return routeSignaling(iq, message, source);
+}
 
-CASTWELL_SIGNALING_ACTION(callUp, CallUpIq, kSource, iq.setCallId(text(message, "callId")))
-CASTWELL_SIGNALING_ACTION(hangUp, HangUpIq, kSource, iq.setCallId(text(message, "callId")))
-CASTWELL_SIGNALING_ACTION(acceptCall, AcceptCallIq, kSource, iq.setCallId(text(message, "callId")))
-CASTWELL_SIGNALING_ACTION(trackUuid, TrackUuidIq, kSource, {
-    iq.setCallId(text(message, "callId"));
-    iq.setTrackId(text(message, "trackId"));
-    iq.setUuid(text(message, "uuid"));
-    iq.setMediaStreamId(text(message, "mediaStreamId"));
-})
-CASTWELL_SIGNALING_ACTION(sendFile, SendFileIq, kSource, {
-    iq.setCallId(text(message, "callId"));
-    iq.setFileId(text(message, "fileId"));
-})
-CASTWELL_SIGNALING_ACTION(acceptFile, AcceptFileIq, kSource, {
-    iq.setCallId(text(message, "callId"));
-    iq.setFileId(text(message, "fileId"));
-})
-CASTWELL_SIGNALING_ACTION(rejectFile, RejectFileIq, kSource, {
-    iq.setCallId(text(message, "callId"));
-    iq.setFileId(text(message, "fileId"));
-})
-CASTWELL_SIGNALING_ACTION(cancelSendFile, CancelSendFileIq, kSource, {
-    iq.setCallId(text(message, "callId"));
-    iq.setFileId(text(message, "fileId"));
-})
-CASTWELL_SIGNALING_ACTION(cancelReceiveFile, CancelReceiveFileIq, kSource, {
-    iq.setCallId(text(message, "callId"));
-    iq.setFileId(text(message, "fileId"));
-})
-CASTWELL_SIGNALING_ACTION(disconnectFromMeeting, DisconnectFromMeetingIq, kSource, {})
-CASTWELL_SIGNALING_ACTION(shareFileCancel, ShareFileCancelIq, kSource, {})
-CASTWELL_SIGNALING_ACTION(showActiveDisplay, ShowActiveDisplayIq, kSource, iq.setValue(flag(message, "view")))
-CASTWELL_SIGNALING_ACTION(cameraActivated, CameraActivatedIq, kSource, iq.setValue(flag(body(message), "onoff")))
-CASTWELL_SIGNALING_ACTION(mediaStreamLabel, MediaStreamLabelIq, kSource, {
-    iq.setStream(text(message, "stream"));
-    iq.setLabel(text(message, "id"));
-})
-CASTWELL_SIGNALING_ACTION(setScreenSize, SetScreenSizeIq, kSource, {
-    iq.setWidth(size(message, "width"));
-    iq.setHeight(size(message, "height"));
-})
-CASTWELL_SIGNALING_ACTION(setTeacher, SetTeacherIq, kFrom, {
-    iq.setTarget(text(message, "target"));
-    iq.setTeacher(integer(message, "teacher"));
-})
-CASTWELL_SIGNALING_ACTION(setConnectionStatus, SetConnectionStatusIq, kFrom, {
-    iq.setTarget(text(message, "target"));
-    iq.setConnectionStatus(integer(message, "connection-status"));
-})
-CASTWELL_SIGNALING_ACTION(beginRemoteControl, BeginRemoteControlIq, kFrom, {})
-CASTWELL_SIGNALING_ACTION(endRemoteControl, EndRemoteControlIq, kFrom, {})
-CASTWELL_SIGNALING_ACTION(clearDrawings, ClearDrawingsIq, kFrom, iq.setTarget(text(body(message), "target")))
-CASTWELL_SIGNALING_ACTION(muteScreen, MuteScreenIq, kFrom, iq.setValue(flag(body(message), "mute")))
-CASTWELL_SIGNALING_ACTION(muteMic, MuteMicIq, kFrom, iq.setValue(flag(body(message), "mute")))
-CASTWELL_SIGNALING_ACTION(activeDisplayCameraStatus, ActiveDisplayCameraStatusIq, kFrom,
-                          iq.setValue(flag(body(message), "onoff")))
-CASTWELL_SIGNALING_ACTION(shareFile, ShareFileIq, kFrom, iq.setFilename(text(body(message), "filename")))
-CASTWELL_SIGNALING_ACTION(shareFileDownloaded, ShareFileDownloadedIq, kFrom,
-                          iq.setFilename(text(body(message), "filename")))
-CASTWELL_SIGNALING_ACTION(shareFileResponse, ShareFileResponseIq, kFrom, {
-    iq.setFilename(text(body(message), "filename"));
-    iq.setAccepted(text(message, "subject") == QLatin1String("request_File"));
-})
-CASTWELL_SIGNALING_ACTION(enableFileSharing, EnableFileSharingIq, kFrom,
-                          iq.setValue(text(message, "subject") == QLatin1String("enable-file-sharing")))
-CASTWELL_SIGNALING_ACTION(airplayRotate, AirplayRotateIq, kFrom, iq.setAngle(integer(body(message), "angle")))
-CASTWELL_SIGNALING_ACTION(presentationMode, PresentationModeIq, kFrom, iq.setValue(flag(body(message), "success")))
-CASTWELL_SIGNALING_ACTION(connectionRefused, ConnectionRefusedIq, kTo, iq.setReason(integer(body(message), "reason")))
-CASTWELL_SIGNALING_ACTION(becomeActiveDisplay, BecomeActiveDisplayIq, kFrom, {
-    // A change that deactivates names no target.
-    const bool change = text(message, "subject") == QLatin1String("active-display-change");
-    if (!change || flag(message, "activate"))
+bool XMPPMessenger::callUp(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::CallUpIq>(Q_FUNC_INFO, value, kSource, [](auto &iq, const QJsonObject &message) {
+        iq.setCallId(text(message, "callId"));
+    });
+}
+
+bool XMPPMessenger::hangUp(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::HangUpIq>(Q_FUNC_INFO, value, kSource, [](auto &iq, const QJsonObject &message) {
+        iq.setCallId(text(message, "callId"));
+    });
+}
+
+bool XMPPMessenger::acceptCall(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::AcceptCallIq>(
+        Q_FUNC_INFO, value, kSource,
+        [](auto &iq, const QJsonObject &message) { iq.setCallId(text(message, "callId")); });
+}
+
+bool XMPPMessenger::trackUuid(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::TrackUuidIq>(Q_FUNC_INFO, value, kSource,
+                                                  [](auto &iq, const QJsonObject &message) {
+                                                      iq.setCallId(text(message, "callId"));
+                                                      iq.setTrackId(text(message, "trackId"));
+                                                      iq.setUuid(text(message, "uuid"));
+                                                      iq.setMediaStreamId(text(message, "mediaStreamId"));
+                                                  });
+}
+
+bool XMPPMessenger::sendFile(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::SendFileIq>(Q_FUNC_INFO, value, kSource, [](auto &iq, const QJsonObject &message) {
+        iq.setCallId(text(message, "callId"));
+        iq.setFileId(text(message, "fileId"));
+    });
+}
+
+bool XMPPMessenger::acceptFile(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::AcceptFileIq>(Q_FUNC_INFO, value, kSource,
+                                                   [](auto &iq, const QJsonObject &message) {
+                                                       iq.setCallId(text(message, "callId"));
+                                                       iq.setFileId(text(message, "fileId"));
+                                                   });
+}
+
+bool XMPPMessenger::rejectFile(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::RejectFileIq>(Q_FUNC_INFO, value, kSource,
+                                                   [](auto &iq, const QJsonObject &message) {
+                                                       iq.setCallId(text(message, "callId"));
+                                                       iq.setFileId(text(message, "fileId"));
+                                                   });
+}
+
+bool XMPPMessenger::cancelSendFile(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::CancelSendFileIq>(Q_FUNC_INFO, value, kSource,
+                                                       [](auto &iq, const QJsonObject &message) {
+                                                           iq.setCallId(text(message, "callId"));
+                                                           iq.setFileId(text(message, "fileId"));
+                                                       });
+}
+
+bool XMPPMessenger::cancelReceiveFile(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::CancelReceiveFileIq>(Q_FUNC_INFO, value, kSource,
+                                                          [](auto &iq, const QJsonObject &message) {
+                                                              iq.setCallId(text(message, "callId"));
+                                                              iq.setFileId(text(message, "fileId"));
+                                                          });
+}
+
+bool XMPPMessenger::disconnectFromMeeting(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::DisconnectFromMeetingIq>(Q_FUNC_INFO, value, kSource,
+                                                              [](auto &, const QJsonObject &) {});
+}
+
+bool XMPPMessenger::shareFileCancel(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::ShareFileCancelIq>(Q_FUNC_INFO, value, kSource,
+                                                        [](auto &, const QJsonObject &) {});
+}
+
+bool XMPPMessenger::showActiveDisplay(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::ShowActiveDisplayIq>(
+        Q_FUNC_INFO, value, kSource, [](auto &iq, const QJsonObject &message) { iq.setValue(flag(message, "view")); });
+}
+
+bool XMPPMessenger::cameraActivated(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::CameraActivatedIq>(
+        Q_FUNC_INFO, value, kSource,
+        [](auto &iq, const QJsonObject &message) { iq.setValue(flag(body(message), "onoff")); });
+}
+
+bool XMPPMessenger::mediaStreamLabel(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::MediaStreamLabelIq>(Q_FUNC_INFO, value, kSource,
+                                                         [](auto &iq, const QJsonObject &message) {
+                                                             iq.setStream(text(message, "stream"));
+                                                             iq.setLabel(text(message, "id"));
+                                                         });
+}
+
+bool XMPPMessenger::setScreenSize(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::SetScreenSizeIq>(Q_FUNC_INFO, value, kSource,
+                                                      [](auto &iq, const QJsonObject &message) {
+                                                          iq.setWidth(size(message, "width"));
+                                                          iq.setHeight(size(message, "height"));
+                                                      });
+}
+
+bool XMPPMessenger::setTeacher(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::SetTeacherIq>(Q_FUNC_INFO, value, kFrom, [](auto &iq, const QJsonObject &message) {
         iq.setTarget(text(message, "target"));
-})
+        iq.setTeacher(integer(message, "teacher"));
+    });
+}
 
-#undef CASTWELL_SIGNALING_ACTION
+bool XMPPMessenger::setConnectionStatus(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::SetConnectionStatusIq>(
+        Q_FUNC_INFO, value, kFrom, [](auto &iq, const QJsonObject &message) {
+            iq.setTarget(text(message, "target"));
+            iq.setConnectionStatus(integer(message, "connection-status"));
+        });
+}
+
+bool XMPPMessenger::beginRemoteControl(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::BeginRemoteControlIq>(Q_FUNC_INFO, value, kFrom,
+                                                           [](auto &, const QJsonObject &) {});
+}
+
+bool XMPPMessenger::endRemoteControl(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::EndRemoteControlIq>(Q_FUNC_INFO, value, kFrom, [](auto &, const QJsonObject &) {});
+}
+
+bool XMPPMessenger::clearDrawings(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::ClearDrawingsIq>(
+        Q_FUNC_INFO, value, kFrom,
+        [](auto &iq, const QJsonObject &message) { iq.setTarget(text(body(message), "target")); });
+}
+
+bool XMPPMessenger::muteScreen(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::MuteScreenIq>(Q_FUNC_INFO, value, kFrom, [](auto &iq, const QJsonObject &message) {
+        iq.setValue(flag(body(message), "mute"));
+    });
+}
+
+bool XMPPMessenger::muteMic(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::MuteMicIq>(Q_FUNC_INFO, value, kFrom, [](auto &iq, const QJsonObject &message) {
+        iq.setValue(flag(body(message), "mute"));
+    });
+}
+
+bool XMPPMessenger::activeDisplayCameraStatus(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::ActiveDisplayCameraStatusIq>(
+        Q_FUNC_INFO, value, kFrom,
+        [](auto &iq, const QJsonObject &message) { iq.setValue(flag(body(message), "onoff")); });
+}
+
+bool XMPPMessenger::shareFile(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::ShareFileIq>(Q_FUNC_INFO, value, kFrom, [](auto &iq, const QJsonObject &message) {
+        iq.setFilename(text(body(message), "filename"));
+    });
+}
+
+bool XMPPMessenger::shareFileDownloaded(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::ShareFileDownloadedIq>(
+        Q_FUNC_INFO, value, kFrom,
+        [](auto &iq, const QJsonObject &message) { iq.setFilename(text(body(message), "filename")); });
+}
+
+bool XMPPMessenger::shareFileResponse(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::ShareFileResponseIq>(
+        Q_FUNC_INFO, value, kFrom, [](auto &iq, const QJsonObject &message) {
+            iq.setFilename(text(body(message), "filename"));
+            iq.setAccepted(text(message, "subject") == QLatin1String("request_File"));
+        });
+}
+
+bool XMPPMessenger::enableFileSharing(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::EnableFileSharingIq>(
+        Q_FUNC_INFO, value, kFrom, [](auto &iq, const QJsonObject &message) {
+            iq.setValue(text(message, "subject") == QLatin1String("enable-file-sharing"));
+        });
+}
+
+bool XMPPMessenger::airplayRotate(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::AirplayRotateIq>(
+        Q_FUNC_INFO, value, kFrom,
+        [](auto &iq, const QJsonObject &message) { iq.setAngle(integer(body(message), "angle")); });
+}
+
+bool XMPPMessenger::presentationMode(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::PresentationModeIq>(
+        Q_FUNC_INFO, value, kFrom,
+        [](auto &iq, const QJsonObject &message) { iq.setValue(flag(body(message), "success")); });
+}
+
+bool XMPPMessenger::connectionRefused(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::ConnectionRefusedIq>(
+        Q_FUNC_INFO, value, kTo,
+        [](auto &iq, const QJsonObject &message) { iq.setReason(integer(body(message), "reason")); });
+}
+
+bool XMPPMessenger::becomeActiveDisplay(const QJsonValue &value)
+{
+    return signalingAction<xmpp::iq::BecomeActiveDisplayIq>(
+        Q_FUNC_INFO, value, kFrom, [](auto &iq, const QJsonObject &message) {
+            // A change that deactivates names no target.
+            const bool change = text(message, "subject") == QLatin1String("active-display-change");
+            if (!change || flag(message, "activate"))
+                iq.setTarget(text(message, "target"));
+        });
+}
 
 bool XMPPMessenger::presentation(const QJsonValue &value)
 {
