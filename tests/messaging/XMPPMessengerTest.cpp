@@ -122,6 +122,7 @@ private Q_SLOTS:
     void outgoing();
     void everySubject_data();
     void everySubject();
+    void joinLobbyIsAServiceRequest();
     void incoming_data();
     void incoming();
     void knownClientsFollowTheReceiverOnly();
@@ -508,6 +509,23 @@ void XMPPMessengerTest::everySubject()
     QDomDocument document;
     QVERIFY(document.setContent(xml, true));
     QCOMPARE(document.documentElement().firstChildElement().firstChildElement().tagName(), element);
+}
+
+// "join-lobby" becomes the XMPP client's request to the meetings service.
+void XMPPMessengerTest::joinLobbyIsAServiceRequest()
+{
+    m_messenger->sent.clear();
+    QSignalSpy requested(&m_bed.component(), &CastwellTest::MeetingsComponent::requestReceived);
+    QVERIFY(m_messenger->send(
+        json(R"({"subject": "join-lobby", "to": "nobody", "meetingId": "123456", "branding": "edu", "name": "Ann"})")));
+    QVERIFY(CastwellTest::waitForCount(requested, 1));
+    QVERIFY(m_messenger->sent.isEmpty());
+    const CastwellTest::MeetingsComponent::Request request = m_bed.component().requests().last();
+    QCOMPARE(request.element, QStringLiteral("join-lobby"));
+    QCOMPARE(request.from, m_messenger->xmppClient()->jid());
+    QCOMPARE(request.own.attribute(QStringLiteral("meeting-id")), QStringLiteral("123456"));
+    QCOMPARE(request.own.attribute(QStringLiteral("branding")), QStringLiteral("edu"));
+    QCOMPARE(request.own.firstChildElement(QStringLiteral("name")).text(), QStringLiteral("Ann"));
 }
 
 void XMPPMessengerTest::incoming_data()
