@@ -84,6 +84,8 @@ private Q_SLOTS:
     void advertisedReceiverWins();
     void meetingNotOngoing();
     void meetingStanzasOverXmpp();
+    void failuresReachTheMeetingLayer_data();
+    void failuresReachTheMeetingLayer();
 
 private:
     // A messenger that asks for the receiver as soon as XMPP is up, like the
@@ -272,6 +274,40 @@ void LocalClientMessengerXmppTest::meetingStanzasOverXmpp()
     QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, 5000);
     QCOMPARE(received[1].value(QStringLiteral("subject")).toString(), QStringLiteral("accept-call"));
     QCOMPARE(received[1].value(QStringLiteral("callId")).toString(), QStringLiteral("call-7"));
+    messenger.logout();
+}
+
+void LocalClientMessengerXmppTest::failuresReachTheMeetingLayer_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("serviceFails");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("wrong password") << QStringLiteral("not-the-password") << false << QByteArray(SIGNAL(loginFail()));
+    QTest::newRow("receiver look-up answered with an error")
+        << QString::fromLatin1(XmppTestBed::ClientPassword) << true << QByteArray(SIGNAL(requestReceiverJIDError()));
+}
+
+void LocalClientMessengerXmppTest::failuresReachTheMeetingLayer()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, serviceFails);
+    QFETCH(QByteArray, signal);
+    m_bed.component().setScript([=](const MeetingsComponent::Request &) {
+        return serviceFails ? QStringList{QStringLiteral(
+                   "<iq type='error' id='%id' from='%from' to='%to'><error type='cancel'>"
+                   "<item-not-found xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>")}
+                            : QStringList{};
+    });
+    LocalClientMessenger messenger;
+    QList<Outcome> outcomes;
+    followMeetingLayer(messenger, outcomes);
+    QSignalSpy expected(&messenger, signal.constData());
+    QJsonObject params = loginObject(m_bed.server().clientPort());
+    params[QStringLiteral("xmppPassword")] = password;
+    messenger.setMeetingId(kMeetingId);
+    QVERIFY(messenger.initialize(params));
+    QVERIFY(CastwellTest::waitForCount(expected, 1, 10000));
+    QVERIFY(outcomes.isEmpty());
     messenger.logout();
 }
 
