@@ -39,8 +39,9 @@ endfunction()
 # tests/sanitizers/ (findings inside libraries we do not own, each with its
 # reason). Leaks are looked for in every test but GUI ones, whose X and GL
 # libraries keep allocations for the life of the process. ASAN: more
-# AddressSanitizer options for this test. castwell_add_test calls it; tests
-# added with add_test call it themselves.
+# AddressSanitizer options for this test (a later call replaces what an
+# earlier one set). castwell_add_test calls it; tests added with add_test call
+# it themselves.
 function(castwell_sanitizer_options test)
     if(NOT CASTWELL_SANITIZE)
         return()
@@ -59,5 +60,8 @@ function(castwell_sanitizer_options test)
         "ASAN_OPTIONS=${asan}"
         "LSAN_OPTIONS=suppressions=${lists}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${lists}/ubsan.supp"
-        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${lists}/tsan.supp")
+        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${lists}/tsan.supp")
+    if(CASTWELL_SANITIZE MATCHES "thread")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=$<TARGET_FILE:castwell_tsan_qt_locks>")
+    endif()
 endfunction()
