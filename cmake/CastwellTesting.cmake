@@ -38,7 +38,10 @@ endfunction()
 # a report ends the test with a failure, with the suppression lists of
 # tests/sanitizers/ (findings inside libraries we do not own, each with its
 # reason). Leaks are looked for in every test but GUI ones, whose X and GL
-# libraries keep allocations for the life of the process. ASAN: more
+# libraries keep allocations for the life of the process. ThreadSanitizer
+# leaves out accesses made inside libraries that are not instrumented (Qt,
+# the system's libraries) and gets Qt's locks shown to it by the preloaded
+# castwell_tsan_qt_locks (tests/sanitizers/QtLockAnnotations.cpp). ASAN: more
 # AddressSanitizer options for this test (a later call replaces what an
 # earlier one set). castwell_add_test calls it; tests added with add_test call
 # it themselves.
