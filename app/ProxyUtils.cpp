@@ -46,7 +46,7 @@ ProxyUtils::ProxyUtils(const QString &testUrl, QObject *parent)
     restoreProxySettings();
     storeAppliedConfiguration();
 
-    m_proxy = new cwoxy::Proxy(testUrl);
+    m_proxy = new cwoxy::Proxy(testUrl, this);
     for (auto changed : {&ProxyUtils::proxyTypeChanged, &ProxyUtils::proxyIpChanged, &ProxyUtils::proxyPortChanged,
                          &ProxyUtils::proxyUserChanged, &ProxyUtils::proxyPasswordChanged,
                          &ProxyUtils::proxyPacChanged})

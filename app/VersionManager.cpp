@@ -108,20 +108,26 @@ void VersionManager::installApp(const QString &file)
         qWarning() << Q_FUNC_INFO << "[Version Manager] Refusing to start an installer that was not verified:" << file;
         return;
     }
+    // No parent: the installer may outlive this object (it replaces the
+    // program). The process object goes once the installer has ended or could
+    // not be started; a failed start reports no finished.
     auto *process = new QProcess;
     const QString installerPath = m_installerPath;
-    connect(process, &QProcess::errorOccurred, process, [](QProcess::ProcessError error) {
+    connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         qWarning() << Q_FUNC_INFO << "[Version Manager] An error has ocurred starting updater. Error code: "
                    << enumeratorName(error);
+        if (error == QProcess::FailedToStart)
+            process->deleteLater();
     });
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
-            [installerPath](int exitCode, QProcess::ExitStatus status) {
+            [process, installerPath](int exitCode, QProcess::ExitStatus status) {
                 qWarning() << Q_FUNC_INFO << "[Version Manager] Updater process has finished. Code: " << exitCode
                            << ". Status: " << enumeratorName(status);
                 if (status == QProcess::NormalExit) {
                     QFile::remove(installerPath);
                     QDir().rmdir(QFileInfo(installerPath).path());
                 }
+                process->deleteLater();
             });
     qWarning() << Q_FUNC_INFO << "[Version Manager] Starting updater at: " << file;
     // The installer itself, not a shell: the path is never parsed as a command line.

@@ -1,9 +1,10 @@
-# Runs one libFuzzer binary for SECONDS over a scratch corpus seeded from SEEDS.
+# Runs one libFuzzer binary for SECONDS over a scratch corpus seeded from SEEDS,
+# failing when it holds more than RSS_LIMIT_MB of memory.
 # New inputs and crash artifacts go to SCRATCH, never into the source tree.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}/corpus")
 execute_process(
-    COMMAND "${FUZZER}" -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
+    COMMAND "${FUZZER}" -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=${RSS_LIMIT_MB}
         -artifact_prefix=${SCRATCH}/ "${SCRATCH}/corpus" "${SEEDS}"
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -3,6 +3,7 @@
 #include "AppConfigurationManager.h"
 #include "BonjourServiceManager.h"
 #include "MeetingIDFactory.h"
+#include "MessageFrame.h"
 #include "ProtocolKeywords.h"
 
 #include <QHostAddress>
@@ -19,17 +20,6 @@ namespace orvel {
 namespace {
 
 constexpr int LocalMeetingIdLength = 10;
-
-QByteArray framePayload(const QJsonValue &message)
-{
-    if (message.isObject())
-        return QJsonDocument(message.toObject()).toJson(QJsonDocument::Compact);
-    if (message.isArray())
-        return QJsonDocument(message.toArray()).toJson(QJsonDocument::Compact);
-    if (message.isString())
-        return message.toString().toUtf8();
-    return {};
-}
 
 QString urlHost(const QString &host)
 {
@@ -113,7 +103,7 @@ bool LocalClientMessenger::send(const QJsonValue &message)
     if (m_connectionType != WebSocketConnection && m_xmppMessenger)
         accepted = m_xmppMessenger->send(message);
     if (m_connectionType != XmppConnection && m_webSocket)
-        accepted = m_webSocket->sendBinaryMessage(framePayload(message)) > 0 || accepted;
+        accepted = m_webSocket->sendBinaryMessage(MessageFrame::payload(message)) > 0 || accepted;
     return accepted;
 }
 
@@ -492,14 +482,13 @@ void LocalClientMessenger::onBinaryMessageReceived(const QByteArray &message)
 {
     if (!isCurrentAttempt())
         return;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(message, &error);
-    if (!document.isObject()) {
-        qWarning() << "Dropped a binary frame that is no JSON object:" << message.size() << "bytes,"
-                   << error.errorString();
+    QJsonObject object;
+    QString error;
+    if (!MessageFrame::read(message, &object, &error)) {
+        qWarning() << "Dropped a binary frame that is no JSON object:" << message.size() << "bytes," << error;
         return;
     }
-    Q_EMIT received(document.object());
+    Q_EMIT received(object);
 }
 
 void LocalClientMessenger::onTextMessageReceived(const QString &message)

@@ -189,17 +189,22 @@ void BonjourServiceManager::onBonjourRecordResolved(const BonjourRecord &record,
     qDebug() << "Resolved" << record.serviceName << ":" << hostname << "," << port;
     if (m_resolveTimer && m_resolveTimer->isActive())
         m_resolveTimer->stop();
+    const QString address = serviceAddress(record, hostname);
+    qDebug() << "Service ip:" << record.txtRecords.value(txtAddressKey).trimmed();
+    Q_EMIT resolvedService(record.serviceName, address, port);
+}
+
+QString BonjourServiceManager::serviceAddress(const BonjourRecord &record, const QString &hostname)
+{
     // The TXT address comes from the network: only an address literal is used.
     const QString txtAddress = record.txtRecords.value(txtAddressKey).trimmed();
-    QString address = hostname;
-    if (!txtAddress.isEmpty()) {
-        if (!QHostAddress(txtAddress).isNull())
-            address = txtAddress;
-        else
-            qWarning() << "[Bonjour] Ignoring a TXT address that is no IP address";
+    if (txtAddress.isEmpty())
+        return hostname;
+    if (QHostAddress(txtAddress).isNull()) {
+        qWarning() << "[Bonjour] Ignoring a TXT address that is no IP address";
+        return hostname;
     }
-    qDebug() << "Service ip:" << txtAddress;
-    Q_EMIT resolvedService(record.serviceName, address, port);
+    return txtAddress;
 }
 
 void BonjourServiceManager::onErrorWithRecord(const BonjourRecord &record, DNSServiceErrorType error)

@@ -36,6 +36,9 @@ public:
     QStringList knownServices() const;
 
     static QString errorName(int error);
+    // Where a resolved service is reached: the address literal of its "ip"
+    // TXT entry when it has one, else the host name the resolution gave.
+    static QString serviceAddress(const qtbonjour::BonjourRecord &record, const QString &hostname);
 
 Q_SIGNALS:
     void errorResolvingService(const QString &service);

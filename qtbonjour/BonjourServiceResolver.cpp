@@ -122,24 +122,30 @@ void BonjourServiceResolver::resolveReply(_DNSServiceRef_t *reference, unsigned,
         return;
     }
     context->port = ntohs(port);
-    if (txtLength != 0) {
-        char key[keyBufferSize];
-        const uint16_t count = library.txtCount(txtLength, txtRecord);
-        for (uint16_t index = 0; index < count; ++index) {
-            uint8_t valueLength = 0;
-            const void *value = nullptr;
-            const DNSServiceErrorType result =
-                library.txtItemAt(txtLength, txtRecord, index, keyBufferSize, key, &valueLength, &value);
-            if (result != kDNSServiceErr_NoError) {
-                Q_EMIT resolver->error(context->record, dnssd::NoError);
-                return;
-            }
-            context->record.txtRecords.insert(
-                QString::fromUtf8(key),
-                QString::fromUtf8(static_cast<const char *>(value), value ? int(valueLength) : 0));
-        }
+    if (!readTxtEntries(txtLength, txtRecord, &context->record.txtRecords)) {
+        Q_EMIT resolver->error(context->record, dnssd::NoError);
+        return;
     }
     Q_EMIT resolver->bonjourRecordResolved(context->record, QString::fromUtf8(hostTarget), context->port);
+}
+
+bool BonjourServiceResolver::readTxtEntries(uint16_t length, const unsigned char *data,
+                                            QMap<QString, QString> *entries)
+{
+    if (length == 0)
+        return true;
+    DnsSdLibrary &library = DnsSdLibrary::instance();
+    char key[keyBufferSize];
+    const uint16_t count = library.txtCount(length, data);
+    for (uint16_t index = 0; index < count; ++index) {
+        uint8_t valueLength = 0;
+        const void *value = nullptr;
+        if (library.txtItemAt(length, data, index, keyBufferSize, key, &valueLength, &value) != kDNSServiceErr_NoError)
+            return false;
+        entries->insert(QString::fromUtf8(key),
+                        QString::fromUtf8(static_cast<const char *>(value), value ? int(valueLength) : 0));
+    }
+    return true;
 }
 
 } // namespace qtbonjour

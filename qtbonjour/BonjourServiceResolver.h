@@ -29,6 +29,11 @@ public:
     void cancel(const qtbonjour::BonjourRecord &record);
     int pendingCount() const;
 
+    // Reads the entries of a TXT record received from the network with the
+    // system's library into `entries` (added to what is there). False when the
+    // library refuses an entry; the entries before it are kept.
+    static bool readTxtEntries(uint16_t length, const unsigned char *data, QMap<QString, QString> *entries);
+
 Q_SIGNALS:
     void bonjourRecordResolved(const qtbonjour::BonjourRecord &record, const QString &hostname, int port);
     void error(const qtbonjour::BonjourRecord &record, qtbonjour::DNSServiceErrorType error);

@@ -38,8 +38,13 @@ struct HeaderListDeleter
 
 HttpPoster::HttpPoster()
 {
-    // curl_global_init must run once before any handle exists; it is never
-    // undone because an emitter may still be posting during static destruction.
+    initialiseLibraries();
+}
+
+void HttpPoster::initialiseLibraries()
+{
+    // curl_global_init must run once before any handle exists. It is never
+    // undone by us; OpenSSL undoes its part in its own exit handler.
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }

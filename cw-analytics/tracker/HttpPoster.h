@@ -26,8 +26,15 @@ class HttpPoster
 public:
     HttpPoster();
 
+    // Initialises libcurl and through it OpenSSL, once per process. Both
+    // register exit handlers that free what a request in flight uses: an
+    // object that stops the sending threads must be built after this call, so
+    // that its exit-time destruction runs before those handlers.
+    static void initialiseLibraries();
+
     // Blocks until the collector answers, the time-outs run out or `abort`
-    // becomes true (checked about once a second).
+    // becomes true (checked about once a second, also during the connection
+    // and TLS handshake).
     PostResult post(const std::string &url, const std::string &body, const std::atomic<bool> &abort) const;
 
     static PostResult::Outcome classify(long status);

@@ -1,6 +1,7 @@
 #include "tracker/TrackerRegistry.h"
 
 #include "tracker/Emitter.h"
+#include "tracker/HttpPoster.h"
 #include "tracker/Tracker.h"
 
 #include <stdexcept>
@@ -11,6 +12,14 @@ TrackerRegistry &TrackerRegistry::instance()
 {
     static TrackerRegistry registry;
     return registry;
+}
+
+TrackerRegistry::TrackerRegistry()
+{
+    // Exit handlers and static destructors run in the reverse order of their
+    // registration: with the libraries' handlers registered first, this
+    // object's destructor, which stops the sending threads, runs before them.
+    HttpPoster::initialiseLibraries();
 }
 
 TrackerRegistry::~TrackerRegistry()

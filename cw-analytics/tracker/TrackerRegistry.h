@@ -10,7 +10,10 @@ namespace snowplow {
 class Tracker;
 
 // The process-wide trackers by namespace; the first one becomes the default.
-// Destroyed at process exit, which stops each tracker's emitter thread.
+// Destroyed at process exit, which stops each tracker's emitter thread (an
+// in-flight request is aborted within about a second; its events stay
+// stored). It is destroyed before the exit handlers of libcurl and OpenSSL
+// run, so no thread is inside a request when they free its state.
 // Thread-safe.
 class TrackerRegistry
 {
@@ -25,7 +28,7 @@ public:
     std::shared_ptr<Tracker> defaultTracker() const;
 
 private:
-    TrackerRegistry() = default;
+    TrackerRegistry();
     ~TrackerRegistry();
 
     mutable std::mutex m_mutex;

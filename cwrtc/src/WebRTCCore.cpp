@@ -137,7 +137,7 @@ void WebRTCCore::initAudioDeviceModule()
         m_workerThread.get(),
         [taskQueueFactory] {
             return rtc::scoped_refptr<webrtc::AudioDeviceModule>(CustomAudioDeviceModuleImpl::CreateDevice(
-                static_cast<webrtc::AudioDeviceModule::AudioLayer>(-1), false, taskQueueFactory));
+                CustomAudioDeviceModuleImpl::kPlatformLayer, false, taskQueueFactory));
         },
         kWebRtcWaitMs, rtc::scoped_refptr<webrtc::AudioDeviceModule>());
     if (!m_audioDeviceModule)

@@ -231,7 +231,7 @@ void ConfigurationStoreTest::failedReadLeavesFileUntouched_data()
     QTest::newRow("wrong key") << enciphered(valid, QStringLiteral("some other key text"));
     QTest::newRow("not enciphered") << valid.toUtf8();
     QTest::newRow("cut in the ciphertext") << enciphered(valid, keyText()).left(60);
-    QTest::newRow("garbage") << QByteArray("\x01\x02 not a configuration \xff", 26);
+    QTest::newRow("garbage") << QByteArray("\x01\x02 not a configuration \xff");
 }
 
 void ConfigurationStoreTest::failedReadLeavesFileUntouched()

@@ -16,13 +16,15 @@ volatile int *nowhere = nullptr;
 volatile int zero = 0;
 // Both operands are read at run time, so the division is a real idiv.
 
-[[noreturn]] void writeThroughNull()
+// The crashes are the point: a build with the undefined-behaviour checker
+// must let them happen instead of reporting them.
+[[noreturn]] __attribute__((no_sanitize("undefined"))) void writeThroughNull()
 {
     *nowhere = 1;
     std::abort();
 }
 
-__attribute__((noinline)) int divideByZero()
+__attribute__((noinline, no_sanitize("undefined"))) int divideByZero()
 {
     volatile int numerator = 7;
     const int denominator = zero;

@@ -18,7 +18,10 @@
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -108,8 +111,9 @@ bool waitForLine(QProcess *process, const QByteArray &line, int timeoutMs = 2000
     return true;
 }
 
-// --child <db> <url> <count> <prefix> <exit|hang>: init, track `count`
-// action events, then exit normally or wait to be killed.
+// --child <db> <url> <count> <prefix> <exit|line|hang>: init, track `count`
+// action events, then exit normally at once or after a line on standard
+// input, or wait to be killed.
 int runChild(const QStringList &args)
 {
     analytics::Analytics analytics;
@@ -120,6 +124,10 @@ int runChild(const QStringList &args)
         analytics.track(event);
     }
     std::cout << "TRACKED" << std::endl;
+    if (args.at(4) == QLatin1String("line")) {
+        std::string line;
+        std::getline(std::cin, line);
+    }
     if (args.at(4) == QLatin1String("hang")) {
         for (;;)
             QThread::sleep(1);
@@ -143,6 +151,7 @@ private Q_SLOTS:
     void serverErrorsAreRetried();
     void eventsSurviveRestartWhileCollectorIsDown();
     void nothingIsLostWhenKilledWhileSending();
+    void exitDuringHandshakeEndsPromptlyAndKeepsEvents();
     void sessionEndsOnlyAfterItsTimeout();
     void trackBeforeInitIsDropped();
     void secondInitWithTheSameNamespaceThrows();
@@ -397,6 +406,31 @@ void AnalyticsTest::nothingIsLostWhenKilledWhileSending()
     QStringList expected = numberedIds(QStringLiteral("killed-"), count);
     expected.sort();
     QCOMPARE(resent, expected);
+}
+
+void AnalyticsTest::exitDuringHandshakeEndsPromptlyAndKeepsEvents()
+{
+    // A collector that takes the connection and never answers the TLS
+    // handshake: the sending thread stays inside it until told to stop.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort());
+    QProcess *child = startChild(url, 2, QStringLiteral("at-exit-"), "line");
+    QVERIFY(waitForLine(child, "TRACKED"));
+    QVERIFY(silent.waitForNewConnection(20000));
+    QTcpSocket *connection = silent.nextPendingConnection();
+    QVERIFY(connection->bytesAvailable() > 0 || connection->waitForReadyRead(10000)); // the client hello
+
+    // The process ends while the handshake is in flight: the sending thread is
+    // stopped before libcurl's and OpenSSL's exit clean-up frees what it uses.
+    QElapsedTimer exiting;
+    exiting.start();
+    child->write("\n");
+    QVERIFY(child->waitForFinished(10000));
+    QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child->exitCode(), 0);
+    QVERIFY2(exiting.elapsed() < 5000, qPrintable(QString::number(exiting.elapsed())));
+    QCOMPARE(storedCount(m_db), 2);
 }
 
 void AnalyticsTest::sessionEndsOnlyAfterItsTimeout()

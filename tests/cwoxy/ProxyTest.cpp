@@ -21,6 +21,10 @@ namespace {
 // A name that never resolves: a request for it can only succeed through a proxy.
 const QString testHost = QStringLiteral("castwell-test.invalid");
 const QString testUrl = QStringLiteral("http://castwell-test.invalid/netcheck");
+// What configureAndWait gives when the proxy did not answer once: values the
+// result type holds (0 to 7) that name no result.
+constexpr Proxy::Result kNoAnswer = Proxy::Result(6);
+constexpr Proxy::Result kSecondAnswer = Proxy::Result(7);
 
 enum class PacSource { None, Download, FilePath, FileUrl };
 
@@ -90,11 +94,11 @@ Proxy::Result ProxyTest::configureAndWait(Proxy &proxy, const Configuration &con
     QSignalSpy spy(&proxy, &Proxy::proxyConfigured);
     proxy.configure(configuration);
     if (!CastwellTest::waitForCount(spy, 1, timeoutMs))
-        return Proxy::Result(-1);
+        return kNoAnswer;
     // One answer per configure, never a second one later.
     QTest::qWait(50);
     if (spy.count() != 1)
-        return Proxy::Result(-2);
+        return kSecondAnswer;
     return spy.at(0).at(0).value<Proxy::Result>();
 }
 
@@ -180,7 +184,9 @@ void ProxyTest::failuresAreReportedWithTheirCode_data()
     QTest::newRow("empty port") << Configuration::HttpProxy << "127.0.0.1" << "" << "" << Proxy::IncompleteParameters;
     QTest::newRow("empty host") << Configuration::Socks5 << "" << "1080" << "" << Proxy::IncompleteParameters;
     QTest::newRow("unknown type") << Configuration::UnknownProxy << "127.0.0.1" << "3128" << "" << Proxy::IncompleteParameters;
-    QTest::newRow("type out of range") << Configuration::ProxyType(9) << "127.0.0.1" << "3128" << "" << Proxy::IncompleteParameters;
+    // A value the type holds (0 to 7) that names no proxy type.
+    QTest::newRow("type without a name") << Configuration::ProxyType(7) << "127.0.0.1" << "3128" << ""
+                                         << Proxy::IncompleteParameters;
     QTest::newRow("empty pac location") << Configuration::ProxyAutoConfiguration << "" << "" << "" << Proxy::InvalidPacFile;
     QTest::newRow("missing pac file") << Configuration::ProxyAutoConfiguration << "" << "" << "%DIR%/missing.pac"
                                       << Proxy::InvalidPacFile;

@@ -17,6 +17,7 @@ using cwrtc::Call;
 using cwrtc::DataChannelFileEvent;
 using cwrtc::DataChannelManager;
 using CastwellTest::FakeDataChannel;
+using CastwellTest::ThreadSignalSpy;
 using CastwellTest::waitForCount;
 
 namespace {
@@ -51,7 +52,7 @@ QString sha1Of(const QByteArray &text)
     return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex());
 }
 
-QList<uint> sentBytesOf(const QSignalSpy &progress)
+QList<uint> sentBytesOf(const QList<QList<QVariant>> &progress)
 {
     QList<uint> sent;
     for (const QList<QVariant> &emission : progress)
@@ -150,8 +151,8 @@ void DataChannelManagerTest::receivedFramesBecomeSignals()
     auto channel = rtc::make_ref_counted<FakeDataChannel>();
     DataChannelManager manager;
     manager.SetDataChannel(channel);
-    QSignalSpy messages(&manager, &DataChannelManager::message);
-    QSignalSpy records(&manager, &DataChannelManager::rawData);
+    ThreadSignalSpy messages(&manager, &DataChannelManager::message);
+    ThreadSignalSpy records(&manager, &DataChannelManager::rawData);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     channel->receive(frame);
@@ -186,7 +187,7 @@ void DataChannelManagerTest::sendingOnAClosedChannelRaisesSendDataError()
     channel->setState(webrtc::DataChannelInterface::kClosed);
     DataChannelManager manager;
     manager.SetDataChannel(channel);
-    QSignalSpy errors(&manager, &DataChannelManager::error);
+    ThreadSignalSpy errors(&manager, &DataChannelManager::error);
     manager.sendRawData("lost");
     QVERIFY(waitForCount(errors, 1, kWaitMs));
     QCOMPARE(manager.lastError(), int(Call::SendDataError));
@@ -259,10 +260,10 @@ void DataChannelManagerTest::fileArrivesByteIdentical()
     const QString path = writeFile(source.path(), name, content);
     const QUuid fileId = QUuid::createUuid();
 
-    QSignalSpy sent(&pair.sender, &DataChannelManager::sendFileProgress);
-    QSignalSpy sendDone(&pair.sender, &DataChannelManager::sendFileCompleted);
-    QSignalSpy received(&pair.receiver, &DataChannelManager::receiveFileProgress);
-    QSignalSpy created(&pair.receiver, &DataChannelManager::fileReceived);
+    ThreadSignalSpy sent(&pair.sender, &DataChannelManager::sendFileProgress);
+    ThreadSignalSpy sendDone(&pair.sender, &DataChannelManager::sendFileCompleted);
+    ThreadSignalSpy received(&pair.receiver, &DataChannelManager::receiveFileProgress);
+    ThreadSignalSpy created(&pair.receiver, &DataChannelManager::fileReceived);
     QList<QString> order;
     connect(&pair.receiver, &DataChannelManager::fileReceived, this, [&] { order.append("fileReceived"); });
     connect(&pair.receiver, &DataChannelManager::receiveFileCompleted, this, [&] { order.append("completed"); });
@@ -289,8 +290,8 @@ void DataChannelManagerTest::fileThatWasNotAcceptedIsNotWritten()
     Pair pair;
     QTemporaryDir source;
     const QString path = writeFile(source.path(), QStringLiteral("pushed.bin"), pattern(100));
-    QSignalSpy sendDone(&pair.sender, &DataChannelManager::sendFileCompleted);
-    QSignalSpy created(&pair.receiver, &DataChannelManager::fileReceived);
+    ThreadSignalSpy sendDone(&pair.sender, &DataChannelManager::sendFileCompleted);
+    ThreadSignalSpy created(&pair.receiver, &DataChannelManager::fileReceived);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropping a chunk of the file .* that was not accepted"));
     pair.sender.sendFile(QUuid::createUuid(), QUrl::fromLocalFile(path));
     QVERIFY(waitForCount(sendDone, 1, kWaitMs));
@@ -305,11 +306,11 @@ void DataChannelManagerTest::cancelBySenderRemovesThePartialFile()
     QTemporaryDir source;
     const QString path = writeFile(source.path(), QStringLiteral("big.bin"), pattern(5 * 16326));
     const QUuid fileId = QUuid::createUuid();
-    QSignalSpy sendCanceled(&pair.sender, &DataChannelManager::sendFileCanceled);
-    QSignalSpy sendDone(&pair.sender, &DataChannelManager::sendFileCompleted);
-    QSignalSpy receiveCanceled(&pair.receiver, &DataChannelManager::receiveFileCanceled);
-    QSignalSpy receiveDone(&pair.receiver, &DataChannelManager::receiveFileCompleted);
-    QSignalSpy chunks(&pair.receiver, &DataChannelManager::receiveFileProgress);
+    ThreadSignalSpy sendCanceled(&pair.sender, &DataChannelManager::sendFileCanceled);
+    ThreadSignalSpy sendDone(&pair.sender, &DataChannelManager::sendFileCompleted);
+    ThreadSignalSpy receiveCanceled(&pair.receiver, &DataChannelManager::receiveFileCanceled);
+    ThreadSignalSpy receiveDone(&pair.receiver, &DataChannelManager::receiveFileCompleted);
+    ThreadSignalSpy chunks(&pair.receiver, &DataChannelManager::receiveFileProgress);
     pair.receiver.acceptReceiving(fileId);
 
     // The first chunk leaves, the rest wait behind a full send buffer.
@@ -337,9 +338,9 @@ void DataChannelManagerTest::cancelByReceiverStopsWriting()
     QTemporaryDir source;
     const QString path = writeFile(source.path(), QStringLiteral("big.bin"), pattern(5 * 16326));
     const QUuid fileId = QUuid::createUuid();
-    QSignalSpy receiveCanceled(&pair.receiver, &DataChannelManager::receiveFileCanceled);
-    QSignalSpy chunks(&pair.receiver, &DataChannelManager::receiveFileProgress);
-    QSignalSpy sendDone(&pair.sender, &DataChannelManager::sendFileCompleted);
+    ThreadSignalSpy receiveCanceled(&pair.receiver, &DataChannelManager::receiveFileCanceled);
+    ThreadSignalSpy chunks(&pair.receiver, &DataChannelManager::receiveFileProgress);
+    ThreadSignalSpy sendDone(&pair.sender, &DataChannelManager::sendFileCompleted);
     pair.receiver.acceptReceiving(fileId);
     pair.senderChannel->holdAfter(1);
     pair.sender.sendFile(fileId, QUrl::fromLocalFile(path));
@@ -375,7 +376,7 @@ void DataChannelManagerTest::hostileChunkNamesStayInTheDownloadFolder()
     DataChannelManager receiver;
     receiver.SetDataChannel(channel);
     receiver.setDownloadPath(downloads);
-    QSignalSpy done(&receiver, &DataChannelManager::receiveFileCompleted);
+    ThreadSignalSpy done(&receiver, &DataChannelManager::receiveFileCompleted);
     const QUuid fileId = QUuid::createUuid();
     receiver.acceptReceiving(fileId);
 
@@ -495,7 +496,7 @@ void DataChannelManagerTest::unsendableFilesRaiseTheirError()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(size));
     }
-    QSignalSpy errors(&manager, &DataChannelManager::error);
+    ThreadSignalSpy errors(&manager, &DataChannelManager::error);
     manager.sendFile(QUuid::createUuid(), QUrl::fromLocalFile(path));
     QVERIFY(waitForCount(errors, 1, kWaitMs));
     QCOMPARE(manager.lastError(), error);
@@ -512,7 +513,7 @@ void DataChannelManagerTest::aFileIdAlreadySendingIsRefused()
     QTemporaryDir source;
     const QString path = writeFile(source.path(), QStringLiteral("a.bin"), pattern(10));
     const QUuid fileId = QUuid::createUuid();
-    QSignalSpy errors(&manager, &DataChannelManager::error);
+    ThreadSignalSpy errors(&manager, &DataChannelManager::error);
     manager.sendFile(fileId, QUrl::fromLocalFile(path));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The file .* is sending rigth now."));
     manager.sendFile(fileId, QUrl::fromLocalFile(path));

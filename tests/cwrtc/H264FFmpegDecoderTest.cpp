@@ -9,6 +9,8 @@
 #include "modules/video_coding/include/video_error_codes.h"
 #include "system_wrappers/include/metrics.h"
 
+#include <QFile>
+
 #include <random>
 
 using cwrtc::H264FFmpegDecoderImpl;
@@ -24,6 +26,25 @@ webrtc::VideoDecoder::Settings settings(webrtc::VideoCodecType type, int width =
     result.set_codec_type(type);
     result.set_max_render_resolution({width, height});
     return result;
+}
+
+// The packets of one of the decoder fuzzer's seeds: each a 16-bit big-endian
+// length and that many bytes.
+std::vector<webrtc::EncodedImage> fuzzSeedPackets(const QString &name)
+{
+    QFile file(QStringLiteral(H264_FUZZ_SEED_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    std::vector<webrtc::EncodedImage> packets;
+    for (int offset = 0; offset + 2 <= data.size();) {
+        const int length = qMin((uchar(data[offset]) << 8) | uchar(data[offset + 1]), data.size() - offset - 2);
+        const auto *begin = reinterpret_cast<const uint8_t *>(data.constData() + offset + 2);
+        packets.push_back(CastwellTest::encodedImage(std::vector<uint8_t>(begin, begin + length),
+                                                     uint32_t(3000 * (packets.size() + 1))));
+        offset += 2 + length;
+    }
+    return packets;
 }
 
 double meanLuma(const webrtc::VideoFrame &frame)
@@ -51,6 +72,8 @@ private Q_SLOTS:
     void corruptInputIsAnErrorAndTheDecoderStaysUsable();
     void refusesOtherCodecsAndCountsOneError();
     void decodeBeforeItIsReadyIsRefused();
+    void picturesBeyondTheLargestReceivableSizeAreRefused_data();
+    void picturesBeyondTheLargestReceivableSizeAreRefused();
 };
 
 void H264FFmpegDecoderTest::initTestCase()
@@ -203,6 +226,50 @@ void H264FFmpegDecoderTest::decodeBeforeItIsReadyIsRefused()
     decoder.Release();
     QCOMPARE(decoder.Decode(stream.at(0), false, 0), WEBRTC_VIDEO_CODEC_UNINITIALIZED);
     QCOMPARE(int(decoded.frames().size()), 1);
+}
+
+// Seeds whose parameter sets declare these sizes over the slices of a small
+// picture. A few hundred bytes must not make the decoder allocate for a
+// picture larger than the engine receives (each side at most 8192, at most
+// 36 megapixels); the largest receivable one still decodes.
+void H264FFmpegDecoderTest::picturesBeyondTheLargestReceivableSizeAreRefused_data()
+{
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("71810 lines") << QStringLiteral("declares-1920x71810") << QSize(1920, 71810) << true;
+    QTest::newRow("wider than 8192") << QStringLiteral("declares-8208x16") << QSize(8208, 16) << true;
+    QTest::newRow("over 36 megapixels") << QStringLiteral("declares-8192x4608") << QSize(8192, 4608) << true;
+    QTest::newRow("largest receivable") << QStringLiteral("declares-8192x4320") << QSize(8192, 4320) << false;
+}
+
+void H264FFmpegDecoderTest::picturesBeyondTheLargestReceivableSizeAreRefused()
+{
+    QFETCH(QString, seed);
+    QFETCH(QSize, declared);
+    QFETCH(bool, refused);
+    const std::vector<webrtc::EncodedImage> packets = fuzzSeedPackets(seed);
+    QVERIFY(!packets.empty());
+
+    H264FFmpegDecoderImpl decoder;
+    DecodedFrames decoded;
+    QVERIFY(decoder.Configure(settings(webrtc::kVideoCodecH264)));
+    decoder.RegisterDecodeCompleteCallback(&decoded);
+    int delivered = 0;
+    for (const webrtc::EncodedImage &packet : packets) {
+        const int32_t result = decoder.Decode(packet, false, 0);
+        QVERIFY2(result == WEBRTC_VIDEO_CODEC_OK || result == WEBRTC_VIDEO_CODEC_ERROR,
+                 qPrintable(QString::number(result)));
+        delivered += result == WEBRTC_VIDEO_CODEC_OK ? 1 : 0;
+    }
+    QCOMPARE(int(decoded.frames().size()), delivered);
+    if (refused) {
+        QCOMPARE(delivered, 0);
+        return;
+    }
+    QVERIFY(delivered > 0);
+    const webrtc::VideoFrame picture = decoded.frames().front();
+    QCOMPARE(QSize(picture.width(), picture.height()), declared);
 }
 
 CASTWELL_TEST_MAIN(H264FFmpegDecoderTest)

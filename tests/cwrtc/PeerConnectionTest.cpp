@@ -293,7 +293,7 @@ void PeerConnectionTest::screenVideoReachesTheFarSide()
     for (const auto &receiver : m_b->peer->receivers()) {
         if (receiver->media_type() == cricket::MEDIA_TYPE_VIDEO)
             remote = rtc::scoped_refptr<webrtc::VideoTrackInterface>(
-                static_cast<webrtc::VideoTrackInterface *>(receiver->track().release()));
+                static_cast<webrtc::VideoTrackInterface *>(receiver->track().get()));
     }
     QVERIFY(remote);
     CountingSink sink;

@@ -12,8 +12,6 @@ namespace {
 
 constexpr uint32_t kSampleRate = 48000;
 constexpr uint32_t kMaxSpeakerVolume = 100;
-// The audio layer the engine asks for: the platform's own.
-constexpr int kPlatformLayer = -1;
 
 // Zero-fills both buffers and copies the texts in, cut to fit.
 void writeDeviceName(char name[webrtc::kAdmMaxDeviceNameSize], char guid[webrtc::kAdmMaxGuidSize],
@@ -40,7 +38,7 @@ CustomAudioDeviceModuleImpl::CreateDevice(AudioLayer audioLayer, bool muteSpeake
                                           webrtc::TaskQueueFactory *taskQueueFactory)
 {
     RTC_LOG(LS_VERBOSE) << __FUNCTION__;
-    if (static_cast<int>(audioLayer) != kPlatformLayer) {
+    if (audioLayer != kPlatformLayer) {
         RTC_LOG(LS_ERROR) << "Unsupported audio layer " << static_cast<int>(audioLayer);
         return nullptr;
     }

@@ -35,8 +35,10 @@ public:
     static constexpr uint16_t kDefaultDeviceIndex = 65535;
     static constexpr char kLoopbackName[] = "AudioLoopBack";
     static constexpr char kLoopbackGuid[] = "0000-0000-0000";
+    // The one layer the module serves: the platform's own sound system.
+    static constexpr AudioLayer kPlatformLayer = kPlatformDefaultAudio;
 
-    // Null when the layer is not the platform's (-1) or the module cannot
+    // Null when the layer is not kPlatformLayer or the module cannot
     // be set up. A missing sound server is not a failure: the module then
     // lists only the loopback device and connects when a server appears.
     static rtc::scoped_refptr<CustomAudioDeviceModuleImpl>

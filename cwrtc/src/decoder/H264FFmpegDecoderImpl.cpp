@@ -20,6 +20,19 @@ namespace cwrtc {
 
 namespace {
 
+// The largest picture the engine receives: each side at most 8192 and at most
+// 36 megapixels in all. A stream declaring more is refused before any buffer
+// is allocated for it, since a few hundred bytes of input could otherwise
+// make the decoder ask for gigabytes.
+constexpr int kLargestPictureSide = 8192;
+constexpr qint64 kLargestPictureArea = 36'000'000;
+
+bool isReceivablePictureSize(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide
+        && qint64(width) * height <= kLargestPictureArea;
+}
+
 // Events of the "WebRTC.Video.H264FFmpegDecoderImpl.Event" histogram.
 enum DecoderEvent { EventInit = 0, EventError = 1, EventMax = 16 };
 
@@ -139,6 +152,9 @@ bool H264FFmpegDecoderImpl::Configure(const Settings &settings)
     m_context->extradata_size = 0;
     m_context->thread_count = 1;
     m_context->thread_type = FF_THREAD_SLICE;
+    // FFmpeg then refuses larger pictures already when it reads their size,
+    // before it sizes its own tables for them.
+    m_context->max_pixels = kLargestPictureArea;
     m_context->get_buffer2 = &H264FFmpegDecoderImpl::lendBuffer;
     m_context->opaque = this;
 
@@ -183,6 +199,11 @@ int H264FFmpegDecoderImpl::lendBuffer(AVCodecContext *context, AVFrame *frame, i
         return AVERROR(EINVAL);
     }
 
+    if (!isReceivablePictureSize(frame->width, frame->height)) {
+        qWarning() << "Invalid picture size " << frame->width << "x" << frame->height;
+        decoder->reportError();
+        return AVERROR(EINVAL);
+    }
     int width = frame->width;
     int height = frame->height;
     avcodec_align_dimensions(context, &width, &height);

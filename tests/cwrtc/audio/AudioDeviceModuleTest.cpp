@@ -15,7 +15,7 @@ using CastwellTest::PulseServer;
 
 namespace {
 
-constexpr auto kPlatformLayer = static_cast<webrtc::AudioDeviceModule::AudioLayer>(-1);
+constexpr auto kPlatformLayer = CustomAudioDeviceModuleImpl::kPlatformLayer;
 // A half-scale tone has a level near 11600; silence is 0.
 constexpr double kToneLevel = 3000;
 constexpr double kSilenceLevel = 100;
@@ -83,6 +83,7 @@ private Q_SLOTS:
     void recordsFromTheChosenMicrophone();
     void noSelectionWhileRecordingIsInitialized();
     void withoutServerOnlyTheSystemSoundIsListed();
+    void servesOnlyThePlatformLayer();
 
 private:
     QString recordingSource() const;
@@ -276,6 +277,15 @@ void AudioDeviceModuleTest::withoutServerOnlyTheSystemSoundIsListed()
     qputenv("PULSE_SERVER", server);
     QVERIFY(!CustomAudioDeviceModuleImpl::CreateDevice(webrtc::AudioDeviceModule::kDummyAudio, false,
                                                         m_taskQueueFactory.get()));
+}
+
+void AudioDeviceModuleTest::servesOnlyThePlatformLayer()
+{
+    webrtc::AudioDeviceModule::AudioLayer layer = webrtc::AudioDeviceModule::kDummyAudio;
+    QCOMPARE(m_module->ActiveAudioLayer(&layer), 0);
+    QCOMPARE(layer, webrtc::AudioDeviceModule::kPlatformDefaultAudio);
+    QVERIFY(!CustomAudioDeviceModuleImpl::CreateDevice(webrtc::AudioDeviceModule::kLinuxAlsaAudio, false,
+                                                       m_taskQueueFactory.get()));
 }
 
 CASTWELL_TEST_MAIN(AudioDeviceModuleTest)

@@ -10,6 +10,7 @@
 #include "rtc_base/ref_counted_object.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <cstring>
 
@@ -107,6 +108,9 @@ void ForwardingCaptureTest::pushedFramesArriveInI420()
     QFETCH(int, height);
     rtc::scoped_refptr<webrtc::I420BufferInterface> delivered;
     QMutex mutex;
+    // The capture thread calls onFrame over these locals: it ends before they
+    // go, on every way out of this function.
+    const auto stopCapture = qScopeGuard([this] { m_module->StopCapture(); });
     m_frames->onFrame = [&](const webrtc::VideoFrame &frame) {
         QMutexLocker locker(&mutex);
         if (!delivered)
@@ -152,6 +156,12 @@ void ForwardingCaptureTest::stalledConsumerKeepsOnlyTheNewestFrames()
     rtc::Event release;
     QList<int> delivered; // luma of each delivered frame, in order
     QMutex mutex;
+    // The capture thread calls onFrame over these locals: it is let go and
+    // ended before they go, on every way out of this function.
+    const auto stopCapture = qScopeGuard([this, &release] {
+        release.Set();
+        m_module->StopCapture();
+    });
     m_frames->onFrame = [&](const webrtc::VideoFrame &frame) {
         bool first = false;
         {

@@ -47,10 +47,26 @@ inline QString written(const QXmppStanza &stanza)
     return xml;
 }
 
+// Shared items read from a stanza have no owner; nothing takes the ones a
+// manager emits here, so they are freed as they go by.
+inline void releaseEmittedMedia(QXmppClientExtension *manager)
+{
+    if (auto *list = qobject_cast<xmpp::iq::MediaListManager *>(manager)) {
+        QObject::connect(list, &xmpp::iq::MediaListManager::mediaListIqReceived, [](const xmpp::iq::MediaListIq &iq) {
+            for (const orvel::media::MediaPtr &item : iq.mediaList())
+                delete item.data();
+        });
+    } else if (auto *add = qobject_cast<xmpp::iq::AddMediaManager *>(manager)) {
+        QObject::connect(add, &xmpp::iq::AddMediaManager::addMediaIqReceived,
+                         [](const xmpp::iq::AddMediaIq &iq) { delete iq.media().data(); });
+    }
+}
+
 inline QStringList claimants(const QDomElement &iq)
 {
     QStringList names;
     for (const auto &manager : CastwellTest::createAllIqManagers()) {
+        releaseEmittedMedia(manager.get());
         if (manager->handleStanza(iq))
             names << QString::fromLatin1(manager->metaObject()->className());
     }
