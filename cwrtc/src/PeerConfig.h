@@ -12,7 +12,9 @@ namespace cwrtc {
 class PeerConfig
 {
 public:
-    enum TrackCourse { Local = 0, Remote = 1 };
+    // A fixed underlying type: a course read from elsewhere may hold any int,
+    // and the look-ups log and refuse values other than these two.
+    enum TrackCourse : int { Local = 0, Remote = 1 };
 
     PeerConfig() = default;
 

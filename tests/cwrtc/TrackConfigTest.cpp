@@ -32,6 +32,7 @@ private Q_SLOTS:
     void addTrackReplacesTheKind();
     void removeTrackIgnoresActive();
     void lookupsThatFindNothingGiveNull();
+    void unknownCourseHasNoTracks();
 };
 
 void TrackConfigTest::defaults()
@@ -142,6 +143,18 @@ void TrackConfigTest::lookupsThatFindNothingGiveNull()
     QVERIFY(peer.trackByMediaStreamId(PeerConfig::Remote, QStringLiteral("{s}")).isNull());
     QCOMPARE(peer.trackByMediaStreamId(PeerConfig::Local, QStringLiteral("{s}")).id(), QStringLiteral("audio"));
     QCOMPARE(peer.trackByUuid(PeerConfig::Local, QStringLiteral("{u}")).id(), QStringLiteral("audio"));
+}
+
+void TrackConfigTest::unknownCourseHasNoTracks()
+{
+    PeerConfig peer;
+    peer.addTrack(PeerConfig::Local, track(TrackConfig::Audio, QStringLiteral("audio")));
+    const auto course = PeerConfig::TrackCourse(2);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Non handled track course$")));
+    QVERIFY(peer.tracks(course).isEmpty());
+    peer.setTracks(course, {track(TrackConfig::Camera, QStringLiteral("camera"))});
+    QCOMPARE(peer.tracks(PeerConfig::Local).size(), 1);
+    QVERIFY(peer.tracks(PeerConfig::Remote).isEmpty());
 }
 
 CASTWELL_TEST_MAIN(TrackConfigTest)
