@@ -143,5 +143,7 @@ IShape *ShapeFactory::createItemForType(const FennickTypes::ShapeType &type, QQu
     item->createModel();
     item->bindModel();
     item->setType(type);
+    // The item takes every value of its fresh model now, not at its next change.
+    item->model()->emitAllChanged();
     return item;
 }

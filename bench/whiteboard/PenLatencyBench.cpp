@@ -3,14 +3,13 @@
 // 95th percentile per block of points, and whether the time grows with the
 // stroke's length.
 
+#include "FrameTiming.h"
 #include "IShape.h"
 #include "ShapeFactory.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -18,33 +17,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
-    return values[index];
-}
-
-// Waits for the next frame the window swaps, at most timeoutMs.
-bool waitForFrame(QQuickWindow &window, int timeoutMs)
-{
-    QEventLoop loop;
-    bool swapped = false;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
-        loop.quit();
-    }, Qt::QueuedConnection);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(connection);
-    return swapped;
-}
-
-} // namespace
+using FrameTiming::percentile;
+using FrameTiming::waitForFrame;
 
 int main(int argc, char *argv[])
 {

@@ -285,11 +285,7 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> WebRTCCore::createTrack(co
         device.maxFps = m_maxFps;
         qDebug() << "Creating video source for a window track. Device: " << device.name;
         qDebug() << "Creating a Window Video Source with id: " << device.uniqueId << "and name: " << device.name;
-        source = createVideoSource(device, Window);
-        if (source) {
-            QMutexLocker locker(&m_mutex);
-            m_windowSourceUsers[device.uniqueId].insert(config.uuid());
-        }
+        source = createVideoSource(device, Window, config.uuid());
         break;
     case TrackConfig::Camera:
         // The camera manager names the current camera once it exists; its
@@ -366,13 +362,16 @@ void WebRTCCore::setVideoSourceFactory(VideoSourceKind kind, VideoSourceFactory 
 }
 
 rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> WebRTCCore::createVideoSource(const VideoSourceRequest &device,
-                                                                                    VideoSourceKind kind)
+                                                                                    VideoSourceKind kind,
+                                                                                    const QString &windowTrack)
 {
     if (!isInitialized("Impossible to create a Video Source. WebRTCCore is not initialized. Current status"))
         return nullptr;
     QMutexLocker locker(&m_mutex);
     if (const auto cached = m_videoSources.constFind(device.uniqueId); cached != m_videoSources.constEnd()) {
         qDebug() << "No need to create Video Source with id:" << device.uniqueId << "as it already exists.";
+        if (!windowTrack.isEmpty())
+            m_windowSourceUsers[device.uniqueId].insert(windowTrack);
         return *cached;
     }
     const VideoSourceFactory factory = m_videoSourceFactories.value(kind);
@@ -389,6 +388,8 @@ rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> WebRTCCore::createVideoSou
     qDebug() << "Sources map size: " << m_videoSources.size() << ". Adding new source with key " << device.uniqueId
              << " to map.";
     m_videoSources.insert(device.uniqueId, source);
+    if (!windowTrack.isEmpty())
+        m_windowSourceUsers[device.uniqueId].insert(windowTrack);
     qDebug() << "Current sources map size: " << m_videoSources.size();
     return source;
 }

@@ -68,8 +68,11 @@ public:
 
     // The capture code registers one factory per kind; a kind without one gives no source.
     void setVideoSourceFactory(VideoSourceKind kind, VideoSourceFactory factory);
+    // windowTrack: the uuid of the window track that will use the source,
+    // counted as its user in the same step (see releaseWindowSource).
     rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> createVideoSource(const VideoSourceRequest &device,
-                                                                            VideoSourceKind kind);
+                                                                            VideoSourceKind kind,
+                                                                            const QString &windowTrack = QString());
     rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> createCameraSource(const VideoSourceRequest &device);
     rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> createActiveDisplaySource(const VideoSourceRequest &device);
     void removeVideoSource(const VideoSourceRequest &device);

@@ -1,5 +1,6 @@
 #include <cwrtc/Call.h>
 #include <cwrtc/IceServers.h>
+#include <cwrtc/VideoSource.h>
 
 #include "DownloadFolder.h"
 #include "FakeVideoSource.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void refusedFileIsForgotten();
     void remoteReportsCarryTheVideoFigures();
     void localReportsComeOnRequest();
+    void remoteVideoReachesARendererSource();
     void hangUpEndsBothSides();
     void hangUpInIdleStillTellsTheRemoteParty();
     void messagesForAnotherCallAreDropped_data();
@@ -350,6 +352,28 @@ void CallTest::localReportsComeOnRequest()
     for (const char *label : {"bytesSent: ", "framesSent: ", "packetsSent: ", "encoderImplementation: ",
                               "bitrate(kbps): "})
         QVERIFY2(report.contains(QLatin1String(label)), label);
+}
+
+// The client layer's path: its renderer's VideoSource goes to the call as it
+// is, and frames stop when it is taken off again.
+void CallTest::remoteVideoReachesARendererSource()
+{
+    connectCall();
+    QTimer frames;
+    sendCamera(frames);
+    QTRY_VERIFY_WITH_TIMEOUT(m_b->call->remoteReport().contains(QLatin1String("framesDecoded: ")), kWaitMs);
+    cwrtc::VideoSource renderer;
+    QSignalSpy shown(&renderer, &vidrel::QTVideoSource::frameChanged);
+    const TrackConfig camera(TrackConfig::Camera, QStringLiteral("camera"));
+    m_b->call->addSink(camera, &renderer);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 3, kWaitMs);
+    QCOMPARE(QSize(renderer.frame()->width(), renderer.frame()->height()), QSize(320, 240));
+
+    m_b->call->removeSink(camera, &renderer);
+    QTest::qWait(200);
+    shown.clear();
+    QTest::qWait(500);
+    QCOMPARE(shown.size(), 0);
 }
 
 void CallTest::hangUpEndsBothSides()

@@ -138,6 +138,9 @@ void ShapeFactoryTest::itemForTypeOnlyForDrawableKinds()
     std::unique_ptr<IShape> eraser(factory.createItemForType(FennickTypes::Eraser, &canvas));
     QCOMPARE(eraser->type(), FennickTypes::Eraser);
     QVERIFY(qobject_cast<PenModel *>(eraser->model()));
+    // The item shows its fresh model's values at once, not at the model's next change.
+    std::unique_ptr<IShape> document(factory.createItemForType(FennickTypes::OfficeDocument, &canvas));
+    QCOMPARE(document->size(), QSizeF(800, 600));
 }
 
 void ShapeFactoryTest::smoothAlgorithmKeepsTheOnlyOne()

@@ -1,4 +1,5 @@
 #include <cwrtc/CameraManager.h>
+#include <cwrtc/VideoSource.h>
 
 #include "FakeVideoSource.h"
 #include "PrivateNetwork.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void firstSinkStartsAndLastSinkStops();
     void sameSinkTwiceIsListedOnce();
     void unknownDeviceIsRefusedAndListedOneRestarts();
+    void previewSourceGetsTheCameraFrames();
 
 private:
     // Frames pushed into the newest fake source reach these sinks.
@@ -150,6 +152,25 @@ void CameraManagerTest::unknownDeviceIsRefusedAndListedOneRestarts()
     pushFrame();
     QCOMPARE(sink.frames.load(), 1);
     manager->removeSink(&sink);
+}
+
+// The client layer's local preview: its VideoSource goes to the manager as
+// it is and shows the camera's frames.
+void CameraManagerTest::previewSourceGetsTheCameraFrames()
+{
+    CameraManager *manager = CameraManager::instance();
+    QSignalSpy started(manager, &CameraManager::started);
+    QSignalSpy stopped(manager, &CameraManager::stopped);
+    cwrtc::VideoSource preview;
+    QSignalSpy shown(&preview, &vidrel::QTVideoSource::frameChanged);
+    manager->addSink(&preview);
+    QCOMPARE(started.count(), 1);
+    pushFrame();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 5000);
+    QCOMPARE(QSize(preview.frame()->width(), preview.frame()->height()), QSize(64, 48));
+
+    manager->removeSink(&preview);
+    QCOMPARE(stopped.count(), 1);
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,6 @@
+#include "NoneTool.h"
+
+NoneTool::NoneTool(WhiteboardCanvas *canvas)
+    : WhiteboardTool(canvas)
+{
+}
