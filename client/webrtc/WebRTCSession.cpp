@@ -24,6 +24,8 @@
 #include <QMetaMethod>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace orvel {
 
 namespace keywords = xmpp::iq::keywords;
@@ -83,6 +85,12 @@ WebRTCSession::WebRTCSession(const QJsonObject &node, ClientMessenger *messenger
 
 WebRTCSession::~WebRTCSession()
 {
+    // The engine's registry may hold a call of this session until it
+    // disconnects; its signalling goes with the session.
+    for (const QWeakPointer<cwrtc::Call> &bound : qAsConst(m_boundCalls)) {
+        if (const QSharedPointer<cwrtc::Call> call = bound.toStrongRef())
+            call->setSignaling(nullptr);
+    }
     disconnect(m_signaling, nullptr, this, nullptr);
     delete m_signaling;
     m_signaling = nullptr;
@@ -173,16 +181,24 @@ bool WebRTCSession::createCall(QUuid callId)
     }
     if (callId.isNull())
         callId = QUuid::createUuid();
-    // A call held before is dropped, and so are its connections: its later
-    // states must not end the new call.
-    if (m_call)
+    // A call held before (the far end called again) is hung up, and its
+    // connections dropped: its later states must not end the new call.
+    if (m_call) {
+        const QSharedPointer<cwrtc::Call> previous = m_call;
         removeCall();
+        if (m_engine)
+            m_engine->closeCall(previous);
+    }
     m_call = m_engine ? m_engine->createCall(callId) : QSharedPointer<cwrtc::Call>();
     if (!m_call) {
         qWarning() << Q_FUNC_INFO << "couldn´t create call!!";
         return false;
     }
     m_call->setSignaling(m_signaling->signalingImp());
+    m_boundCalls.erase(std::remove_if(m_boundCalls.begin(), m_boundCalls.end(),
+                                      [](const QWeakPointer<cwrtc::Call> &bound) { return bound.isNull(); }),
+                       m_boundCalls.end());
+    m_boundCalls.append(m_call);
     setDownloadPath(QUrl::fromLocalFile(Globals::instance()->mediaDir().absolutePath()));
     makeCallConnections();
     return true;

@@ -5,6 +5,7 @@
 
 #include <cwrtc/Call.h>
 
+#include <QList>
 #include <QPoint>
 #include <QSet>
 #include <QSharedPointer>
@@ -192,6 +193,9 @@ private:
     QTimer m_statsTimer;
     QTimer m_resolutionTimer;
     bool m_stats = false;
+    // Every call given this session's signalling: the engine may keep one
+    // after the session goes, and must not keep pointing at the signalling.
+    QList<QWeakPointer<cwrtc::Call>> m_boundCalls;
     // Files this client asked for and has not received yet.
     QSet<QUuid> m_expectedDownloads;
 };
