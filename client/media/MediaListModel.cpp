@@ -82,9 +82,11 @@ bool MediaListModel::contains(const QString &id) const
     return !find(id).isNull();
 }
 
-int MediaListModel::rowCount(const QModelIndex &) const
+int MediaListModel::rowCount(const QModelIndex &parent) const
 {
-    return m_items.size();
+    // A list has no children: views that walk the tree would otherwise see
+    // every row again under each row.
+    return parent.isValid() ? 0 : m_items.size();
 }
 
 QVariant MediaListModel::data(const QModelIndex &index, int role) const
