@@ -39,7 +39,7 @@ public:
     void drive(const QSharedPointer<cwrtc::Call> &call, cwrtc::Call::State state)
     {
         m_states.insert(call.data(), state);
-        emit call->stateChanged();
+        Q_EMIT call->stateChanged();
     }
     const QList<QSharedPointer<cwrtc::Call>> &created() const { return m_created; }
     const QList<QSharedPointer<cwrtc::Call>> &closed() const { return m_closed; }
