@@ -5,12 +5,17 @@
 #include "RemoteControlController.h"
 #include "RemoteControlEventType.h"
 #include "RemoteControlManager.h"
+#include "RemoteControlQml.h"
 #include "Session.h"
 #include "SessionSignaling.h"
+#include "SystemCursor.h"
 #include "TestMain.h"
+#include "WebRTCSession.h"
 
 #include <QJsonObject>
 #include <QMetaEnum>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QtEndian>
 #include <QtTest>
 
@@ -47,6 +52,21 @@ QString describe(const RemoteControlPacket &packet)
     }
     return words.join(QLatin1Char(' '));
 }
+
+// A WebRTC session without a call that keeps the records it is given.
+class RecordingSession : public orvel::WebRTCSession
+{
+public:
+    RecordingSession(const QString &uid, orvel::ClientMessenger *messenger)
+        : WebRTCSession(QJsonObject{{"uid", uid}, {"connection-status", 4}}, messenger, nullptr, nullptr)
+    {
+    }
+    void onRemoteControlPacket(const orvel::DataChannelMessage::RemoteControl &packet) override
+    {
+        records << packet;
+    }
+    QList<orvel::DataChannelMessage::RemoteControl> records;
+};
 
 // The manager and its controller as the connection wires them, over a
 // recording messenger and a plain session, on a manual clock; records every
@@ -164,6 +184,9 @@ private Q_SLOTS:
     void waitDoesNotReviveAnEndedPeriod();
     void endings_data();
     void endings();
+    void packetsFollowTheControlledSession();
+    void qmlNamesTheStatuses_data();
+    void qmlNamesTheStatuses();
 };
 
 void RemoteControlManagerTest::gestures_data()
@@ -506,6 +529,92 @@ void RemoteControlManagerTest::endings()
     QCOMPARE(rig.sentSubjects(), sent);
     QCOMPARE(rig.controller.status(), RemoteControlManager::Idle);
     QCOMPARE(rig.manager->status(), RemoteControlManager::Idle);
+}
+
+void RemoteControlManagerTest::packetsFollowTheControlledSession()
+{
+    CastwellTest::ManualClock clock;
+    CastwellTest::FakeMessenger messenger;
+    SessionSignaling signaling(&messenger);
+    RecordingSession first(QStringLiteral("first"), &messenger);
+    RecordingSession second(QStringLiteral("second"), &messenger);
+    RemoteControlManager manager(&clock);
+    manager.setSignaling(&signaling);
+    manager.setAllowed(true);
+    manager.onResolutionChanged(videoSize);
+
+    const auto control = [&](RecordingSession &session) {
+        manager.setSession(&session);
+        session.setTeacherStatus(Session::TeacherStatusActive);
+        manager.onBeginRequest();
+        manager.onBeginResponse(true);
+        emit session.sourceAdded(QStringLiteral("screen"));
+        clock.advance(RemoteControlManager::MinimumWaitMs);
+        QCOMPARE(manager.status(), RemoteControlManager::ControlConnected);
+    };
+    control(first);
+    manager.onMousePositionChanged(0, QPointF(300.5, 200));
+
+    QCOMPARE(first.records.size(), 1);
+    const orvel::DataChannelMessage::RemoteControl &record = first.records.first();
+    QCOMPARE(record.packetType, 14);
+    QCOMPARE(record.size, videoSize);
+    QCOMPARE(record.keyCode, 0);
+    QCOMPARE(record.released, false);
+    QCOMPARE(record.payload, QByteArray::fromHex("2c01000000000000" "c800000000000000"));
+
+    // The next session takes over: the first one's packets and events are
+    // no longer the manager's.
+    manager.onControlCompletion();
+    control(second);
+    manager.onMouseWheel(QPointF(0, -120));
+    emit first.sourceRemoved(QStringLiteral("screen"));
+    QCOMPARE(manager.status(), RemoteControlManager::ControlConnected);
+    QCOMPARE(first.records.size(), 1);
+    QCOMPARE(second.records.size(), 1);
+    QCOMPARE(second.records.first().packetType, 10);
+
+    manager.setSession(nullptr);
+    manager.onMouseWheel(QPointF(0, -120));
+    QCOMPARE(second.records.size(), 1);
+}
+
+void RemoteControlManagerTest::qmlNamesTheStatuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("value");
+
+    const QMetaEnum statuses = QMetaEnum::fromType<Status>();
+    for (int i = 0; i < statuses.keyCount(); ++i)
+        QTest::newRow(statuses.key(i)) << QString::fromLatin1(statuses.key(i)) << statuses.value(i);
+    QTest::newRow("soft key Home") << "ButtonActionHome" << 1;
+}
+
+void RemoteControlManagerTest::qmlNamesTheStatuses()
+{
+    QFETCH(QString, name);
+    QFETCH(int, value);
+
+    orvel::remotecontrol::registerQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQml 2.15\nimport Orvel 1.0\nQtObject { property int value: "
+                                     "RemoteControlManager.%1 }")
+                          .arg(name)
+                          .toUtf8(),
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("value").toInt(), value);
+
+    // Only the connection makes them.
+    for (const char *type : {"RemoteControlManager", "RemoteControlController"}) {
+        QQmlComponent creating(&engine);
+        creating.setData(QStringLiteral("import Orvel 1.0\n%1 {}").arg(type).toUtf8(), QUrl());
+        QVERIFY(!creating.create());
+        QVERIFY2(creating.errorString().contains(QStringLiteral("%1 is owned by Connection").arg(type)),
+                 qPrintable(creating.errorString()));
+    }
 }
 
 CASTWELL_TEST_MAIN(RemoteControlManagerTest)
