@@ -66,12 +66,22 @@ LocalClientMessenger::~LocalClientMessenger()
         m_webSocket->disconnect();
         m_webSocket->deleteLater();
     }
+    if (m_xmppMessenger) {
+        m_xmppMessenger->disconnect();
+        m_xmppMessenger->setParent(nullptr);
+        m_xmppMessenger->deleteLater();
+    }
     m_serviceManager->disconnect();
     m_serviceManager->deleteLater();
 }
 
 bool LocalClientMessenger::initialize(const QJsonObject &params)
 {
+    // A chain restarted without a logout begins with no attempt of the last
+    // one left over; a leftover socket would make the new chain ignore its
+    // DNS-SD answer and end without a word.
+    m_socketTimer->stop();
+    dropWebSocket();
     m_params = params;
     m_connectionStep = DirectStep;
     nextConnectionStep();
@@ -98,34 +108,28 @@ bool LocalClientMessenger::logout()
 
 bool LocalClientMessenger::send(const QJsonValue &message)
 {
-    const QByteArray payload = framePayload(message);
     bool accepted = false;
+    // While nothing is chosen yet, both paths carry the message.
+    if (m_connectionType != WebSocketConnection && m_xmppMessenger)
+        accepted = m_xmppMessenger->send(message);
     if (m_connectionType != XmppConnection && m_webSocket)
-        accepted = m_webSocket->sendBinaryMessage(payload) > 0;
-    // The XMPP path joins here: type 0 and 2 also hand the message to the
-    // XMPP messenger when one exists.
+        accepted = m_webSocket->sendBinaryMessage(framePayload(message)) > 0 || accepted;
     return accepted;
 }
 
 bool LocalClientMessenger::requestReceiverJid(const QString &meetingId)
 {
-    Q_UNUSED(meetingId)
-    // Goes to the meetings service over XMPP; there is no XMPP messenger yet.
-    return false;
+    return m_xmppMessenger && m_xmppMessenger->requestReceiverJid(meetingId);
 }
 
 bool LocalClientMessenger::joinLobby(const QString &meetingId, const QString &branding, const QString &name)
 {
-    Q_UNUSED(meetingId)
-    Q_UNUSED(branding)
-    Q_UNUSED(name)
-    return false;
+    return m_xmppMessenger && m_xmppMessenger->joinLobby(meetingId, branding, name);
 }
 
 bool LocalClientMessenger::exitLobby(const QString &meetingId)
 {
-    Q_UNUSED(meetingId)
-    return false;
+    return m_xmppMessenger && m_xmppMessenger->exitLobby(meetingId);
 }
 
 void LocalClientMessenger::setMeetingId(const QString &meetingId)
@@ -174,6 +178,9 @@ void LocalClientMessenger::nextConnectionStep()
     case XmppLoginStep:
         m_connectionStep = AdvertisedServiceStep;
         loginXMPP(m_params);
+        break;
+    case AdvertisedServiceStep:
+        tryNextAdvertisedService();
         break;
     default:
         qDebug() << "There is No connection step for" << m_connectionStep;
@@ -273,15 +280,131 @@ bool LocalClientMessenger::peerCertificateAccepted()
 
 void LocalClientMessenger::loginXMPP(const QJsonObject &params)
 {
-    Q_UNUSED(params)
-    // No XMPP messenger in this build: the login is refused before it starts.
-    qWarning() << "XMPP login is not available";
-    m_connectionStep = DirectStep;
-    Q_EMIT loginFail();
+    if (!m_xmppMessenger)
+        m_xmppMessenger = new XMPPClientMessenger(this);
+    if (!m_xmppMessenger->signalsWired())
+        connectXMPPRelays();
+    if (!m_xmppMessenger->initialize(params, false)) {
+        m_connectionStep = DirectStep;
+        Q_EMIT loginFail();
+    }
+}
+
+void LocalClientMessenger::connectXMPPRelays()
+{
+    XMPPClientMessenger *messenger = m_xmppMessenger;
+    connect(messenger, &XMPPClientMessenger::connected, this, [this] {
+        qDebug() << "XMPPClientMessenger::connected";
+        Q_EMIT connectedToXMPP();
+    });
+    connect(messenger, &XMPPClientMessenger::disconnected, this, [this] {
+        qDebug() << "XMPPClientMessenger::disconnected";
+        m_connectionStep = DirectStep;
+        Q_EMIT disconnectedFromXMPP();
+    });
+    connect(messenger, &XMPPClientMessenger::loginFail, this, [this] {
+        qDebug() << "XMPPClientMessenger::loginFail";
+        m_connectionStep = DirectStep;
+        Q_EMIT loginFail();
+    });
+    connect(messenger, &XMPPClientMessenger::receiverJidReceived, this, &LocalClientMessenger::onJidReceived);
+    connect(messenger, &XMPPClientMessenger::lobbyJoinedReceived, this, &LocalClientMessenger::onLobbyJoinedReceived);
+    connect(messenger, &XMPPClientMessenger::lobbyExitedReceived, this, &LocalClientMessenger::onLobbyExitedReceived);
+    connect(messenger, &XMPPClientMessenger::droppedFromLobbyReceived, this,
+            &LocalClientMessenger::onDroppedFromLobbyReceived);
+    connect(messenger, &XMPPClientMessenger::meetingErrorReceived, this,
+            &LocalClientMessenger::onMeetingErrorReceived);
+    connect(messenger, &XMPPClientMessenger::xmppError, this, &LocalClientMessenger::onXMPPErrorReceived);
+    connect(messenger, &XMPPClientMessenger::received, this, &LocalClientMessenger::received);
+    connect(messenger, &XMPPClientMessenger::negotiate, this, &LocalClientMessenger::received);
 }
 
 void LocalClientMessenger::logoutXMPP()
 {
+    if (!m_xmppMessenger)
+        return;
+    m_xmppMessenger->disconnect(this);
+    if (m_xmppMessenger->logout())
+        qDebug() << "Logout from XMPP server successfully";
+    else
+        qWarning() << "Error: an error ocurr when try to logout from XMPP server";
+}
+
+void LocalClientMessenger::tryNextAdvertisedService()
+{
+    if (m_services.isEmpty()) {
+        m_connectionStep = FinishedStep;
+        m_connectionType = XmppConnection;
+        qDebug() << "Connecting using XMPP";
+        Q_EMIT receiverJidReceived(m_jidMeetingId, m_meetingUuid, m_branding, m_receiverJid, 0, m_lobbySize,
+                                   m_xmppMessenger ? m_xmppMessenger->xmppClient()->jid() : QString());
+        return;
+    }
+    const ServiceDefinition service = m_services.takeFirst();
+    // The receiver's certificate is pinned under its XMPP identity, which the
+    // meetings service vouched for.
+    connectWebSocket(service.address().toString(), service.port(), m_receiverJid);
+}
+
+void LocalClientMessenger::onJidReceived(const QString &meetingId, const QString &meetingUuid, const QString &branding,
+                                         const QString &receiverJid, int status,
+                                         const QList<ServiceDefinition> &services, int lobbySize)
+{
+    if (status != 0) {
+        m_connectionStep = DirectStep;
+        Q_EMIT receiverJidReceived(meetingId, meetingUuid, branding, receiverJid, status, lobbySize,
+                                   m_xmppMessenger->xmppClient()->jid());
+        return;
+    }
+    m_services = services;
+    m_lobbySize = lobbySize;
+    m_jidMeetingId = meetingId;
+    m_meetingUuid = meetingUuid;
+    m_branding = branding;
+    m_receiverJid = receiverJid;
+    nextConnectionStep();
+}
+
+void LocalClientMessenger::onXMPPErrorReceived(XMPPMessenger::XMPPErrorCode error)
+{
+    if (m_connectionStep == FinishedStep && m_connectionType != XmppConnection)
+        return; // the WebSocket is in use
+    m_connectionStep = DirectStep;
+    qDebug() << "XMPPClientMessenger::xmppError" << error;
+    switch (error) {
+    case XMPPMessenger::ReceiverJidError:
+        Q_EMIT requestReceiverJIDError();
+        break;
+    case XMPPMessenger::JoinLobbyError:
+        Q_EMIT joinLobbyError();
+        break;
+    case XMPPMessenger::ExitLobbyError:
+        Q_EMIT exitLobbyError();
+        break;
+    default:
+        Q_EMIT disconnectedFromXMPP();
+        break;
+    }
+}
+
+void LocalClientMessenger::onLobbyJoinedReceived(const QString &meetingId)
+{
+    Q_EMIT lobbyJoinedReceived(meetingId);
+}
+
+void LocalClientMessenger::onLobbyExitedReceived(const QString &meetingId)
+{
+    Q_EMIT lobbyExitedReceived(meetingId);
+}
+
+void LocalClientMessenger::onDroppedFromLobbyReceived(const QString &meetingId, const QString &method)
+{
+    Q_EMIT droppedFromLobbyReceived(meetingId, method);
+}
+
+void LocalClientMessenger::onMeetingErrorReceived(int errorCode, const QString &errorType, const QString &errorMessage)
+{
+    Q_EMIT meetingErrorReceived(errorCode, errorType, errorMessage);
 }
 
 void LocalClientMessenger::onSocketTimeout()

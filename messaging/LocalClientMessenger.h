@@ -2,6 +2,8 @@
 
 #include "ClientMessenger.h"
 #include "ReceiverCertificatePins.h"
+#include "ServiceDefinition.h"
+#include "XMPPClientMessenger.h"
 
 #include <QAbstractSocket>
 #include <QList>
@@ -65,6 +67,14 @@ private Q_SLOTS:
     void onErrorResolvingService(const QString &service);
     void onResolvedService(const QString &service, const QString &hostName, int port);
     void onSocketTimeout();
+    void onXMPPErrorReceived(orvel::XMPPMessenger::XMPPErrorCode error);
+    void onJidReceived(const QString &meetingId, const QString &meetingUuid, const QString &branding,
+                       const QString &receiverJid, int status, const QList<orvel::ServiceDefinition> &services,
+                       int lobbySize);
+    void onLobbyJoinedReceived(const QString &meetingId);
+    void onLobbyExitedReceived(const QString &meetingId);
+    void onDroppedFromLobbyReceived(const QString &meetingId, const QString &method);
+    void onMeetingErrorReceived(int errorCode, const QString &errorType, const QString &errorMessage);
 
 private:
     // Values of m_connectionStep: the step nextConnectionStep runs next.
@@ -92,18 +102,27 @@ private:
     bool isAwaitingResolution(const QString &service) const;
     bool peerCertificateAccepted();
 
-    // The XMPP half of the chain (login, receiver look-up, advertised
-    // services) plugs in here.
+    // The XMPP half of the chain: the login, then each service the receiver
+    // advertises, then XMPP itself.
     void loginXMPP(const QJsonObject &params);
     void logoutXMPP();
+    void connectXMPPRelays();
+    void tryNextAdvertisedService();
 
     QString m_meetingId;
     QString m_pin;
     QTimer *m_socketTimer = nullptr;
     QWebSocket *m_webSocket = nullptr;
     QJsonObject m_params;
+    XMPPClientMessenger *m_xmppMessenger = nullptr;
     int m_connectionStep = DirectStep;
     int m_connectionType = NoConnection;
+    QList<ServiceDefinition> m_services;
+    int m_lobbySize = 0;
+    QString m_jidMeetingId;
+    QString m_branding;
+    QString m_receiverJid;
+    QString m_meetingUuid;
     BonjourServiceManager *m_serviceManager = nullptr;
 
     // The current attempt: whether its socket has connected, whether its

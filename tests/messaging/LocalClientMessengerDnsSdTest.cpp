@@ -65,6 +65,7 @@ private Q_SLOTS:
     void resolvedServiceIsTriedOtherwiseTheChainFallsThrough_data();
     void resolvedServiceIsTriedOtherwiseTheChainFallsThrough();
     void resolutionAnsweredAfterLogoutStartsNothing();
+    void initializeAgainStartsAFreshAttempt();
 
 private:
     FakeDnsSd m_fake;
@@ -137,7 +138,7 @@ void LocalClientMessengerDnsSdTest::resolvedServiceIsTriedOtherwiseTheChainFalls
         QCOMPARE(ReceiverCertificatePins().pinnedFingerprint(service), receiver.identity().sha256Fingerprint());
         QCOMPARE(loginFail.count(), 0);
     } else {
-        // The XMPP login is the next step; without an XMPP messenger it is refused.
+        // The XMPP login is the next step; with no XMPP settings it does not start.
         QVERIFY(waitForCount(loginFail, 1, 2000));
         QCOMPARE(connected.count(), 0);
         QCOMPARE(received.count(), 0);
@@ -166,6 +167,36 @@ void LocalClientMessengerDnsSdTest::resolutionAnsweredAfterLogoutStartsNothing()
     QTest::qWait(600);
     QCOMPARE(connected.count(), 0);
     QCOMPARE(receiver.connectionCount(), 0);
+}
+
+// A second initialize without a logout, while the first attempt's socket is
+// still trying, runs a chain of its own: its DNS-SD answer is tried.
+void LocalClientMessengerDnsSdTest::initializeAgainStartsAFreshAttempt()
+{
+    const QString service = QStringLiteral("550731");
+    const QByteArray name = service.toUtf8();
+    StandInReceiver stalled;
+    stalled.setBehaviour(StandInReceiver::Behaviour::StallTls);
+    QVERIFY2(stalled.listenOnFreeLoopback(18443), qPrintable(stalled.errorString()));
+    StandInReceiver receiver;
+    QVERIFY2(receiver.listenOnFreeLoopback(18444), qPrintable(receiver.errorString()));
+    LocalClientMessenger messenger;
+    QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToWebSocket);
+    QVERIFY(m_fake.browseAnswer(flagAdd, 0, name.constData(), serviceType, domain));
+    QTest::qWait(100);
+
+    messenger.setMeetingId(service);
+    messenger.initialize(QJsonObject());
+    const QByteArray stalledHost = stalled.address().toString().toUtf8();
+    QVERIFY(m_fake.resolveAnswer(name.constData(), 0, stalledHost.constData(), stalled.port(), nullptr, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(stalled.tcpConnectionCount(), 1, 2000);
+
+    messenger.initialize(QJsonObject());
+    QCOMPARE(m_fake.pendingResolves(name.constData()), 1);
+    const QByteArray host = receiver.address().toString().toUtf8();
+    QVERIFY(m_fake.resolveAnswer(name.constData(), 0, host.constData(), receiver.port(), nullptr, 0));
+    QVERIFY(waitForCount(connected, 1));
+    QCOMPARE(messenger.peerAddress(), receiver.address().toString());
 }
 
 CASTWELL_TEST_MAIN(LocalClientMessengerDnsSdTest)
