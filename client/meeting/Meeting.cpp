@@ -1,9 +1,11 @@
 #include "Meeting.h"
 
 #include "ClientMessenger.h"
+#include "FileMedia.h"
 #include "Globals.h"
 #include "LocalAudio.h"
 #include "Media.h"
+#include "MediaManager.h"
 #include "ProtocolKeywords.h"
 #include "Session.h"
 #include "ShapeModel.h"
@@ -47,12 +49,14 @@ struct Meeting::Members
 {
     explicit Members(ClientMessenger *messenger)
         : signaling(messenger)
+        , mediaManager(&sessions, messenger)
     {
     }
 
     MeetingSignaling signaling;
     SessionsModel sessions;
     AttendeesFilterProxyModel attendees;
+    media::MediaManager mediaManager;
     ScreenshotWorker screenshotWorker;
     teacher::TeacherFilterProxyModel activeTeachers;
 };
@@ -69,7 +73,9 @@ Meeting::Meeting(ClientMessenger *messenger, QObject *parent)
     , m_adController(new MeetingADController())
     , m_localAudio(LocalAudio::instance())
 {
-    m_members->screenshotWorker.setFolder(Globals::instance()->mediaDir().absolutePath());
+    const QString mediaFolder = Globals::instance()->mediaDir().absolutePath();
+    m_members->mediaManager.setPath(mediaFolder);
+    m_members->screenshotWorker.setFolder(mediaFolder);
     m_members->signaling.setSenderChecks([this](const QString &address) { return isReceiverAddress(address); },
                                          [this](const QString &uid) { return isActiveTeacher(uid); });
     connectMembers();
@@ -143,6 +149,7 @@ void Meeting::connectMembers()
             &Meeting::onPresenterChangeFromInvitedToNobody);
     connect(controller, &MeetingADController::adChangeStatusChanged, this, &Meeting::adChangeStatusChanged);
 
+    connect(&m_members->mediaManager, &media::MediaManager::listChanged, this, &Meeting::onMediaListChanged);
     connect(&m_members->sessions, &SessionsModel::shapeAdded, this, &Meeting::shapeAdded);
     connect(&m_members->screenshotWorker, &ScreenshotWorker::finished, this, &Meeting::onScreenShotFinished);
     connect(&m_members->screenshotWorker, &ScreenshotWorker::error, this, &Meeting::onScreenShotError);
@@ -155,7 +162,7 @@ media::Media *Meeting::activeMedia() const
 
 media::MediaManager *Meeting::mediaList() const
 {
-    return nullptr;
+    return &m_members->mediaManager;
 }
 
 Session *Meeting::presenter() const
@@ -210,6 +217,7 @@ void Meeting::setClientUID(const QString &uid)
     qDebug().noquote().nospace() << Q_FUNC_INFO << " " << uid;
     m_clientUID = uid;
     m_adController->setClientUID(uid);
+    m_members->mediaManager.setSource(uid);
     m_members->attendees.setExcludedUids({uid, envelope::adminReceiver});
     Q_EMIT clientUIDChanged();
 }
@@ -220,6 +228,7 @@ void Meeting::setClientName(const QString &name)
         return;
     qDebug().noquote().nospace() << Q_FUNC_INFO << " " << name;
     m_clientName = name;
+    m_members->mediaManager.setSourceName(name);
 }
 
 void Meeting::setId(const QString &id)
@@ -320,6 +329,9 @@ void Meeting::clearPresenter()
 
 void Meeting::reset()
 {
+    m_members->mediaManager.cancelAllTransfers(m_clientUID);
+    m_members->mediaManager.clean();
+
     SessionsModel &sessions = m_members->sessions;
     for (Session *session : sessions.sessions())
         sessions.removeSession(session);
@@ -352,6 +364,12 @@ void Meeting::takeWindowShot(QWindow *window)
 
 void Meeting::grabItem(QQuickItem *item)
 {
+    media::MediaManager &manager = m_members->mediaManager;
+    if (manager.uploadingFile()) {
+        // One upload at a time: the picture would have nowhere to go.
+        Q_EMIT manager.errorMedia(media::Media::AnotherUploadInProgress, media::Media::TypeUnkown);
+        return;
+    }
     m_members->screenshotWorker.captureItem(item);
 }
 
@@ -383,6 +401,38 @@ bool Meeting::isActiveTeacher(const QString &uid) const
 
 void Meeting::onMediaListChanged()
 {
+    media::MediaManager &manager = m_members->mediaManager;
+    for (const media::MediaPtr &item : manager.files()->list()) {
+        if (!item || (item->status() != media::Media::StatusPlaying && item->status() != media::Media::StatusPaused))
+            continue;
+        switch (item->type()) {
+        case media::Media::TypeVideo:
+            setStatus(MeetingVideoPlaying);
+            break;
+        case media::Media::TypeWeb:
+        case media::Media::TypeWebVideo:
+            setStatus(MeetingWebBrowsing);
+            break;
+        default:
+            break;
+        }
+        if (m_activeMedia != item || !m_hasActiveMedia) {
+            m_activeMedia = item;
+            m_hasActiveMedia = true;
+            Q_EMIT activeMediaChanged();
+        }
+        return;
+    }
+
+    if (m_status == MeetingVideoPlaying || m_status == MeetingWebBrowsing) {
+        setStatus(MeetingIdle);
+        manager.setPresentingMediaId(QString());
+    }
+    if (m_hasActiveMedia) {
+        m_activeMedia = nullptr;
+        m_hasActiveMedia = false;
+        Q_EMIT activeMediaChanged();
+    }
 }
 
 void Meeting::onUserConnected(QJsonObject message)
@@ -515,6 +565,8 @@ void Meeting::onSetConnectionStatusMessageReceived(QJsonObject message)
 void Meeting::onScreenShotFinished(bool result, QString filePath)
 {
     qDebug().noquote().nospace() << Q_FUNC_INFO << " " << result << " " << filePath;
+    if (result)
+        m_members->mediaManager.addMedia(QUrl(QUrl::fromLocalFile(filePath).toString()), true);
 }
 
 void Meeting::onScreenShotError(QString err)

@@ -223,6 +223,9 @@ private:
     // Created without parent and kept for the process's life.
     MeetingADController *m_adController = nullptr;
     QPointer<media::Media> m_activeMedia;
+    // Whether an active item was announced: it may be deleted with the list
+    // before the meeting hears that it stopped.
+    bool m_hasActiveMedia = false;
     LocalAudio *m_localAudio = nullptr;
     bool m_localOutputWasEnabled = false;
 };

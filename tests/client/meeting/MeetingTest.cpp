@@ -3,12 +3,17 @@
 #include "FakeAudioBackend.h"
 #include "FakeMessenger.h"
 #include "LocalAudio.h"
+#include "Media.h"
+#include "MediaManager.h"
 #include "Session.h"
 #include "TestMain.h"
 
 #include <QJsonObject>
+#include <QImage>
+#include <QJsonArray>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <map>
 #include <memory>
@@ -17,6 +22,8 @@ using CastwellTest::FakeMessenger;
 using orvel::Session;
 using orvel::client::Meeting;
 using orvel::client::MeetingADController;
+using orvel::media::Media;
+using orvel::media::MediaPtr;
 
 namespace {
 
@@ -143,6 +150,23 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(Session::SessionType)
+
+namespace {
+
+// Items of a received list from "type/status" pairs, with ids "m0", "m1"...
+QList<MediaPtr> mediaItems(const QStringList &items)
+{
+    QList<MediaPtr> list;
+    for (int i = 0; i < items.size(); ++i) {
+        auto *item = new Media(QStringLiteral("item %1").arg(i), items[i].section('/', 0, 0).toInt(),
+                               items[i].section('/', 1).toInt(), "P1", "p1");
+        item->setId(QStringLiteral("m%1").arg(i));
+        list << MediaPtr(item);
+    }
+    return list;
+}
+
+} // namespace
 
 class MeetingTest : public QObject
 {
@@ -587,6 +611,129 @@ private Q_SLOTS:
         QVERIFY(!fixture.meeting.localOutputEnabled());
     }
 
+    void activeMedia_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("startStatus");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<int>("announced");
+        QTest::addColumn<bool>("stillPresenting");
+
+        const int idle = Meeting::MeetingIdle;
+        const int split = Meeting::MeetingSplitView;
+        const int video = Meeting::MeetingVideoPlaying;
+        const int web = Meeting::MeetingWebBrowsing;
+        // The status the first list left.
+        const int asBefore = -1;
+        // Types: 1 video, 3 web, 4 image, 8 web video; statuses: 3 ready,
+        // 4 playing, 5 paused.
+        QTest::newRow("a paused video before a playing link")
+            << QStringList{} << idle << QStringList{"4/3", "1/5", "3/4"} << video << "m1" << 1 << true;
+        QTest::newRow("a playing link") << QStringList{} << idle << QStringList{"3/4"} << web << "m0" << 1 << true;
+        QTest::newRow("a playing web video") << QStringList{} << idle << QStringList{"8/4"} << web << "m0" << 1
+                                             << true;
+        QTest::newRow("a shown picture keeps the status") << QStringList{} << split << QStringList{"4/4"} << split
+                                                          << "m0" << 1 << true;
+        QTest::newRow("nothing plays") << QStringList{} << idle << QStringList{"1/3", "3/3"} << idle << "" << 0
+                                       << true;
+        QTest::newRow("the video stopped") << QStringList{"1/4"} << asBefore << QStringList{"1/3"} << idle << "" << 1
+                                           << false;
+        QTest::newRow("the link closed") << QStringList{"3/4"} << asBefore << QStringList{} << idle << "" << 1 << false;
+        QTest::newRow("the picture closed in split view")
+            << QStringList{"4/4"} << split << QStringList{"4/3"} << split << "" << 1 << true;
+        QTest::newRow("the same video goes on playing")
+            << QStringList{"1/4"} << asBefore << QStringList{"1/5"} << video << "m0" << 1 << true;
+    }
+
+    // The first playing or paused item of each received list decides the
+    // status and the active item; its end returns a playing status to idle
+    // and ends this client's presenting of media.
+    void activeMedia()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, startStatus);
+        QFETCH(QStringList, items);
+        QFETCH(int, status);
+        QFETCH(QString, active);
+        QFETCH(int, announced);
+        QFETCH(bool, stillPresenting);
+
+        Fixture fixture;
+        orvel::media::MediaManager *manager = fixture.meeting.mediaList();
+        QVERIFY(manager);
+        if (!before.isEmpty())
+            manager->onMediaListReceived(mediaItems(before));
+        if (startStatus != -1)
+            fixture.meeting.setStatus(Meeting::MeetingStatus(startStatus));
+        // An id in no list, so that only the meeting ends the presenting.
+        manager->setPresentingMediaId("m9");
+        QSignalSpy activeChanged(&fixture.meeting, &Meeting::activeMediaChanged);
+
+        manager->onMediaListReceived(mediaItems(items));
+
+        QCOMPARE(int(fixture.meeting.status()), status);
+        QCOMPARE(fixture.meeting.activeMedia() ? fixture.meeting.activeMedia()->id() : QString(), active);
+        QCOMPARE(activeChanged.count(), announced);
+        QCOMPARE(manager->presenting(), stillPresenting);
+    }
+
+    // A finished screenshot is shared as this client's media; a failed one
+    // is not.
+    void screenshotsAreSharedAsMedia()
+    {
+        Fixture fixture;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("screenshot20260101120000000.png");
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(path, "PNG"));
+        orvel::media::MediaManager *manager = fixture.meeting.mediaList();
+        QSignalSpy added(manager, &orvel::media::MediaManager::mediaAdded);
+
+        Q_EMIT fixture.meeting.screenshotWorker()->finished(false, path);
+        QCOMPARE(added.count(), 0);
+        Q_EMIT fixture.meeting.screenshotWorker()->finished(true, path);
+        QCOMPARE(added.count(), 1);
+        auto *item = added.first().first().value<Media *>();
+        QVERIFY(item);
+        QCOMPARE(item->ownerId(), myUid);
+        QCOMPARE(item->type(), int(Media::TypeImage));
+        QCOMPARE(item->name(), QFileInfo(path).fileName());
+        QCOMPARE(fixture.messenger.sent().last().value("subject").toString(), QString("addMedia"));
+    }
+
+    // While a file is on its way to the receiver, grabbing an item reports
+    // another upload instead of capturing.
+    void grabItemDuringAnUpload()
+    {
+        Fixture fixture;
+        orvel::media::MediaManager *manager = fixture.meeting.mediaList();
+        QSignalSpy errors(manager, qOverload<int, int>(&orvel::media::MediaManager::errorMedia));
+        QSignalSpy captureErrors(fixture.meeting.screenshotWorker(), &orvel::ScreenshotWorker::error);
+
+        fixture.meeting.grabItem(nullptr);
+        QCOMPARE(captureErrors.count(), 1);
+        QCOMPARE(errors.count(), 0);
+
+        QTemporaryDir folder;
+        QFile file(folder.filePath("notes.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 a few bytes");
+        file.close();
+        manager->addMedia(QUrl::fromLocalFile(file.fileName()), true);
+        const QString id = fixture.messenger.sent().last().value("media").toObject().value("id").toString();
+        QVERIFY(!id.isEmpty());
+        manager->onMediaAddedReceived(id);
+        QVERIFY(manager->uploadingFile());
+
+        fixture.meeting.grabItem(nullptr);
+        QCOMPARE(captureErrors.count(), 1);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first(), (QList<QVariant>{int(Media::AnotherUploadInProgress), int(Media::TypeUnkown)}));
+    }
+
     // Leaving: sessions closed, identity and presenter forgotten without
     // change signals, the status back to idle with its signal, the
     // controller idle; the display name stays.
@@ -594,6 +741,9 @@ private Q_SLOTS:
     {
         Fixture fixture;
         fixture.meeting.setClientName("Room laptop");
+        QCOMPARE(fixture.meeting.mediaList()->sourceName(), QString("Room laptop"));
+        QCOMPARE(fixture.meeting.mediaList()->source(), myUid);
+        fixture.meeting.mediaList()->onMediaListReceived(mediaItems({"1/4", "4/3"}));
         fixture.meeting.setId("1234567890");
         fixture.meeting.setPin("4821");
         fixture.meeting.setReceiver(fixture.p2);
@@ -605,6 +755,7 @@ private Q_SLOTS:
         fixture.meeting.reset();
 
         QCOMPARE(fixture.meeting.sessions()->rowCount(), 0);
+        QCOMPARE(fixture.meeting.mediaList()->files()->count(), 0);
         QCOMPARE(p1->status(), Session::SessionDisconnected);
         QCOMPARE(fixture.meeting.id(), QString());
         QCOMPARE(fixture.meeting.pin(), QString());
@@ -620,6 +771,13 @@ private Q_SLOTS:
             QCOMPARE(log.count(name), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(p1.isNull());
+
+        // The video that was playing went with the list; the next list still
+        // tells the front end that nothing is active any more.
+        QSignalSpy activeChanged(&fixture.meeting, &Meeting::activeMediaChanged);
+        fixture.meeting.mediaList()->onMediaListReceived({});
+        QCOMPARE(activeChanged.count(), 1);
+        QCOMPARE(fixture.meeting.activeMedia(), nullptr);
     }
 };
 
