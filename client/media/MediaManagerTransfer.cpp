@@ -33,10 +33,7 @@ void MediaManager::sendFile(const QString &from, WebRTCSession *session, const Q
     if (!session)
         return;
     if (!openFile(fileUrl, filename, mediaId, QIODevice::ReadOnly, from)) {
-        const MediaPtr item = m_files.find(mediaId);
-        if (item && item.data() == m_uploadingFile.data())
-            setUploadingFile(nullptr);
-        Q_EMIT errorMedia(Media::CannotBeOpened, Media::TypeUnkown);
+        cannotOpenFile(mediaId, QString());
         return;
     }
     if (!m_uploadingFile)
@@ -151,8 +148,13 @@ void MediaManager::clientDisconnected(const QString &)
 void MediaManager::cannotOpenFile(const QString &id, const QString &)
 {
     const MediaPtr item = m_files.find(id);
-    if (item && item.data() == m_uploadingFile.data())
+    if (item && item.data() == m_uploadingFile.data()) {
+        // Left uploading, the item would refuse every later file as
+        // another upload in progress; in error it can be retried or removed.
+        item->setStatus(Media::StatusError);
+        item->setError(Media::CannotBeOpened);
         setUploadingFile(nullptr);
+    }
     Q_EMIT errorMedia(Media::CannotBeOpened, Media::TypeUnkown);
 }
 

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void cancelAndRetry();
     void lateConfirmationOfCancelledUpload();
     void receiverErrorCancelsUpload();
+    void fileGoneBeforeSending();
     void removeTellsReceiverOnlyOfListedItems();
     void downloadUnderSafeName();
     void safeFileName_data();
@@ -376,6 +377,30 @@ void MediaManagerTest::receiverErrorCancelsUpload()
     QCOMPARE(m_manager->uploadingFile(), nullptr);
     QCOMPARE(errors.first(), (QList<QVariant>{7, 4}));
     QVERIFY(lastSent("cancelMedia").isEmpty());   // the receiver reported it; it is not told back
+}
+
+// The file went between adding and the receiver's confirmation: the item
+// shows the error and the next file can be shared.
+void MediaManagerTest::fileGoneBeforeSending()
+{
+    QSignalSpy added(m_manager.get(), &MediaManager::mediaAdded);
+    QSignalSpy errors(m_manager.get(), SIGNAL(errorMedia(int, int)));
+    QSignalSpy visible(m_manager.get(), &MediaManager::visible);
+    const QString path = writeFile(QStringLiteral("gone.pdf"), 10);
+    m_manager->addMedia(QUrl::fromLocalFile(path));
+    Media *file = added.first().first().value<Media *>();
+    QVERIFY(QFile::remove(path));
+
+    m_messenger->deliver(QJsonObject{{"subject", "mediaAdded"}, {"mediaId", file->id()}});
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first(), (QList<QVariant>{int(Media::CannotBeOpened), 0}));
+    QCOMPARE(m_manager->uploadingFile(), nullptr);
+    QCOMPARE(file->status(), int(Media::StatusError));
+    QCOMPARE(visible.count(), 0);
+
+    m_manager->addMedia(QUrl::fromLocalFile(writeFile(QStringLiteral("next.pdf"), 10)));
+    QCOMPARE(added.count(), 2);
+    QCOMPARE(errors.count(), 1);
 }
 
 void MediaManagerTest::removeTellsReceiverOnlyOfListedItems()
