@@ -236,6 +236,20 @@ void WebRTCSessionCallTest::callUpAcceptAndTheLabelledScreenTrack()
     QVERIFY(source);
     QSignalSpy frames(source, &cwrtc::VideoSource::frameReceived);
     QVERIFY(CastwellTest::waitForCount(frames, 3, kWaitMs));
+
+    // Statistics, while switched on, report the sent screen every second.
+    QSignalSpy reports(m_client.get(), &WebRTCSession::localReportCompleted);
+    m_client->setStats(true);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(reports.begin(), reports.end(),
+                                         [](const QList<QVariant> &report) {
+                                             return report.first().toString() == QLatin1String("screen");
+                                         }),
+                             kWaitMs);
+    m_client->setStats(false);
+    QTest::qWait(1100);
+    const int afterStop = reports.count();
+    QTest::qWait(1500);
+    QCOMPARE(reports.count(), afterStop);
 }
 
 void WebRTCSessionCallTest::strokesAndTouchbackCrossTheDataChannel()

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void fileOffersAreAcceptedOnlyWhenAsked_data();
     void fileOffersAreAcceptedOnlyWhenAsked();
     void strokeSentOnlyWhileConnected();
+    void streamLabelsComeFromTheParticipantItself_data();
+    void streamLabelsComeFromTheParticipantItself();
     void lobbySplitViewDrivesOneCall();
     void lobbyCallStates_data();
     void lobbyCallStates();
@@ -466,6 +468,42 @@ void WebRTCSessionTest::strokeSentOnlyWhileConnected()
                      "Session \"Ana\" is not in the Connected state, current state: \"Session Connecting\""))
                  .size(),
              1);
+}
+
+void WebRTCSessionTest::streamLabelsComeFromTheParticipantItself_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("stream");
+    QTest::addColumn<QStringList>("labels"); // screen, camera, audio
+    QTest::newRow("screen") << kLocalUid << "screenLabel"
+                            << QStringList{QStringLiteral("s-1"), QStringLiteral("camera"), QStringLiteral("audio")};
+    QTest::newRow("camera") << kLocalUid << "cameraLabel"
+                            << QStringList{QStringLiteral("screen"), QStringLiteral("s-1"), QStringLiteral("audio")};
+    QTest::newRow("audio") << kLocalUid << "audioLabel"
+                           << QStringList{QStringLiteral("screen"), QStringLiteral("camera"), QStringLiteral("s-1")};
+    QTest::newRow("another stream") << kLocalUid << "whiteboardLabel"
+                                    << QStringList{QStringLiteral("screen"), QStringLiteral("camera"),
+                                                   QStringLiteral("audio")};
+    QTest::newRow("from someone else") << kParticipant << "screenLabel"
+                                       << QStringList{QStringLiteral("screen"), QStringLiteral("camera"),
+                                                      QStringLiteral("audio")};
+}
+
+void WebRTCSessionTest::streamLabelsComeFromTheParticipantItself()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, stream);
+    QFETCH(QStringList, labels);
+    auto session = makeSession(participantNode(QStringLiteral("desktop"), Session::SessionConnecting));
+    deliverFromReceiver(QStringLiteral("mediastream-label"), {{QStringLiteral("from"), from},
+                                                              {QStringLiteral("stream"), stream},
+                                                              {QStringLiteral("label"), QStringLiteral("s-1")}});
+    QCOMPARE((QStringList{session->screenLabel(), session->cameraLabel(), session->audioLabel()}), labels);
+    const QJsonObject node = session->toJson();
+    QCOMPARE((QStringList{node.value(QStringLiteral("screenLabel")).toString(QStringLiteral("screen")),
+                          node.value(QStringLiteral("cameraLabel")).toString(QStringLiteral("camera")),
+                          node.value(QStringLiteral("audioLabel")).toString(QStringLiteral("audio"))}),
+             labels);
 }
 
 void WebRTCSessionTest::lobbySplitViewDrivesOneCall()
