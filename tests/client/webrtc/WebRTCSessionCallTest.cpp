@@ -122,11 +122,15 @@ private Q_SLOTS:
     void cleanup();
     void callUpAcceptAndTheLabelledScreenTrack();
     void strokesAndTouchbackCrossTheDataChannel();
+    void sendersWriteTheirRecords_data();
+    void sendersWriteTheirRecords();
     void hangUpTakesBothSessionsToDisconnected();
     void farSessionGoneWhileVideoFlows();
 
 private:
     void connectSessions();
+    // Sends strokes until one arrives: the data channel is then open.
+    bool waitForOpenChannel();
 
     CrossedMessenger m_clientMessenger;
     CrossedMessenger m_receiverMessenger;
@@ -267,6 +271,7 @@ void WebRTCSessionCallTest::strokesAndTouchbackCrossTheDataChannel()
         QTest::qWait(100);
     }
     QVERIFY(!strokes.empty());
+    QTest::qWait(200);
     const std::optional<orvel::DataChannelMessage::Pen> received =
         orvel::DataChannelMessage::penFrom(strokes.front().get());
     QVERIFY(received);
@@ -279,6 +284,66 @@ void WebRTCSessionCallTest::strokesAndTouchbackCrossTheDataChannel()
     m_client->setScreenEnabled(true);
     m_receiver->sendMouseEvent(true, 0, 0, 0, false, 10, 20);
     QTRY_COMPARE_WITH_TIMEOUT(m_injected, QStringList{QStringLiteral("mouse 10,20")}, kWaitMs);
+}
+
+bool WebRTCSessionCallTest::waitForOpenChannel()
+{
+    QSignalSpy strokes(m_receiver.get(), &Session::shapeReceived);
+    const std::unique_ptr<PenModel> drawn = stroke();
+    QElapsedTimer timer;
+    timer.start();
+    while (strokes.isEmpty() && timer.elapsed() < kWaitMs) {
+        m_client->notifyShapeAdded(drawn.get(), 1.0, 1.0);
+        QTest::qWait(100);
+    }
+    for (const QList<QVariant> &arguments : qAsConst(strokes))
+        delete arguments.first().value<ShapeModel *>();
+    return !strokes.isEmpty();
+}
+
+void WebRTCSessionCallTest::sendersWriteTheirRecords_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::newRow("mouse") << "mouse" << QList<int>{1} << QList<int>{32};
+    QTest::newRow("wheel") << "wheel" << QList<int>{2} << QList<int>{40};
+    QTest::newRow("text: press and release per UTF-16 unit")
+        << "text" << QList<int>{6, 6, 6, 6} << QList<int>{20, 20, 20, 20};
+    QTest::newRow("Qt key press") << "qtkey" << QList<int>{6} << QList<int>{20};
+    QTest::newRow("remote-control packet without payload") << "remote" << QList<int>{7} << QList<int>{30};
+}
+
+void WebRTCSessionCallTest::sendersWriteTheirRecords()
+{
+    QFETCH(QString, sender);
+    QFETCH(QList<int>, kinds);
+    QFETCH(QList<int>, sizes);
+    connectSessions();
+    QVERIFY(waitForOpenChannel());
+    QSignalSpy records(m_receiver->call().data(), &Call::dataChannelRawData);
+    if (sender == QLatin1String("mouse")) {
+        m_client->sendMouseEvent(true, 1, 1, 0, false, 10, 20);
+    } else if (sender == QLatin1String("wheel")) {
+        m_client->sendWheelEvent(true, QPoint(0, 120), 0, 0, QPoint(), 10, 20);
+    } else if (sender == QLatin1String("text")) {
+        m_client->sendKeyboardTextEvent(QStringLiteral("hé"));
+    } else if (sender == QLatin1String("qtkey")) {
+        m_client->sendQtKeyboardPressEvent(Qt::Key_Left, 0);
+    } else {
+        orvel::DataChannelMessage::RemoteControl packet;
+        packet.packetType = 3;
+        packet.size = QSizeF(1280, 720);
+        m_client->onRemoteControlPacket(packet);
+    }
+    QVERIFY(CastwellTest::waitForCount(records, kinds.size(), kWaitMs));
+    QTest::qWait(200);
+    QCOMPARE(records.count(), kinds.size());
+    for (int i = 0; i < kinds.size(); ++i) {
+        const QByteArray record = records.at(i).first().toByteArray();
+        QCOMPARE(record.size(), sizes.at(i));
+        QCOMPARE(orvel::DataChannelMessage::kindOf(record).value_or(-1), kinds.at(i));
+    }
 }
 
 void WebRTCSessionCallTest::hangUpTakesBothSessionsToDisconnected()
