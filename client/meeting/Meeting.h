@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AttendeesFilterProxyModel.h"
+#include "Media.h"
+#include "MediaManager.h"
 #include "MeetingADController.h"
 #include "MeetingSignaling.h"
 #include "ScreenshotWorker.h"
@@ -23,11 +25,6 @@ namespace orvel {
 class ClientMessenger;
 class LocalAudio;
 class Session;
-
-namespace media {
-class Media;
-class MediaManager;
-} // namespace media
 
 namespace client {
 

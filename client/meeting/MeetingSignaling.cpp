@@ -65,34 +65,34 @@ bool MeetingSignaling::acceptedFrom(const QJsonObject &message) const
     return true;
 }
 
+void MeetingSignaling::passOn(const QJsonObject &message, Signal signal)
+{
+    if (!acceptedFrom(message)) {
+        qWarning().noquote().nospace() << Q_FUNC_INFO << " Dropped " << message.value(envelope::subject).toString()
+                                       << " from \"" << message.value(envelope::from).toString()
+                                       << "\": the sender may not send it.";
+        return;
+    }
+    Q_EMIT(this->*signal)(message);
+}
+
 void MeetingSignaling::registerHandlers()
 {
-    // Each subject passes its whole message on by one signal, after the
-    // sender check for the subjects that have one.
-    const auto passOn = [this](const QString &messageSubject, void (MeetingSignaling::*signal)(QJsonObject)) {
-        registerHandler(messageSubject, [this, signal](const QJsonObject &message) {
-            if (!acceptedFrom(message)) {
-                qWarning().noquote().nospace() << Q_FUNC_INFO << " Dropped "
-                                               << message.value(envelope::subject).toString() << " from \""
-                                               << message.value(envelope::from).toString()
-                                               << "\": the sender may not send it.";
-                return;
-            }
-            Q_EMIT(this->*signal)(message);
-        });
+    const auto handle = [this](const QString &messageSubject, Signal signal) {
+        registerHandler(messageSubject, [this, signal](const QJsonObject &message) { passOn(message, signal); });
     };
-    passOn(subject::connect, &MeetingSignaling::userConnected);
-    passOn(subject::disconnect, &MeetingSignaling::userDisconnected);
-    passOn(subject::activeDisplay, &MeetingSignaling::presenterChanged);
-    passOn(subject::activeDisplayUpdate, &MeetingSignaling::presenterChanged);
-    passOn(subject::activeDisplayResponse, &MeetingSignaling::presenterResponse);
-    passOn(subject::muteScreen, &MeetingSignaling::muteScreenChanged);
-    passOn(subject::muteMic, &MeetingSignaling::muteMicChanged);
-    passOn(subject::screenSize, &MeetingSignaling::screenSizeChanged);
-    passOn(subject::statusCameraAd, &MeetingSignaling::presenterCameraChanged);
-    passOn(subject::activeCamera, &MeetingSignaling::activeCameraChanged);
-    passOn(subject::setTeacher, &MeetingSignaling::setTeacherChanged);
-    passOn(subject::setConnectionStatus, &MeetingSignaling::setConnectionStatusMessageReceived);
+    handle(subject::connect, &MeetingSignaling::userConnected);
+    handle(subject::disconnect, &MeetingSignaling::userDisconnected);
+    handle(subject::activeDisplay, &MeetingSignaling::presenterChanged);
+    handle(subject::activeDisplayUpdate, &MeetingSignaling::presenterChanged);
+    handle(subject::activeDisplayResponse, &MeetingSignaling::presenterResponse);
+    handle(subject::muteScreen, &MeetingSignaling::muteScreenChanged);
+    handle(subject::muteMic, &MeetingSignaling::muteMicChanged);
+    handle(subject::screenSize, &MeetingSignaling::screenSizeChanged);
+    handle(subject::statusCameraAd, &MeetingSignaling::presenterCameraChanged);
+    handle(subject::activeCamera, &MeetingSignaling::activeCameraChanged);
+    handle(subject::setTeacher, &MeetingSignaling::setTeacherChanged);
+    handle(subject::setConnectionStatus, &MeetingSignaling::setConnectionStatusMessageReceived);
 }
 
 } // namespace orvel::client

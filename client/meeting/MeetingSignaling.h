@@ -69,7 +69,11 @@ protected:
     void registerHandlers() override;
 
 private:
+    using Signal = void (MeetingSignaling::*)(QJsonObject);
+
     bool fromReceiver(const QJsonObject &message) const;
+    // Emits the signal with the message when its sender passes the check.
+    void passOn(const QJsonObject &message, Signal signal);
 
     AddressCheck m_isReceiver;
     AddressCheck m_isActiveTeacher;

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -596,6 +597,22 @@ private Q_SLOTS:
         for (const char *name : {"statusChanged", "pinChanged", "idChanged", "clientUIDChanged", "receiverChanged"})
             QCOMPARE(log.count(name), 1);
         QCOMPARE(fixture.meeting.attendees()->excludedUids(), (QStringList{"me-2", "admin-receiver"}));
+    }
+
+    // What the front end reads: every property has a registered type, and
+    // the member objects are there for the meeting's whole life.
+    void propertiesReadThroughTheMetaObject()
+    {
+        Fixture fixture;
+        const QMetaObject &meta = Meeting::staticMetaObject;
+        QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 12);
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+            const QMetaProperty property = meta.property(i);
+            QVERIFY2(property.userType() != QMetaType::UnknownType, property.name());
+            QVERIFY2(property.read(&fixture.meeting).isValid(), property.name());
+        }
+        for (const char *member : {"mediaList", "sessions", "attendees", "activeTeachers"})
+            QVERIFY2(fixture.meeting.property(member).value<QObject *>(), member);
     }
 
     void localOutputEnabled()
