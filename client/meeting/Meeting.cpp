@@ -97,9 +97,13 @@ Meeting::Meeting(ClientMessenger *messenger, QObject *parent)
 // destroyed after the meeting at exit may still reach it.
 Meeting::~Meeting()
 {
-    // The signalling goes first, so no message reaches a half-destroyed
-    // meeting.
+    // The members are destroyed after this body and may still signal while
+    // they go (the media manager empties its list): nothing of theirs may
+    // reach the meeting any more.
     m_members->signaling.disconnect(this);
+    m_members->sessions.disconnect(this);
+    m_members->mediaManager.disconnect(this);
+    m_members->screenshotWorker.disconnect(this);
     m_adController->disconnect(this);
 }
 
