@@ -60,6 +60,8 @@ public:
         const QJsonObject object = message.toObject();
         m_sent.append(object);
         const QString candidate = object.value(QStringLiteral("candidate")).toString();
+        if (!candidate.isEmpty())
+            ++m_candidates;
         if (!candidate.isEmpty() && !CastwellTest::staysInPrivateNetwork(candidate))
             m_strayCandidates << candidate;
         QPointer<CrossedMessenger> peer = m_peer;
@@ -80,16 +82,19 @@ public:
 
     const QList<QJsonObject> &sent() const { return m_sent; }
     QStringList strayCandidates() const { return m_strayCandidates; }
+    int candidates() const { return m_candidates; }
     void clear()
     {
         m_sent.clear();
         m_strayCandidates.clear();
+        m_candidates = 0;
     }
 
 private:
     QPointer<CrossedMessenger> m_peer;
     QList<QJsonObject> m_sent;
     QStringList m_strayCandidates;
+    int m_candidates = 0;
 };
 
 QJsonObject node(const QString &uid)
@@ -222,6 +227,10 @@ void WebRTCSessionCallTest::callUpAcceptAndTheLabelledScreenTrack()
     QCOMPARE(subjectsSent.first(), QStringLiteral("call-up"));
     QCOMPARE(m_receiverMessenger.sent().first().value(QStringLiteral("subject")).toString(),
              QStringLiteral("accept-call"));
+    // The candidates the sessions exchanged were looked at (cleanup checks
+    // that none leaves the private network).
+    QVERIFY(m_clientMessenger.candidates() > 0);
+    QVERIFY(m_receiverMessenger.candidates() > 0);
 
     QSignalSpy localTracks(m_client.get(), &WebRTCSession::localTrackAdded);
     m_client->enableScreenTrack(true, orvel::DisplayLayout::primaryScreenId());
