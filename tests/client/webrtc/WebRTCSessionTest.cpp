@@ -100,6 +100,8 @@ private Q_SLOTS:
     void initiatorRules();
     void closeFollowsTheStatus_data();
     void closeFollowsTheStatus();
+    void outputFollowsTheSharedSound_data();
+    void outputFollowsTheSharedSound();
     void remoteTrackComingBackReusesItsSource();
     void resolutionReportsAreDebounced();
     void touchbackRecordsPassTheGate_data();
@@ -316,6 +318,34 @@ void WebRTCSessionTest::closeFollowsTheStatus()
     QVERIFY(seen.isEmpty());
 }
 
+void WebRTCSessionTest::outputFollowsTheSharedSound_data()
+{
+    QTest::addColumn<bool>("withSourceManager");
+    QTest::addColumn<bool>("shareAudio");
+    QTest::addColumn<bool>("request");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("no source manager") << false << false << true << false;
+    QTest::newRow("sound not shared") << true << false << true << false;
+    QTest::newRow("sound shared") << true << true << true << true;
+    QTest::newRow("sound shared, switched off") << true << true << false << false;
+}
+
+void WebRTCSessionTest::outputFollowsTheSharedSound()
+{
+    QFETCH(bool, withSourceManager);
+    QFETCH(bool, shareAudio);
+    QFETCH(bool, request);
+    QFETCH(bool, enabled);
+    orvel::SourceManager sourceManager;
+    sourceManager.setShareAudio(shareAudio);
+    auto session = makeSession(participantNode(QStringLiteral("desktop"), Session::SessionConnecting));
+    if (withSourceManager)
+        session->setSourceManager(&sourceManager);
+    session->setOutputEnabled(true);
+    session->setOutputEnabled(request);
+    QCOMPARE(session->outputEnabled(), enabled);
+}
+
 void WebRTCSessionTest::remoteTrackComingBackReusesItsSource()
 {
     auto session = makeSession(participantNode(QStringLiteral("desktop"), Session::SessionConnecting));
@@ -524,6 +554,14 @@ void WebRTCSessionTest::lobbySplitViewDrivesOneCall()
 
     lobby->setSplitView(false);
     QCOMPARE(sentSubjects(), (QStringList{QStringLiteral("call-up"), QStringLiteral("hang-up")}));
+
+    // Without a call, withdrawn split view only switches the screen off.
+    auto idle = makeSession<orvel::LobbySession>(participantNode(QStringLiteral("lobby"), Session::SessionConnected));
+    idle->setScreenEnabled(true);
+    m_messenger.clear();
+    idle->setSplitView(false);
+    QVERIFY(!idle->screenEnabled());
+    QVERIFY(m_messenger.sent().isEmpty());
 }
 
 void WebRTCSessionTest::lobbyCallStates_data()
