@@ -1,5 +1,6 @@
 #include "AppVersion.h"
 #include "Globals.h"
+#include "QmlTypes.h"
 #include "SentryController.h"
 #include "SingleInstanceLock.h"
 #include "StartupServices.h"
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
 
     qDebug() << "Initializing engine";
     auto engine = std::make_unique<QQmlApplicationEngine>();
+    // Every QML type of the program, before the main window that imports them.
+    orvel::registerQmlTypes();
     // What the meeting client creates when the main window loads it.
     auto services = std::make_unique<orvel::StartupServices>();
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
