@@ -20,7 +20,6 @@
 #include <cwrtc/TrackConfig.h>
 #include <cwrtc/VideoSource.h>
 
-#include <QJsonDocument>
 #include <QMetaMethod>
 #include <QtDebug>
 
@@ -692,7 +691,12 @@ void WebRTCSession::notifyShapeAdded(const ShapeModel *shape, double scaleX, dou
     const std::optional<DataChannelMessage::Pen> pen = DataChannelMessage::penFrom(shape);
     if (!pen)
         return;
-    sendRecord(DataChannelMessage::encode(*pen), "void orvel::WebRTCSession::_sendCreatePenEvent()");
+    sendCreatePenEvent(*pen);
+}
+
+void WebRTCSession::sendCreatePenEvent(const DataChannelMessage::Pen &pen)
+{
+    sendRecord(DataChannelMessage::encode(pen), Q_FUNC_INFO);
 }
 
 void WebRTCSession::onRemoteControlPacket(const DataChannelMessage::RemoteControl &packet)

@@ -175,6 +175,7 @@ private:
     void makeCallConnections();
     void sendRecord(const QByteArray &record, const char *sender);
     void sendKeyboardRecords(const QList<QByteArray> &records);
+    void sendCreatePenEvent(const DataChannelMessage::Pen &pen);
     bool touchbackAdmitted() const;
     void treatMouseEvent(const QByteArray &data);
     void treatWheelEvent(const QByteArray &data);
