@@ -33,6 +33,8 @@ const QString StandInReceiver::AnswerAccept = QStringLiteral("accept");
 const QString StandInReceiver::AnswerMisaddressed = QStringLiteral("misaddressed");
 const QString StandInReceiver::AnswerGrant = QStringLiteral("grant");
 const QString StandInReceiver::AnswerRefuse = QStringLiteral("refuse");
+const QString StandInReceiver::AnswerAdded = QStringLiteral("added");
+const QString StandInReceiver::AnswerReject = QStringLiteral("reject");
 const QString StandInReceiver::AnswerSilent = QStringLiteral("silent");
 
 StandInReceiver::StandInReceiver(QObject *parent)
@@ -96,6 +98,10 @@ QString StandInReceiver::answerTo(const QString &subject) const
         return AnswerAccept;
     if (subject == keywords::subject::activeDisplayChange)
         return AnswerGrant;
+    if (subject == keywords::subject::beginRemoteControl)
+        return AnswerAccept;
+    if (subject == keywords::subject::sendFile)
+        return AnswerAccept;
     return QString();
 }
 
@@ -327,7 +333,40 @@ void StandInReceiver::answer(const QJsonObject &message)
         reply(capabilitiesAnswer(message));
     } else if (subject == keywords::subject::activeDisplayChange) {
         replyAll(activeDisplayAnswer(message));
+    } else if (subject == keywords::subject::beginRemoteControl) {
+        const bool granted = how != AnswerRefuse;
+        reply(remoteControlAnswer(message, keywords::subject::beginRemoteControlResponse, granted));
+        if (granted)
+            Q_EMIT remoteControlGranted(message.value(keywords::envelope::source).toString());
+    } else if (subject == keywords::subject::endRemoteControl) {
+        reply(remoteControlAnswer(message, keywords::subject::endRemoteControlResponse, true));
+        Q_EMIT remoteControlEnded(message.value(keywords::envelope::source).toString());
+    } else if (subject == keywords::mediaSubject::addMedia && how == AnswerAdded) {
+        reply(mediaAddedAnswer(message));
     }
+}
+
+QJsonObject StandInReceiver::remoteControlAnswer(const QJsonObject &request, const QString &subject,
+                                                 bool success) const
+{
+    using namespace keywords;
+    // The client takes the answer only when "to" and "source" both name it.
+    const QString asker = request.value(envelope::source).toString();
+    return {{envelope::subject, subject},
+            {envelope::from, envelope::adminReceiver},
+            {envelope::to, asker},
+            {envelope::source, asker},
+            {envelope::body, QJsonObject{{presentation::success, success}}}};
+}
+
+QJsonObject StandInReceiver::mediaAddedAnswer(const QJsonObject &request) const
+{
+    using namespace keywords;
+    return {{envelope::subject, mediaSubject::mediaAdded},
+            {envelope::from, envelope::adminReceiver},
+            {envelope::source, envelope::adminReceiver},
+            {envelope::to, request.value(envelope::from)},
+            {media::mediaId, request.value(media::media).toObject().value(media::id)}};
 }
 
 void StandInReceiver::replyAll(const QList<QJsonObject> &messages)

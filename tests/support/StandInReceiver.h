@@ -76,6 +76,8 @@ public:
     static const QString AnswerMisaddressed; // "call-up"
     static const QString AnswerGrant;        // "active-display-change"
     static const QString AnswerRefuse;       // "active-display-change"
+    static const QString AnswerAdded;        // "addMedia" (answered only when scripted)
+    static const QString AnswerReject;       // "send-file"
     static const QString AnswerSilent;       // any step
 
     bool listen(const QHostAddress &address, quint16 port = DirectPort);
@@ -109,6 +111,10 @@ Q_SIGNALS:
     void clientDisconnected();
     void frameReceived(const QByteArray &frame);
     void messageReceived(const QJsonObject &message);
+    // A remote-control period was granted to, or ended for, the client with
+    // that uid: the display's picture goes to it, or stops.
+    void remoteControlGranted(const QString &uid);
+    void remoteControlEnded(const QString &uid);
 
 private Q_SLOTS:
     void onNewConnection();
@@ -126,6 +132,8 @@ private:
     QJsonObject refusal(const QJsonObject &connect) const;
     QJsonObject capabilitiesAnswer(const QJsonObject &request) const;
     QList<QJsonObject> activeDisplayAnswer(const QJsonObject &request) const;
+    QJsonObject remoteControlAnswer(const QJsonObject &request, const QString &subject, bool success) const;
+    QJsonObject mediaAddedAnswer(const QJsonObject &request) const;
 
     struct Step
     {

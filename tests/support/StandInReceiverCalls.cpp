@@ -1,5 +1,7 @@
 #include "StandInReceiverCalls.h"
 
+#include "CapturerOptions.h"
+#include "CapturerTrackSource.h"
 #include "Peer.h"
 #include "PeerConfig.h"
 #include "ProtocolKeywords.h"
@@ -7,6 +9,7 @@
 #include "StandInReceiver.h"
 #include "WebRTCCore.h"
 
+#include <cwrtc/AudioManager.h>
 #include <cwrtc/Call.h>
 #include <cwrtc/IceServers.h>
 #include <cwrtc/TrackConfig.h>
@@ -14,9 +17,13 @@
 #include "api/media_stream_interface.h"
 #include "api/video/video_frame.h"
 #include "api/video/video_sink_interface.h"
+#include "modules/desktop_capture/desktop_capturer.h"
 #include "rtc_base/network_constants.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <deque>
@@ -112,6 +119,27 @@ QString idText(const QUuid &id)
     return id.toString(QUuid::WithoutBraces);
 }
 
+QString sha256Of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// What this process's X screen capturer lists first, as a "screen" track.
+cwrtc::TrackConfig displayTrack()
+{
+    cwrtc::TrackConfig track(cwrtc::TrackConfig::Screen, QStringLiteral("screen"));
+    const auto capturer = webrtc::DesktopCapturer::CreateScreenCapturer(cwrtc::createCapturerOptions());
+    webrtc::DesktopCapturer::SourceList sources;
+    if (capturer && capturer->GetSourceList(&sources) && !sources.empty())
+        track.setScreenId(int(sources.front().id));
+    return track;
+}
+
 } // namespace
 
 // One call with the client. The meters outlive the call (declared first),
@@ -128,13 +156,53 @@ struct StandInReceiverCalls::CallEntry
         rtc::scoped_refptr<webrtc::AudioTrackInterface> audioTrack;
     };
 
+    struct File
+    {
+        QUuid id;
+        QString name;
+        qint64 size = 0;
+        qint64 total = 0;
+        bool complete = false;
+        bool canceled = false;
+        bool rejected = false;
+        QString sha256;
+        QString path;
+
+        QJsonObject toJson() const
+        {
+            QJsonObject json{{QStringLiteral("fileId"), idText(id)},
+                             {QStringLiteral("name"), name},
+                             {QStringLiteral("size"), size},
+                             {QStringLiteral("total"), total},
+                             {QStringLiteral("complete"), complete},
+                             {QStringLiteral("canceled"), canceled},
+                             {QStringLiteral("rejected"), rejected}};
+            if (!sha256.isEmpty())
+                json.insert(QStringLiteral("sha256"), sha256);
+            return json;
+        }
+    };
+
     QUuid callId;
     QString clientUid;
     std::list<Track> tracks;
+    QList<File> received;
+    QList<File> sent;
+    // The display's picture while a remote-control period runs.
+    cwrtc::TrackConfig returnedScreen;
     std::unique_ptr<StandInCallSignaling> signaling;
     std::unique_ptr<cwrtc::Call> call;
 
     cwrtc::Peer *peer() const { return call ? call->findChild<cwrtc::Peer *>() : nullptr; }
+
+    static File *fileIn(QList<File> &files, const QUuid &id)
+    {
+        for (File &file : files) {
+            if (file.id == id)
+                return &file;
+        }
+        return nullptr;
+    }
 
     Track *track(const QString &label)
     {
@@ -163,6 +231,9 @@ StandInReceiverCalls::StandInReceiverCalls(StandInReceiver *receiver, QObject *p
 {
     qRegisterMetaType<QUuid>();
     connect(m_receiver, &StandInReceiver::messageReceived, this, &StandInReceiverCalls::onMessageReceived);
+    connect(m_receiver, &StandInReceiver::remoteControlGranted, this, &StandInReceiverCalls::onRemoteControlGranted);
+    connect(m_receiver, &StandInReceiver::remoteControlEnded, this, &StandInReceiverCalls::onRemoteControlEnded);
+    m_downloads = std::make_unique<QTemporaryDir>();
 }
 
 StandInReceiverCalls::~StandInReceiverCalls()
@@ -185,6 +256,13 @@ bool StandInReceiverCalls::startEngine(QString *error)
         | rtc::ADAPTER_TYPE_VPN | rtc::ADAPTER_TYPE_ANY | rtc::ADAPTER_TYPE_CELLULAR_2G | rtc::ADAPTER_TYPE_CELLULAR_3G
         | rtc::ADAPTER_TYPE_CELLULAR_4G | rtc::ADAPTER_TYPE_CELLULAR_5G;
     core->peerConnectionFactory()->SetOptions(options);
+    // The display's own picture, for the remote-control periods.
+    cwrtc::CapturerTrackSource::registerFactories(core);
+    // The engine plays to the server's first sink unless told; a receiver
+    // given PULSE_SINK plays there, away from what a client records.
+    const QString sink = qEnvironmentVariable("PULSE_SINK");
+    if (!sink.isEmpty())
+        cwrtc::AudioManager::instance()->setOutputDeviceById(sink);
     return true;
 }
 
@@ -203,6 +281,48 @@ bool StandInReceiverCalls::sendData(const QByteArray &record, QString *error)
     return false;
 }
 
+bool StandInReceiverCalls::sendFile(const QString &path, const QUuid &fileId, QString *error)
+{
+    if (!QFileInfo(path).isFile() || fileId.isNull()) {
+        *error = QStringLiteral("send-file needs an existing file and a file id");
+        return false;
+    }
+    for (auto it = m_calls.crbegin(); it != m_calls.crend(); ++it) {
+        CallEntry *entry = it->get();
+        const cwrtc::Peer *peer = entry->peer();
+        const auto channel = peer ? peer->dataChannel() : nullptr;
+        if (channel && channel->state() == webrtc::DataChannelInterface::kOpen) {
+            CallEntry::File file;
+            file.id = fileId;
+            file.name = QFileInfo(path).fileName();
+            file.total = QFileInfo(path).size();
+            entry->sent.append(file);
+            entry->call->sendFile(QUrl::fromLocalFile(path), fileId);
+            return true;
+        }
+    }
+    *error = QStringLiteral("no call has an open data channel");
+    return false;
+}
+
+QJsonArray StandInReceiverCalls::records() const
+{
+    return m_records;
+}
+
+QJsonObject StandInReceiverCalls::files() const
+{
+    QJsonArray received;
+    QJsonArray sent;
+    for (const auto &entry : m_calls) {
+        for (const CallEntry::File &file : entry->received)
+            received.append(file.toJson());
+        for (const CallEntry::File &file : entry->sent)
+            sent.append(file.toJson());
+    }
+    return {{QStringLiteral("files"), received}, {QStringLiteral("sent"), sent}};
+}
+
 void StandInReceiverCalls::hangUp()
 {
     for (const auto &entry : qAsConst(m_calls)) {
@@ -216,6 +336,7 @@ void StandInReceiverCalls::reset()
 {
     hangUp();
     m_calls.clear();
+    m_records = QJsonArray();
 }
 
 QJsonArray StandInReceiverCalls::report() const
@@ -274,8 +395,17 @@ void StandInReceiverCalls::onMessageReceived(const QJsonObject &message)
     } else if (subject == keywords::subject::hangUp) {
         Q_EMIT signaling->hangUpReceived(callId);
     } else if (subject == keywords::subject::sendFile) {
-        // Files offered to the display are declined: it stores nothing.
-        signaling->sendRejectFile(callId, QUuid(message.value(keywords::fileTransfer::fileId).toString()));
+        onSendFile(entry, message);
+    } else if (subject == keywords::subject::acceptFile) {
+        Q_EMIT signaling->acceptFileReceived(callId, QUuid(message.value(keywords::fileTransfer::fileId).toString()));
+    } else if (subject == keywords::subject::rejectFile) {
+        Q_EMIT signaling->rejectFileReceived(callId, QUuid(message.value(keywords::fileTransfer::fileId).toString()));
+    } else if (subject == keywords::subject::cancelSendFile) {
+        Q_EMIT signaling->cancelSendFileReceived(callId,
+                                                 QUuid(message.value(keywords::fileTransfer::fileId).toString()));
+    } else if (subject == keywords::subject::cancelReceiveFile) {
+        Q_EMIT signaling->cancelReceiveFileReceived(callId,
+                                                    QUuid(message.value(keywords::fileTransfer::fileId).toString()));
     }
 }
 
@@ -301,8 +431,112 @@ void StandInReceiverCalls::acceptCall(const QJsonObject &callUp)
             [this, raw](const QString &label) { onRemoteTrackAdded(raw, label); });
     connect(entry->call.get(), &cwrtc::Call::remoteTrackRemoved, this,
             [this, raw](const QString &label) { onRemoteTrackRemoved(raw, label); });
+    connect(entry->call.get(), &cwrtc::Call::dataChannelRawData, this,
+            [this](const QByteArray &record) { m_records.append(QString::fromLatin1(record.toBase64())); });
+    connectFiles(raw);
+    entry->call->setDownloadPath(m_downloads->path());
     m_calls.append(entry);
     entry->call->acceptCall();
+}
+
+void StandInReceiverCalls::connectFiles(CallEntry *entry)
+{
+    cwrtc::Call *call = entry->call.get();
+    using File = CallEntry::File;
+    const auto received = [entry](const QUuid &id) { return CallEntry::fileIn(entry->received, id); };
+    const auto sent = [entry](const QUuid &id) { return CallEntry::fileIn(entry->sent, id); };
+    connect(call, &cwrtc::Call::receiveFileProgress, this,
+            [received](QUuid id, uint bytes, uint total, const QString &name) {
+                if (File *file = received(id)) {
+                    file->size = bytes;
+                    file->total = total;
+                    if (!name.isEmpty())
+                        file->name = name;
+                }
+            });
+    // Announced when the file is made, before its bytes arrive.
+    connect(call, &cwrtc::Call::fileReceived, this, [received](QUuid id, const QUrl &url) {
+        if (File *file = received(id)) {
+            file->path = url.isLocalFile() ? url.toLocalFile() : url.path();
+            file->name = QFileInfo(file->path).fileName();
+        }
+    });
+    connect(call, &cwrtc::Call::receiveFileCompleted, this, [received](QUuid id) {
+        File *file = received(id);
+        if (!file || file->canceled)
+            return;
+        file->complete = true;
+        file->size = QFileInfo(file->path).size();
+        file->sha256 = sha256Of(file->path);
+    });
+    connect(call, &cwrtc::Call::receiveFileCanceled, this, [received](QUuid id) {
+        if (File *file = received(id))
+            file->canceled = true;
+    });
+    connect(call, &cwrtc::Call::sendFileProgress, this, [sent](QUuid id, uint bytes, uint total) {
+        if (File *file = sent(id)) {
+            file->size = bytes;
+            file->total = total;
+        }
+    });
+    connect(call, &cwrtc::Call::sendFileCompleted, this, [sent](QUuid id) {
+        if (File *file = sent(id)) {
+            file->complete = true;
+            file->size = file->total;
+        }
+    });
+    connect(call, &cwrtc::Call::sendFileCanceled, this, [sent](QUuid id) {
+        if (File *file = sent(id))
+            file->canceled = true;
+    });
+    connect(call, &cwrtc::Call::sendFileRejected, this, [sent](QUuid id) {
+        if (File *file = sent(id))
+            file->rejected = true;
+    });
+}
+
+void StandInReceiverCalls::onSendFile(CallEntry *entry, const QJsonObject &message)
+{
+    const QUuid fileId(message.value(keywords::fileTransfer::fileId).toString());
+    if (fileId.isNull())
+        return;
+    if (m_receiver->answerTo(keywords::subject::sendFile) == StandInReceiver::AnswerReject) {
+        entry->signaling->sendRejectFile(entry->callId, fileId);
+        return;
+    }
+    if (m_receiver->answerTo(keywords::subject::sendFile) == StandInReceiver::AnswerSilent)
+        return;
+    CallEntry::File file;
+    file.id = fileId;
+    entry->received.append(file);
+    entry->call->acceptFile(entry->callId, fileId);
+}
+
+StandInReceiverCalls::CallEntry *StandInReceiverCalls::latestCallOf(const QString &uid) const
+{
+    for (auto it = m_calls.crbegin(); it != m_calls.crend(); ++it) {
+        if ((*it)->clientUid == uid)
+            return it->get();
+    }
+    return nullptr;
+}
+
+void StandInReceiverCalls::onRemoteControlGranted(const QString &uid)
+{
+    CallEntry *entry = latestCallOf(uid);
+    if (!entry || !entry->returnedScreen.isNull())
+        return;
+    entry->returnedScreen = displayTrack();
+    entry->call->addTrack(entry->returnedScreen);
+}
+
+void StandInReceiverCalls::onRemoteControlEnded(const QString &uid)
+{
+    CallEntry *entry = latestCallOf(uid);
+    if (!entry || entry->returnedScreen.isNull())
+        return;
+    entry->call->removeTrack(entry->returnedScreen);
+    entry->returnedScreen = cwrtc::TrackConfig();
 }
 
 StandInReceiverCalls::CallEntry *StandInReceiverCalls::entryFor(const QJsonObject &message) const

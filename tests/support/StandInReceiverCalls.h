@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <memory>
@@ -40,8 +41,17 @@ public:
     void hangUp();
     // Forgets every call (hanging up those still up).
     void reset();
+    // Offers a file to the client on the latest call with an open data
+    // channel; false (with the reason) without one.
+    bool sendFile(const QString &path, const QUuid &fileId, QString *error);
     // The calls and their tracks' figures (see StandInReceiverProcess.h).
     QJsonArray report() const;
+    // The raw-data frames received on every call's data channel, in arrival
+    // order, as base64.
+    QJsonArray records() const;
+    // The files received from the client ("files") and offered to it
+    // ("sent"), over every call.
+    QJsonObject files() const;
 
 private Q_SLOTS:
     void onMessageReceived(const QJsonObject &message);
@@ -53,9 +63,19 @@ private:
     CallEntry *entryFor(const QJsonObject &message) const;
     void onRemoteTrackAdded(CallEntry *entry, const QString &label);
     void onRemoteTrackRemoved(CallEntry *entry, const QString &label);
+    void onSendFile(CallEntry *entry, const QJsonObject &message);
+    void connectFiles(CallEntry *entry);
+    // The display's picture as a "screen" track to the client of a granted
+    // remote-control period, and its end.
+    void onRemoteControlGranted(const QString &uid);
+    void onRemoteControlEnded(const QString &uid);
+    CallEntry *latestCallOf(const QString &uid) const;
 
     StandInReceiver *m_receiver = nullptr;
     QList<std::shared_ptr<CallEntry>> m_calls;
+    QJsonArray m_records;
+    // Where received files are written; removed at exit.
+    std::unique_ptr<QTemporaryDir> m_downloads;
 };
 
 } // namespace CastwellTest

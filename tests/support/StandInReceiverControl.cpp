@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSocketNotifier>
+#include <QUuid>
 
 #include <cstdio>
 #include <unistd.h>
@@ -139,6 +140,16 @@ QJsonObject StandInReceiverControl::handle(const QJsonObject &command)
     }
     if (name == QLatin1String("media"))
         return succeeded({{QStringLiteral("calls"), m_calls->report()}});
+    if (name == QLatin1String("records"))
+        return succeeded({{QStringLiteral("records"), m_calls->records()}});
+    if (name == QLatin1String("files"))
+        return succeeded(m_calls->files());
+    if (name == QLatin1String("send-file")) {
+        QString error;
+        const QUuid fileId(command.value(QStringLiteral("fileId")).toString());
+        return m_calls->sendFile(command.value(QStringLiteral("path")).toString(), fileId, &error) ? succeeded()
+                                                                                                  : failed(error);
+    }
     if (name == QLatin1String("reset")) {
         m_calls->reset();
         m_receiver->reset();

@@ -196,6 +196,30 @@ bool StandInReceiverProcess::reset()
     return command({{QStringLiteral("command"), QStringLiteral("reset")}}).value(QStringLiteral("ok")).toBool();
 }
 
+bool StandInReceiverProcess::sendFile(const QString &path, const QUuid &fileId)
+{
+    return command({{QStringLiteral("command"), QStringLiteral("send-file")},
+                    {QStringLiteral("path"), path},
+                    {QStringLiteral("fileId"), fileId.toString(QUuid::WithoutBraces)}})
+        .value(QStringLiteral("ok"))
+        .toBool();
+}
+
+QList<QByteArray> StandInReceiverProcess::records()
+{
+    QList<QByteArray> result;
+    const QJsonArray all =
+        command({{QStringLiteral("command"), QStringLiteral("records")}}).value(QStringLiteral("records")).toArray();
+    for (const QJsonValue &record : all)
+        result.append(QByteArray::fromBase64(record.toString().toLatin1()));
+    return result;
+}
+
+QJsonObject StandInReceiverProcess::files()
+{
+    return command({{QStringLiteral("command"), QStringLiteral("files")}});
+}
+
 QList<QJsonObject> StandInReceiverProcess::messages()
 {
     QList<QJsonObject> result;

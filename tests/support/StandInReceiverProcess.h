@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 class QProcess;
 
@@ -44,6 +45,16 @@ namespace CastwellTest {
 //       "active-display-change": "grant" ("active-display-response" success
 //           true, then "active-display" naming the new presenter, or "" when
 //           "activate" is false), "refuse" (success false), "silent"
+//       "begin-remote-control": "accept" ("begin-remote-control-response"
+//           success true, "to" and "source" the asker's uid, then the
+//           receiver's own X screen as a "screen" track on the asker's latest
+//           call), "refuse" (success false, no track), "silent";
+//           "end-remote-control" is always answered (success true) and the
+//           returned "screen" track removed
+//       "send-file": "accept" (the file is taken into a scratch folder),
+//           "reject" ("reject-file"), "silent"
+//       "addMedia": "added" ("mediaAdded" with the item's "mediaId"); not
+//           answered unless scripted
 //   {"command":"send","message":{...}}          one message to the client as is
 //   {"command":"touchback","kind":"mouse"|"wheel"|"keyboard", fields...}
 //       one record on the data channel of the latest call, in the layout the
@@ -62,6 +73,14 @@ namespace CastwellTest {
 //       "frames" (decoded video frames, or audio buffers),"width","height"
 //       (last video frame),"energy" (audio: RMS of the last 500 ms of decoded
 //       samples, 0..1),"peakEnergy" (the highest such RMS seen)}]}]
+//   {"command":"records"}        -> "records": base64 of every raw-data frame
+//                                   received on the data channels, in order
+//   {"command":"files"}          -> "files" (received from the client) and
+//       "sent" (offered to it): [{"fileId","name","size" (bytes so far),
+//       "total","complete","canceled","rejected","sha256" (hex, when a
+//       received file is complete)}]
+//   {"command":"send-file","path":P,"fileId":U}  offers the file at P to the
+//       client on the latest call with an open data channel
 //   {"command":"reset"}          forgets messages and calls' figures, answers
 //                                as a receiver does again
 //   {"command":"quit"}
@@ -105,6 +124,12 @@ public:
     bool hangUp();
     bool closeConnections();
     bool reset();
+    bool sendFile(const QString &path, const QUuid &fileId);
+
+    // The raw-data frames the receiver got on its data channels, in order.
+    QList<QByteArray> records();
+    // The "files" command's reply ("files", "sent").
+    QJsonObject files();
 
     QList<QJsonObject> messages();
     QList<QJsonObject> messagesWithSubject(const QString &subject);
