@@ -14,6 +14,10 @@ public:
     QtOneShotTimer(int intervalMs, std::function<void()> onTimeout)
     {
         m_timer.setSingleShot(true);
+        // A coarse timer may fire up to 5 % early; these intervals are
+        // shortest times (the wait before control, the click and drag
+        // thresholds), so they must not.
+        m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(intervalMs);
         QObject::connect(&m_timer, &QTimer::timeout, [callback = std::move(onTimeout)] { callback(); });
     }
