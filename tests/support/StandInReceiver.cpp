@@ -409,10 +409,12 @@ QJsonObject StandInReceiver::connectAnswer(const QJsonObject &connect) const
                                    {envelope::name, QStringLiteral("Stand-in receiver")},
                                    {node::receiver, true},
                                    {node::deviceType, deviceKind::desktop},
-                                   {node::deviceOS, QStringLiteral("Linux")}};
+                                   {node::deviceOS, QStringLiteral("linux")}};
     QJsonArray nodes{receiverNode};
+    // The joining client's own node is listed too, unless a test asks not.
+    const QJsonObject parameters = answerParameters(subject::connect);
     const QJsonObject clientNode = connect.value(envelope::body).toObject().value(envelope::node).toObject();
-    if (!clientNode.isEmpty())
+    if (!clientNode.isEmpty() && parameters.value(QStringLiteral("clientNode")).toBool(true))
         nodes.append(clientNode);
     QJsonObject answer{{envelope::subject, subject::connectedToKavora},
                        {envelope::from, envelope::adminReceiver},
@@ -425,7 +427,7 @@ QJsonObject StandInReceiver::connectAnswer(const QJsonObject &connect) const
                        {capabilities::maxUsers, 16},
                        {envelope::body, QJsonObject{{envelope::nodes, nodes}}}};
     // The limitations a test asks for replace the defaults at the top level.
-    const QJsonObject limitations = answerParameters(subject::connect).value(QStringLiteral("limitations")).toObject();
+    const QJsonObject limitations = parameters.value(QStringLiteral("limitations")).toObject();
     for (auto it = limitations.constBegin(); it != limitations.constEnd(); ++it)
         answer.insert(it.key(), it.value());
     return answer;

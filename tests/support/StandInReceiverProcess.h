@@ -34,7 +34,10 @@ namespace CastwellTest {
 //       "local-subscription": "state" (with "state": "ok", "wrong_meeting_id",
 //           "wrong_credentials", "wrong_flavour" or any text), "silent"
 //       "connect": "connected" (optional "limitations": object of top-level
-//           keys that replace the defaults, e.g. {"voIPAllow": false}),
+//           keys that replace the defaults, e.g. {"voIPAllow": false};
+//           "body"."nodes" holds the receiver's node ("uid" "admin-receiver",
+//           "receiver" true) and then the client's own node from its
+//           "connect", unless "clientNode": false),
 //           "refused" (optional "reason": int; without it the body has no
 //           reason), "silent"
 //       "get-capabilities": "capabilities" ("loginAsTeacherAllow": bool,

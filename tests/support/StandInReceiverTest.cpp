@@ -176,7 +176,8 @@ void StandInReceiverTest::stepsAnswerAsScripted_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QJsonObject>("parameters");
     // The receiver's replies, in order, each as the keys that must hold
-    // (dotted paths into "body"; "-" for a key that must be missing).
+    // (dotted paths, at the top level or in "body"; "-" names a key "body"
+    // must not have; a null value, a key or element that must be missing).
     QTest::addColumn<QJsonArray>("expected");
 
     const QString subscription = QStringLiteral("local-subscription");
@@ -201,6 +202,12 @@ void StandInReceiverTest::stepsAnswerAsScripted_data()
                                                              {QStringLiteral("nodes.0.uid"), kAdminReceiver},
                                                              {QStringLiteral("nodes.0.receiver"), true},
                                                              {QStringLiteral("nodes.1.uid"), QStringLiteral("client-node")}}};
+    QTest::newRow("connect without the client's node")
+        << QStringLiteral("connect") << connectFields << QStringLiteral("connected")
+        << QJsonObject{{QStringLiteral("clientNode"), false}}
+        << QJsonArray{QJsonObject{{QStringLiteral("subject"), QStringLiteral("connected_to_kavora")},
+                                  {QStringLiteral("nodes.0.deviceOS"), QStringLiteral("linux")},
+                                  {QStringLiteral("nodes.1"), QJsonValue()}}};
     QTest::newRow("connect with limitations")
         << QStringLiteral("connect") << connectFields << QStringLiteral("connected")
         << QJsonObject{{QStringLiteral("limitations"), QJsonObject{{QStringLiteral("activeDisplayAllow"), false},
@@ -299,6 +306,11 @@ void StandInReceiverTest::stepsAnswerAsScripted()
                 bool isIndex = false;
                 const int index = step.toInt(&isIndex);
                 value = isIndex ? value.toArray().at(index) : value.toObject().value(step);
+            }
+            // A null value stands for a key or element that must be missing.
+            if (it.value().isNull()) {
+                QVERIFY2(value.isUndefined(), qPrintable(it.key() + QStringLiteral(" in ") + text));
+                continue;
             }
             const QJsonValue want = it.value() == QJsonValue(QStringLiteral("$uid")) ? QJsonValue(m_uid) : it.value();
             QVERIFY2(value == want, qPrintable(it.key() + QStringLiteral(" in ") + text));
