@@ -127,6 +127,7 @@ void Client::onPermissionsGranted()
 void Client::close()
 {
     m_closing = true;
+    LocalCamera::instance()->stopPreview();
     if (m_connection->status() == client::Connection::Idle) {
         dropConnectionSignals();
         Q_EMIT closed();

@@ -4,6 +4,7 @@
 #include "ClientMessenger.h"
 #include "DisplayLayout.h"
 #include "Limitations.h"
+#include "LocalClientMessenger.h"
 #include "LobbySession.h"
 #include "LocalAudio.h"
 #include "LocalCamera.h"
@@ -102,6 +103,10 @@ void Connection::connectCollaborators()
     connect(&m_signaling, &SessionSignaling::lobbyDropped, this, &Connection::onLobbyDropped);
     connect(&m_signaling, &SessionSignaling::meetingErrorReceived, this, &Connection::onMeetingError);
 
+    // The direct transport only reports a changed receiver certificate; the
+    // attempt it belonged to ends here.
+    if (auto *direct = qobject_cast<LocalClientMessenger *>(m_signaling.messenger()))
+        connect(direct, &LocalClientMessenger::receiverIdentityChanged, this, &Connection::onReceiverIdentityChanged);
     connect(m_localCamera, &LocalCamera::cameraDeviceChanged, this, &Connection::onCameraDeviceChanged);
     connect(m_sourceManager, &SourceManager::screenRecordingPermissionNotGranted, this,
             &Connection::screenRecordingPermissionNotGranted);
@@ -114,6 +119,8 @@ Connection::~Connection()
     disconnect(m_meeting, nullptr, this, nullptr);
     disconnect(m_localCamera, nullptr, this, nullptr);
     disconnect(&m_signaling, nullptr, this, nullptr);
+    if (ClientMessenger *messenger = m_signaling.messenger())
+        disconnect(messenger, nullptr, this, nullptr);
     m_meeting->reset();
     m_meeting->setLocalSession(nullptr);
     m_remoteControlManager->setSession(nullptr);
@@ -509,6 +516,16 @@ void Connection::fail(int errorCode)
     m_signaling.logout();
     releaseLocalSession();
     Q_EMIT connectionError(static_cast<SignalingError>(errorCode));
+}
+
+void Connection::onReceiverIdentityChanged(const QString &receiverName)
+{
+    if (m_status == Idle)
+        return;
+    setStatus(Idle);
+    m_signaling.logout();
+    releaseLocalSession();
+    Q_EMIT receiverIdentityChanged(receiverName);
 }
 
 void Connection::onConnectionError(SessionSignaling::SignalingError errorCode)

@@ -152,6 +152,9 @@ Q_SIGNALS:
     void replayKitClientStarted();
     void screenRecordingPermissionNotGranted();
     void remoteControlControllerChanged();
+    // The receiver presented another certificate than the one pinned for
+    // it: the attempt has ended (at Idle) and nothing was sent to it.
+    void receiverIdentityChanged(QString receiverName);
 
 public Q_SLOTS:
     void onJoinedMeeting();
@@ -204,6 +207,7 @@ private Q_SLOTS:
     void onMeetingLocalOutputEnabledChanged();
     void onPresenterChangeFromOtherToMe();
     void onSourceManagerSelectedScreenSize(const QSize &size);
+    void onReceiverIdentityChanged(const QString &receiverName);
 
 private:
     // The session signalling with its connection timer's interval reachable.

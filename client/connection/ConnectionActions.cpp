@@ -421,12 +421,14 @@ void Connection::onSourceManagerSelectedScreenSize(const QSize &size)
 void Connection::onApplicationStateChanged(int state)
 {
     constexpr int applicationActive = 4;
-    auto *local = qobject_cast<WebRTCSession *>(m_session.data());
-    if (state != applicationActive || !local)
+    if (state != applicationActive)
         return;
-    const QSize screen = DisplayLayout::screenSize(DisplayLayout::primaryScreenId());
-    local->setScreenSize(screen);
-    local->setSize(screen);
+    if (auto *local = qobject_cast<WebRTCSession *>(m_session.data())) {
+        const QSize screen = DisplayLayout::screenSize(DisplayLayout::primaryScreenId());
+        local->setScreenSize(screen);
+        local->setSize(screen);
+    }
+    m_localCamera->attachPreview();
 }
 
 // Microphone and sound.

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void init();
     void outcomes_data();
     void outcomes();
+    void changedReceiverCertificateEndsTheAttempt();
     void cleanupTestCase();
 
 private:
@@ -173,6 +174,44 @@ void ConnectionProcedureTest::outcomes()
     connection.leaveMeeting();
     QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, kWaitMs);
     QCOMPARE(errors.count(), 0);
+}
+
+// The receiver at the same address comes back with another certificate
+// than the one pinned on the first contact.
+void ConnectionProcedureTest::changedReceiverCertificateEndsTheAttempt()
+{
+    const QHostAddress address = m_receiver.address();
+    const QString sessionId = m_receiver.sessionId();
+    {
+        // The first contact pins the certificate.
+        QVERIFY(m_receiver.script(QStringLiteral("local-subscription"), QStringLiteral("silent")));
+        Connection first;
+        first.connectToMeeting(sessionId);
+        QTRY_VERIFY_WITH_TIMEOUT(m_receiver.subjects().contains(QStringLiteral("local-subscription")), kWaitMs);
+        first.leaveMeeting();
+        QCOMPARE(first.status(), Connection::Idle);
+    }
+    m_receiver.stop();
+    QVERIFY2(m_receiver.start(address), qPrintable(m_receiver.errorString()));
+    QCOMPARE(m_receiver.sessionId(), sessionId);
+
+    Connection connection;
+    connection.setConnectionTimeout(kTimeoutMs);
+    QList<Connection::Status> statuses;
+    QObject::connect(&connection, &Connection::statusChanged, &connection,
+                     [&] { statuses.append(connection.status()); });
+    QSignalSpy changed(&connection, &Connection::receiverIdentityChanged);
+    QSignalSpy errors(&connection, &Connection::connectionError);
+    connection.connectToMeeting(sessionId);
+
+    QVERIFY(changed.wait(kWaitMs));
+    QCOMPARE(changed.first().first().toString(), sessionId);
+    QCOMPARE(statuses, (QList<Connection::Status>{Connection::Connecting, Connection::Idle}));
+    QVERIFY(connection.session() == nullptr);
+    QTest::qWait(kTimeoutMs * 3);
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(!m_receiver.subjects().contains(QStringLiteral("local-subscription")));
+    QVERIFY(orvel::SettingsManager::instance()->forgetReceiver(sessionId));
 }
 
 int main(int argc, char *argv[])
