@@ -5,12 +5,19 @@
 #include "AttendeesFilterProxyModel.h"
 #include "Client.h"
 #include "Connection.h"
+#include "FileMedia.h"
+#include "FilterProxyModel.h"
+#include "Limitations.h"
 #include "Media.h"
+#include "MediaListModel.h"
+#include "MediaManager.h"
 #include "Meeting.h"
 #include "ProxyUtils.h"
 #include "RemoteControlQml.h"
 #include "Session.h"
+#include "SessionsModel.h"
 #include "SettingsManager.h"
+#include "SourceManager.h"
 #include "SystemManager.h"
 #include "TeacherFilterProxyModel.h"
 #include "TranslationsManager.h"
@@ -19,6 +26,8 @@
 #include "WhiteboardQml.h"
 
 #include <cwrtc/CaptureSource.h>
+#include <cwrtc/CaptureSourcesModel.h>
+#include <cwrtc/VideoSource.h>
 #include <vidrel/VidrelQml.h>
 
 #include <QtQml>
@@ -54,6 +63,22 @@ void registerOwned(const char *qmlName, const char *owner)
                                   QStringLiteral("%1 is owned by %2").arg(QLatin1String(qmlName), QLatin1String(owner)));
 }
 
+// The other objects QML reads through those properties (the source lists,
+// the limits, the media lists, a video source): known to QML by their
+// properties only, never by a name of their own.
+void registerPropertyTypes()
+{
+    qmlRegisterAnonymousType<SourceManager>(orvelModule, 1);
+    qmlRegisterAnonymousType<cwrtc::CaptureSourcesModel>(orvelModule, 1);
+    qmlRegisterAnonymousType<cwrtc::VideoSource>(orvelModule, 1);
+    qmlRegisterAnonymousType<client::Limitations>(orvelModule, 1);
+    qmlRegisterAnonymousType<SessionsModel>(orvelModule, 1);
+    qmlRegisterAnonymousType<media::MediaManager>(orvelModule, 1);
+    qmlRegisterAnonymousType<media::MediaListModel>(orvelModule, 1);
+    qmlRegisterAnonymousType<media::FilterProxyModel>(orvelModule, 1);
+    qmlRegisterAnonymousType<media::FileMedia>(orvelModule, 1);
+}
+
 } // namespace
 
 void registerQmlTypes()
@@ -79,6 +104,7 @@ void registerQmlTypes()
                                                      QStringLiteral("CaptureSource is owned by SourceManager"));
     WhiteboardQml::registerQmlTypes();
     vidrel::registerQmlTypes();
+    registerPropertyTypes();
 }
 
 } // namespace orvel

@@ -13,7 +13,6 @@ Dialog {
     anchors.centerIn: parent
     title: qsTr("Watch the broadcast?")
     closePolicy: Popup.CloseOnEscape
-    Accessible.name: title
 
     ColumnLayout {
         spacing: Style.spacing

@@ -13,7 +13,6 @@ Dialog {
     anchors.centerIn: parent
     title: qsTr("You are invited to present")
     closePolicy: Popup.CloseOnEscape
-    Accessible.name: title
     onRejected: if (Client.connection) Client.connection.rejectInvitation()
 
     RowLayout {

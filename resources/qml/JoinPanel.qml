@@ -6,14 +6,21 @@ import "components"
 import "style"
 
 // The first screen: the user's name and the session id the receiver shows, then Join.
-Rectangle {
+FocusScope {
     id: panel
     objectName: "joinPanel"
-    color: Style.background
+
+    Rectangle {
+        anchors.fill: parent
+        color: Style.background
+    }
 
     property bool busy: false
     property int errorCode: -1
     signal settingsRequested()
+
+    // After a failure the session id is the thing to correct.
+    onErrorCodeChanged: if (errorCode >= 0) idField.forceActiveFocus()
 
     // What a user reads for each refusal or failure, with what to do next.
     function errorMessage(code) {

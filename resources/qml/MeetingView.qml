@@ -2,16 +2,21 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Orvel 1.0
+import Screen 1.0
 import Vidrel 1.0
 import "components"
 import "style"
 
 // In the meeting: the attendees beside the room's view, Share and Leave, the
 // presenting toolbar while this computer presents.
-Rectangle {
+FocusScope {
     id: view
     objectName: "meetingView"
-    color: Style.background
+
+    Rectangle {
+        anchors.fill: parent
+        color: Style.background
+    }
 
     readonly property var connection: Client.connection
     readonly property var meeting: connection ? connection.meeting : null

@@ -14,7 +14,6 @@ Dialog {
     title: qsTr("Enter the PIN")
     closePolicy: Popup.CloseOnEscape
     property bool tried: false
-    Accessible.name: title
     onOpened: { pinField.text = ""; pinField.forceActiveFocus() }
 
     ColumnLayout {

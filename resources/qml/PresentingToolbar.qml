@@ -11,6 +11,9 @@ Rectangle {
     property var connection: null
     property var session: null
 
+    // Presenting starts with the stop button under the keyboard.
+    onVisibleChanged: if (visible) stopButton.forceActiveFocus()
+
     implicitHeight: row.implicitHeight + Style.spacing * 2
     color: Style.panel
     radius: Style.radius
@@ -28,6 +31,7 @@ Rectangle {
             onClicked: toolbar.connection.setScreenEnabled(!toolbar.session.screenEnabled)
         }
         AppButton {
+            id: stopButton
             objectName: "stopButton"
             text: qsTr("Stop presenting")
             danger: true

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Orvel 1.0
+import Screen 1.0
 import Vidrel 1.0
 import "components"
 import "style"
@@ -17,8 +18,6 @@ Popup {
     width: parent ? parent.width : 800
     height: parent ? parent.height : 600
     closePolicy: Popup.NoAutoClose
-    Accessible.name: qsTr("Control the room display")
-    Accessible.role: Accessible.Dialog
 
     readonly property var controller: Client.connection ? Client.connection.remoteControlController : null
     readonly property var receiver: Client.connection && Client.connection.meeting ? Client.connection.meeting.receiver : null
@@ -59,6 +58,10 @@ Popup {
     ColumnLayout {
         anchors.fill: parent
         spacing: Style.spacing
+        focus: true
+        // Keys typed while in control go to the room display.
+        Keys.onPressed: if (view.controller) view.controller.keyboardActionEvent(event.key, event.text, false)
+        Keys.onReleased: if (view.controller) view.controller.keyboardActionEvent(event.key, event.text, true)
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -103,6 +106,4 @@ Popup {
             }
         }
     }
-    Keys.onPressed: if (view.controller) view.controller.keyboardActionEvent(event.key, event.text, false)
-    Keys.onReleased: if (view.controller) view.controller.keyboardActionEvent(event.key, event.text, true)
 }

@@ -16,8 +16,6 @@ Popup {
     width: Math.min(parent ? parent.width * 0.9 : 900, Style.fieldWidth * 2.6)
     height: parent ? parent.height * 0.9 : 700
     closePolicy: Popup.CloseOnEscape
-    Accessible.name: qsTr("Settings")
-    Accessible.role: Accessible.Dialog
 
     readonly property var settings: Client.settings
     readonly property var version: Client.version

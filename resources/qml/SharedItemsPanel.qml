@@ -17,8 +17,6 @@ Popup {
     width: Style.fieldWidth * 2
     height: parent ? parent.height * 0.7 : 500
     closePolicy: Popup.CloseOnEscape
-    Accessible.name: qsTr("Shared items")
-    Accessible.role: Accessible.Dialog
 
     readonly property var meeting: Client.connection ? Client.connection.meeting : null
     readonly property var media: meeting ? meeting.mediaList : null

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Orvel 1.0
+import Screen 1.0
 import Vidrel 1.0
 import "components"
 import "style"
@@ -17,8 +18,6 @@ Popup {
     width: parent ? parent.width * 0.8 : Style.fieldWidth * 3
     height: parent ? parent.height * 0.8 : Style.fieldWidth * 2
     closePolicy: Popup.CloseOnEscape
-    Accessible.name: qsTr("Choose what to share")
-    Accessible.role: Accessible.Dialog
 
     property var connection: Client.connection
     readonly property var sources: connection ? connection.sourceManager : null
@@ -30,7 +29,7 @@ Popup {
         windows = false
         if (sources)
             sources.start()
-        screensTab.forceActiveFocus()
+        grid.forceActiveFocus()
     }
 
     function present() {
@@ -79,9 +78,12 @@ Popup {
             model: dialog.sources ? (dialog.windows ? dialog.sources.availableWindows : dialog.sources.availableScreens) : null
             activeFocusOnTab: true
             keyNavigationEnabled: true
-            currentIndex: dialog.picked
-            Keys.onReturnPressed: dialog.picked = currentIndex
+            // Space picks the source under the keyboard, Enter picks it and presents it.
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+            onCountChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
             Keys.onSpacePressed: dialog.picked = currentIndex
+            Keys.onReturnPressed: { dialog.picked = currentIndex; dialog.present() }
+            Keys.onEnterPressed: { dialog.picked = currentIndex; dialog.present() }
             Accessible.name: dialog.windows ? qsTr("Windows") : qsTr("Screens")
             Accessible.role: Accessible.List
             delegate: Rectangle {

@@ -68,19 +68,20 @@ ApplicationWindow {
         id: joinPanel
         anchors.fill: parent
         visible: !window.inMeeting
+        focus: !window.inMeeting
         onSettingsRequested: settingsPanel.open()
     }
     MeetingView {
         id: meetingView
         anchors.fill: parent
         visible: window.inMeeting
+        focus: window.inMeeting
         onShareRequested: sourceDialog.open()
         onSettingsRequested: settingsPanel.open()
         onSharedItemsRequested: sharedItems.open()
         onStatisticsRequested: statistics.show()
         onPenRequested: penOverlay.show()
         onRemoteControlRequested: remoteControl.start()
-        onVisibleChanged: if (visible) forceActiveFocus()
     }
 
     PinPrompt { id: pinPrompt }

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Ovládat obrazovku v místnosti</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Obrazovka v místnosti odmítla ovládání.</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Styr rummets skærm</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Rummets skærm afviste styring.</translation>
     </message>

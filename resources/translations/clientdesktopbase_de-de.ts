@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Raumbildschirm steuern</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Der Raumbildschirm hat die Steuerung abgelehnt.</translation>
     </message>

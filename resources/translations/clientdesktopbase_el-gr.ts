@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Έλεγχος της οθόνης της αίθουσας</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Η οθόνη της αίθουσας αρνήθηκε τον έλεγχο.</translation>
     </message>

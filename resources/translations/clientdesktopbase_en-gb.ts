@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Control the room display</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>The room display refused control.</translation>
     </message>

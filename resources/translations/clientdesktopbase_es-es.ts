@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Controlar la pantalla de la sala</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>La pantalla de la sala rechazó el control.</translation>
     </message>

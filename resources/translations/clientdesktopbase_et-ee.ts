@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Juhi ruumi ekraani</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Ruumi ekraan keeldus juhtimisest.</translation>
     </message>

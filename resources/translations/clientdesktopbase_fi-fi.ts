@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Ohjaa tilan näyttöä</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Tilan näyttö kieltäytyi ohjauksesta.</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Contrôler l’écran de la salle</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>L’écran de la salle a refusé le contrôle.</translation>
     </message>

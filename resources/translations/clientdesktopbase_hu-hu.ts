@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>A terem kijelzőjének vezérlése</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>A terem kijelzője elutasította a vezérlést.</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>部屋のディスプレイを操作</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>部屋のディスプレイが操作を拒否しました。</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Valdyti kambario ekraną</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Kambario ekranas atmetė valdymą.</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Styr rommets skjerm</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Rommets skjerm avslo styring.</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Het scherm in de ruimte bedienen</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Het scherm in de ruimte heeft de bediening geweigerd.</translation>
     </message>

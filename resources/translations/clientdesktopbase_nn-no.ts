@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Styr skjermen i rommet</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Skjermen i rommet avslo styring.</translation>
     </message>

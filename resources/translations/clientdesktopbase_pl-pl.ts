@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Steruj ekranem w sali</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Ekran w sali odmówił sterowania.</translation>
     </message>

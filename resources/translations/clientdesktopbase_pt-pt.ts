@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Controlar o ecrã da sala</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>O ecrã da sala recusou o controlo.</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Controlează ecranul din sală</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Ecranul din sală a refuzat controlul.</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Управлять экраном в комнате</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Экран в комнате отклонил управление.</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Ovládať obrazovku v miestnosti</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Obrazovka v miestnosti odmietla ovládanie.</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Upravljaj zaslon v sobi</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Zaslon v sobi je zavrnil upravljanje.</translation>
     </message>

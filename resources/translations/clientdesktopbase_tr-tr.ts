@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>The PIN is wrong. Type the PIN shown on the room display.</source>
-        <translation>PIN yanlış. Oda ekranında gösterilen PIN'i girin.</translation>
+        <translation>PIN yanlış. Oda ekranında gösterilen PIN&apos;i girin.</translation>
     </message>
     <message>
         <source>You are already in this meeting from another window.</source>
@@ -204,11 +204,11 @@
     <name>PinPrompt</name>
     <message>
         <source>Enter the PIN</source>
-        <translation>PIN'i girin</translation>
+        <translation>PIN&apos;i girin</translation>
     </message>
     <message>
         <source>Type the PIN shown on the room display.</source>
-        <translation>Oda ekranında gösterilen PIN'i girin.</translation>
+        <translation>Oda ekranında gösterilen PIN&apos;i girin.</translation>
     </message>
     <message>
         <source>PIN</source>
@@ -264,10 +264,6 @@
 </context>
 <context>
     <name>RemoteControlView</name>
-    <message>
-        <source>Control the room display</source>
-        <translation>Oda ekranını denetle</translation>
-    </message>
     <message>
         <source>The room display refused control.</source>
         <translation>Oda ekranı denetimi reddetti.</translation>
@@ -329,7 +325,7 @@
     </message>
     <message>
         <source>System proxy</source>
-        <translation>Sistem proxy'si</translation>
+        <translation>Sistem proxy&apos;si</translation>
     </message>
     <message>
         <source>Proxy address</source>
@@ -353,7 +349,7 @@
     </message>
     <message>
         <source>Apply proxy</source>
-        <translation>Proxy'yi uygula</translation>
+        <translation>Proxy&apos;yi uygula</translation>
     </message>
     <message>
         <source>Updates</source>

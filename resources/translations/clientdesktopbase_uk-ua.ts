@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Керувати екраном у кімнаті</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Екран у кімнаті відхилив керування.</translation>
     </message>

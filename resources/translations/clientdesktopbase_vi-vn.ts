@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>Điều khiển màn hình phòng</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>Màn hình phòng đã từ chối điều khiển.</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>控制教室显示屏</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>教室显示屏拒绝了控制。</translation>
     </message>

@@ -265,10 +265,6 @@
 <context>
     <name>RemoteControlView</name>
     <message>
-        <source>Control the room display</source>
-        <translation>控制教室顯示器</translation>
-    </message>
-    <message>
         <source>The room display refused control.</source>
         <translation>教室顯示器拒絕了控制。</translation>
     </message>

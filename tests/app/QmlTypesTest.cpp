@@ -45,6 +45,8 @@ private Q_SLOTS:
     void creatableTypesInstantiate();
     void analyticsIsTheProcessWideManager();
     void utilsIsOneSingleton();
+    void propertyObjectsAreReadable_data();
+    void propertyObjectsAreReadable();
 
 private:
     QQmlEngine m_engine;
@@ -118,6 +120,25 @@ void QmlTypesTest::utilsIsOneSingleton()
     QVERIFY(built.object->property("first").value<QObject *>());
     QCOMPARE(built.object->property("first").value<QObject *>(), built.object->property("second").value<QObject *>());
     QVERIFY(built.object->property("ten").toDouble() > 0);
+}
+
+void QmlTypesTest::propertyObjectsAreReadable_data()
+{
+    QTest::addColumn<QByteArray>("pointerType");
+    for (const char *type : {"orvel::SourceManager*", "cwrtc::CaptureSourcesModel*", "cwrtc::VideoSource*",
+                             "orvel::client::Limitations*", "orvel::SessionsModel*", "orvel::media::MediaManager*",
+                             "orvel::media::MediaListModel*", "orvel::media::FilterProxyModel*",
+                             "orvel::media::FileMedia*", "orvel::client::Connection*", "orvel::client::Meeting*",
+                             "orvel::Session*"})
+        QTest::newRow(type) << QByteArray(type);
+}
+
+// A property whose object type QML does not know reads as undefined: the
+// screens would find no source list, limits or media.
+void QmlTypesTest::propertyObjectsAreReadable()
+{
+    QFETCH(QByteArray, pointerType);
+    QVERIFY(QMetaType::type(pointerType.constData()) != QMetaType::UnknownType);
 }
 
 CASTWELL_TEST_GUI_MAIN(QmlTypesTest)
