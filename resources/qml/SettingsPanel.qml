@@ -147,6 +147,11 @@ Popup {
                 font.pixelSize: Style.fontSize
                 Accessible.name: text
             }
+            Text {
+                text: qsTr("Largest video size")
+                font.pixelSize: Style.fontSize
+                color: Style.text
+            }
             ComboBox {
                 objectName: "resolutionBox"
                 model: ["720p", "1080p"]
@@ -154,6 +159,62 @@ Popup {
                 onActivated: panel.settings.screenMaxSize = index
                 Layout.preferredWidth: Style.fieldWidth
                 Accessible.name: qsTr("Largest video size")
+            }
+
+            SectionTitle { text: qsTr("Devices") }
+            GridLayout {
+                columns: 2
+                columnSpacing: Style.spacing
+                Text { text: qsTr("Camera"); font.pixelSize: Style.fontSize; color: Style.text }
+                ComboBox {
+                    objectName: "cameraBox"
+                    model: Client.system ? Client.system.cameraDevices : []
+                    currentIndex: Client.system ? model.indexOf(Client.system.cameraDevice) : -1
+                    onActivated: Client.setCameraDevice(textAt(index))
+                    Layout.preferredWidth: Style.fieldWidth
+                    Accessible.name: qsTr("Camera")
+                }
+                Text { text: qsTr("Microphone"); font.pixelSize: Style.fontSize; color: Style.text }
+                ComboBox {
+                    objectName: "microphoneBox"
+                    model: Client.system ? Client.system.inputDevices : []
+                    currentIndex: Client.system ? model.indexOf(Client.system.inputDevice) : -1
+                    onActivated: Client.setInputDevice(textAt(index))
+                    Layout.preferredWidth: Style.fieldWidth
+                    Accessible.name: qsTr("Microphone")
+                }
+                Text { text: qsTr("Speaker"); font.pixelSize: Style.fontSize; color: Style.text }
+                ComboBox {
+                    objectName: "speakerBox"
+                    model: Client.system ? Client.system.outputDevices : []
+                    currentIndex: Client.system ? model.indexOf(Client.system.outputDevice) : -1
+                    onActivated: Client.setOutputDevice(textAt(index))
+                    Layout.preferredWidth: Style.fieldWidth
+                    Accessible.name: qsTr("Speaker")
+                }
+            }
+
+            SectionTitle { text: qsTr("Google account") }
+            RowLayout {
+                spacing: Style.spacing
+                Text {
+                    visible: Client.googleEmail.length > 0
+                    text: qsTr("Signed in as %1").arg(Client.googleEmail)
+                    font.pixelSize: Style.fontSize
+                    color: Style.text
+                }
+                AppButton {
+                    objectName: "googleSignInButton"
+                    visible: Client.googleEmail.length === 0
+                    text: qsTr("Sign in with Google")
+                    onClicked: Client.enableGoogleLogin()
+                }
+                AppButton {
+                    objectName: "googleSignOutButton"
+                    visible: Client.googleEmail.length > 0
+                    text: qsTr("Sign out")
+                    onClicked: Client.removeGoogleUser()
+                }
             }
 
             SectionTitle { text: qsTr("Room displays") }

@@ -41,6 +41,7 @@ ApplicationWindow {
         function onBroadcastAvailable() { joinPanel.busy = false; broadcastOffer.open() }
         function onExitedMeeting() { joinPanel.busy = false }
         function onJoinedMeeting() { joinPanel.busy = false }
+        function onGoogleOpenUrl(url) { googleSignIn.start(url) }
     }
     Connections {
         target: window.connection
@@ -93,4 +94,5 @@ ApplicationWindow {
     StatisticsWindow { id: statistics }
     PenOverlay { id: penOverlay }
     RemoteControlView { id: remoteControl }
+    GoogleSignIn { id: googleSignIn }
 }

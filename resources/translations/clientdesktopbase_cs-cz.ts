@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Přihlásit se přes Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Účet Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Přihlášeno jako %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Přihlásit se přes Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Odhlásit se</translation>
     </message>
 </context>
 <context>

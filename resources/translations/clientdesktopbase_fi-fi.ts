@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Kirjaudu Googlella</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Laitteet</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofoni</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Kaiutin</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google-tili</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Kirjautuneena: %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Kirjaudu Googlella</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Kirjaudu ulos</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Bejelentkezés Google-fiókkal</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Eszközök</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Hangszóró</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google-fiók</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Bejelentkezve: %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Bejelentkezés Google-fiókkal</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Kijelentkezés</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Accedi con Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -47,11 +58,11 @@
     </message>
     <message>
         <source>You are already in this meeting from another window.</source>
-        <translation>Sei già in questa riunione da un&apos;altra finestra.</translation>
+        <translation>Sei già in questa riunione da un'altra finestra.</translation>
     </message>
     <message>
         <source>This room does not accept teachers signing in.</source>
-        <translation>Questa stanza non consente l&apos;accesso dei docenti.</translation>
+        <translation>Questa stanza non consente l'accesso dei docenti.</translation>
     </message>
     <message>
         <source>The room display is not ready. Wait a moment, then try again.</source>
@@ -71,7 +82,7 @@
     </message>
     <message>
         <source>This room display is too old for teachers signing in.</source>
-        <translation>Questo schermo della stanza è troppo vecchio per l&apos;accesso dei docenti.</translation>
+        <translation>Questo schermo della stanza è troppo vecchio per l'accesso dei docenti.</translation>
     </message>
     <message>
         <source>A moderator runs this room; teachers cannot sign in now.</source>
@@ -79,7 +90,7 @@
     </message>
     <message>
         <source>The waiting room is not available. Try again later.</source>
-        <translation>La sala d&apos;attesa non è disponibile. Riprova più tardi.</translation>
+        <translation>La sala d'attesa non è disponibile. Riprova più tardi.</translation>
     </message>
     <message>
         <source>The room display did not answer in time. Try again.</source>
@@ -365,7 +376,7 @@
     </message>
     <message>
         <source>Install update %1</source>
-        <translation>Installa l&apos;aggiornamento %1</translation>
+        <translation>Installa l'aggiornamento %1</translation>
     </message>
     <message>
         <source>Sharing</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altoparlante</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Account Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Accesso eseguito come %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Accedi con Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -455,7 +498,7 @@
     </message>
     <message>
         <source>Share computer sound</source>
-        <translation>Condividi l&apos;audio del computer</translation>
+        <translation>Condividi l'audio del computer</translation>
     </message>
     <message>
         <source>Cancel</source>

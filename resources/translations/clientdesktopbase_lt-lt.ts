@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prisijungti su „Google“</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Įrenginiai</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofonas</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Garsiakalbis</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>„Google“ paskyra</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Prisijungta kaip %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prisijungti su „Google“</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Atsijungti</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Inloggen met Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Apparaten</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfoon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Luidspreker</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google-account</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Ingelogd als %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Inloggen met Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Uitloggen</translation>
     </message>
 </context>
 <context>

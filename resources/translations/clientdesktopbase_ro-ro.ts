@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Conectați-vă cu Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispozitive</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cameră</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Difuzor</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Cont Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Conectat ca %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Conectați-vă cu Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Deconectare</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prihlásiť sa cez Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Zariadenia</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofón</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Účet Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Prihlásené ako %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prihlásiť sa cez Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Odhlásiť sa</translation>
     </message>
 </context>
 <context>

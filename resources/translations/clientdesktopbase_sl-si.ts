@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prijava z Googlom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Naprave</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Zvočnik</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Račun Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Prijavljeni kot %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prijava z Googlom</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Odjava</translation>
     </message>
 </context>
 <context>

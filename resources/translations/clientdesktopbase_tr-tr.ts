@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Google ile oturum aç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -43,7 +54,7 @@
     </message>
     <message>
         <source>The PIN is wrong. Type the PIN shown on the room display.</source>
-        <translation>PIN yanlış. Oda ekranında gösterilen PIN&apos;i girin.</translation>
+        <translation>PIN yanlış. Oda ekranında gösterilen PIN'i girin.</translation>
     </message>
     <message>
         <source>You are already in this meeting from another window.</source>
@@ -204,11 +215,11 @@
     <name>PinPrompt</name>
     <message>
         <source>Enter the PIN</source>
-        <translation>PIN&apos;i girin</translation>
+        <translation>PIN'i girin</translation>
     </message>
     <message>
         <source>Type the PIN shown on the room display.</source>
-        <translation>Oda ekranında gösterilen PIN&apos;i girin.</translation>
+        <translation>Oda ekranında gösterilen PIN'i girin.</translation>
     </message>
     <message>
         <source>PIN</source>
@@ -325,7 +336,7 @@
     </message>
     <message>
         <source>System proxy</source>
-        <translation>Sistem proxy&apos;si</translation>
+        <translation>Sistem proxy'si</translation>
     </message>
     <message>
         <source>Proxy address</source>
@@ -349,7 +360,7 @@
     </message>
     <message>
         <source>Apply proxy</source>
-        <translation>Proxy&apos;yi uygula</translation>
+        <translation>Proxy'yi uygula</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Aygıtlar</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Hoparlör</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google hesabı</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>%1 olarak oturum açıldı</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Google ile oturum aç</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Oturumu kapat</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Увійти через Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
     <name>InvitationPrompt</name>
     <message>
         <source>You are invited to present</source>
@@ -406,6 +417,38 @@
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Пристрої</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Мікрофон</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Динамік</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Обліковий запис Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Ви ввійшли як %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Увійти через Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Вийти</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,36 @@ public:
         QTest::qWait(60);
     }
 
+    // What a window manager sends when the user closes the window of that title.
+    bool closeWindow(const QString &title)
+    {
+        const Window root = DefaultRootWindow(m_display);
+        Window rootReturn = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(m_display, root, &rootReturn, &parent, &children, &count))
+            return false;
+        bool sent = false;
+        for (unsigned i = 0; i < count && !sent; ++i) {
+            char *name = nullptr;
+            if (XFetchName(m_display, children[i], &name) && name) {
+                if (QString::fromUtf8(name) == title) {
+                    XEvent event = {};
+                    event.xclient.type = ClientMessage;
+                    event.xclient.window = children[i];
+                    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+                    event.xclient.format = 32;
+                    event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+                    event.xclient.data.l[1] = CurrentTime;
+                    sent = XSendEvent(m_display, children[i], False, NoEventMask, &event);
+                }
+                XFree(name);
+            }
+        }
+        XFree(children);
+        XSync(m_display, False);
+        return sent;
+    }
+
     // Letters and digits, as typed.
     void type(const QString &text)
     {
@@ -346,6 +376,12 @@ void FrontEndTest::joinPresentStopLeave()
     QTRY_VERIFY_WITH_TIMEOUT(m_receiver.subjects().contains(QStringLiteral("hang-up"))
                                  || m_receiver.subjects().contains(QStringLiteral("disconnect")),
                              kJoinMs);
+
+    // Closing the window closes the client, then the program ends normally.
+    QVERIFY(m_user.closeWindow(QStringLiteral("Castwell App")));
+    QVERIFY2(m_program.waitForFinished(kJoinMs), qPrintable(output()));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
 }
 
 int main(int argc, char *argv[])
