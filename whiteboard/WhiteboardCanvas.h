@@ -27,6 +27,7 @@ class ResourcesMonitor;
 class Settings;
 class ShapeModel;
 class QTimer;
+class WhiteboardPage;
 class WhiteboardTool;
 
 using ShapeId = QUuid;
@@ -127,6 +128,13 @@ public:
     Q_INVOKABLE void lock(IShape *shape);
     Q_INVOKABLE void unlock(IShape *shape);
     Q_INVOKABLE void updateSize(IShape *shape);
+    // Saves every shape on a new page and leaves a fresh board; popPage (or
+    // reloadPage) gives the last saved page's shapes back.
+    Q_INVOKABLE void newPage();
+    Q_INVOKABLE void popPage();
+    Q_INVOKABLE void reloadPage();
+    int pageCount() const { return int(m_pages.size()); }
+    WhiteboardPage *lastPage() const { return m_pages.isEmpty() ? nullptr : m_pages.constLast(); }
 
     bool blurContour() const { return m_blurContour; }
     void setBlurContour(bool blur);
@@ -290,6 +298,7 @@ private:
     bool m_transparent = false;
     QColor m_backgroundColor = Qt::white;
     double m_pageScale = double(0.1f);
+    QVector<WhiteboardPage *> m_pages;
     FennickAPIImpl *m_api = nullptr;
     bool m_flickable = true;
     QSizeF m_visibleAreaSize;
