@@ -66,6 +66,9 @@ void Connection::connectCollaborators()
     m_sourceManager = new SourceManager();
     m_remoteControlManager = QSharedPointer<remotecontrol::RemoteControlManager>::create();
     m_remoteControlManager->setSignaling(&m_signaling);
+    // The limitations outlive connections: a new one starts from what the
+    // current meeting allows, not only from later changes.
+    m_remoteControlManager->setAllowed(m_limitations->remoteControlAllow());
     m_remoteControlController = QSharedPointer<remotecontrol::RemoteControlController>::create();
     m_remoteControlController->setManager(m_remoteControlManager);
 
@@ -353,6 +356,10 @@ void Connection::onConnected(const QJsonObject &message)
         message.value(QStringLiteral("body")).toObject().value(QStringLiteral("nodes")).toArray();
     for (const QJsonValue &value : nodes) {
         const QJsonObject node = value.toObject();
+        // The receiver may list this client too; it is the local session,
+        // never a participant this client would call.
+        if (node.value(QStringLiteral("uid")).toString() == local->uid())
+            continue;
         Session *participant = SessionFactory::instance()->createSession(node);
         participant->setStatus(Session::SessionConnected);
         m_meeting->addSession(participant);

@@ -235,6 +235,7 @@ private:
     Session *teacherTarget(const QString &uid) const;
     bool isLobbySession() const;
     QString expectedSenderId() const;
+    bool sentByReceiver(const QJsonObject &message) const;
 
     Signaling m_signaling;
     Meeting *m_meeting = nullptr;

@@ -562,10 +562,21 @@ void Connection::onRemoteControlAllowChanged()
         m_remoteControlManager->setAllowed(m_limitations->remoteControlAllow());
 }
 
+// Remote control answers come from the receiver only, like the other
+// receiver messages.
+bool Connection::sentByReceiver(const QJsonObject &message) const
+{
+    const QString from = message.value(QStringLiteral("from")).toString();
+    if (from == expectedSenderId())
+        return true;
+    qDebug() << Q_FUNC_INFO << "Remote control message not sent by receiver:" << from;
+    return false;
+}
+
 void Connection::onBeginRemoteControlResponse(const QJsonObject &message)
 {
     if (message.value(QStringLiteral("to")) != message.value(QStringLiteral("source")) || !m_remoteControlManager
-        || !m_remoteControlManager->enabled())
+        || !m_remoteControlManager->enabled() || !sentByReceiver(message))
         return;
     const QJsonObject body = message.value(QStringLiteral("body")).toObject();
     if (body.contains(QStringLiteral("success")))
@@ -580,7 +591,7 @@ void Connection::onEndRemoteControlResponse(const QJsonObject &message)
 void Connection::onRemoteControlFinished(const QJsonObject &message)
 {
     if (!m_session || !m_remoteControlManager || !m_remoteControlManager->enabled()
-        || message.value(QStringLiteral("to")).toString() != m_session->uid())
+        || message.value(QStringLiteral("to")).toString() != m_session->uid() || !sentByReceiver(message))
         return;
     const QJsonObject body = message.value(QStringLiteral("body")).toObject();
     if (body.contains(QStringLiteral("reason")))

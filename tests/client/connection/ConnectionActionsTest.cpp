@@ -11,6 +11,8 @@
 #include "LogCapture.h"
 #include "LoopbackServices.h"
 #include "Meeting.h"
+#include "RemoteControlController.h"
+#include "RemoteControlManager.h"
 #include "PrivateNetwork.h"
 #include "Session.h"
 #include "SettingsManager.h"
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void speakerWhileSoundIsShared();
     void drawingCleared_data();
     void drawingCleared();
+    void remoteControlAnswers_data();
+    void remoteControlAnswers();
 
 private:
     CastwellTest::LoopbackServices m_services;
@@ -250,6 +254,65 @@ void ConnectionActionsTest::drawingCleared()
         QVERIFY2(cleared.first().endsWith(me(outcome) + QLatin1Char('"')), qPrintable(cleared.first()));
     }
     Meeting::instance()->sessions()->removeSessionByUid(QStringLiteral("c7"));
+}
+
+void ConnectionActionsTest::remoteControlAnswers_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QJsonObject>("body");
+    QTest::addColumn<int>("status");
+
+    using Manager = orvel::remotecontrol::RemoteControlManager;
+    const QJsonObject refused{{QStringLiteral("success"), false}};
+    const QJsonObject finished{{QStringLiteral("reason"), 1}};
+    QTest::newRow("refusal from the receiver")
+        << "begin-remote-control-response" << kReceiver << refused << int(Manager::RequestDenied);
+    QTest::newRow("refusal from a participant")
+        << "begin-remote-control-response" << "c7" << refused << int(Manager::RequestBegin);
+    QTest::newRow("end from the receiver") << "remote-control-finished" << kReceiver << finished
+                                           << int(Manager::Issue);
+    QTest::newRow("end from a participant") << "remote-control-finished" << "c7" << finished
+                                            << int(Manager::RequestBegin);
+}
+
+// A teacher asked to control the receiver; only the receiver's answers move
+// the period on.
+void ConnectionActionsTest::remoteControlAnswers()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, sender);
+    QFETCH(QJsonObject, body);
+    QFETCH(int, status);
+
+    // The meeting allows remote control before this connection exists.
+    orvel::client::Limitations::instance()->updateFromMessage(
+        QJsonObject{{QStringLiteral("remoteControlAllow"), true}});
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    joined.session()->setTeacherStatus(Session::TeacherStatusActive);
+    orvel::remotecontrol::RemoteControlManager *manager = joined.connection->remoteControlManager();
+    QVERIFY(manager->enabled());
+    manager->onBeginRequest();
+    QCOMPARE(int(manager->status()), int(orvel::remotecontrol::RemoteControlManager::RequestBegin));
+    // Each outcome shows once on the front end's controller, before the
+    // period returns to Idle.
+    orvel::remotecontrol::RemoteControlController *controller = joined.connection->remoteControlController();
+    QList<int> seen;
+    QObject::connect(controller, &orvel::remotecontrol::RemoteControlController::remoteControlStatusChanged,
+                     controller, [&] { seen.append(int(controller->status())); });
+
+    joined.messenger.deliver(QJsonObject{{QStringLiteral("subject"), subject},
+                                         {QStringLiteral("from"), sender},
+                                         {QStringLiteral("to"), joined.uid()},
+                                         {QStringLiteral("source"), joined.uid()},
+                                         {QStringLiteral("body"), body}});
+    if (status == int(orvel::remotecontrol::RemoteControlManager::RequestBegin)) {
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(int(manager->status()), status);
+    } else {
+        QCOMPARE(seen.value(0), status);
+    }
 }
 
 int main(int argc, char *argv[])

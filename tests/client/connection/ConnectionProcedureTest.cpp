@@ -5,6 +5,9 @@
 #include "Connection.h"
 #include "LoopbackCalls.h"
 #include "LoopbackServices.h"
+#include "Meeting.h"
+#include "Session.h"
+#include "SessionsModel.h"
 #include "PrivateDisplay.h"
 #include "PrivateNetwork.h"
 #include "SettingsManager.h"
@@ -164,6 +167,10 @@ void ConnectionProcedureTest::outcomes()
         const QStringList subjects = m_receiver.subjects();
         QCOMPARE(subjects.contains(QStringLiteral("get-capabilities")), teacher);
         QVERIFY(subjects.contains(QStringLiteral("connect")));
+        // The receiver lists this client's node too: it is the local
+        // session, never a participant row of its own.
+        for (const orvel::Session *participant : orvel::client::Meeting::instance()->sessions()->sessions())
+            QVERIFY(participant == connection.session() || participant->uid() != connection.uid());
     } else {
         QTest::qWait(kTimeoutMs * 4);
         QVERIFY(connection.status() != Connection::Connected);
