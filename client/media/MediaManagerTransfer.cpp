@@ -107,6 +107,10 @@ void MediaManager::onSendFileProgress(QUuid fileId, uint sentBytes, uint totalBy
     const auto found = m_sharedFiles.constFind(mediaIdOf(fileId));
     if (found == m_sharedFiles.constEnd())
         return;
+    // Reports the engine queued before a cancel reached it would otherwise
+    // show the cancelled item uploading again, or even uploaded.
+    if (!m_sendingIds.contains(found->mediaId))
+        return;
     auto *file = qobject_cast<FileMedia *>(m_files.find(found->mediaId).data());
     if (!file)
         return;

@@ -323,6 +323,10 @@ void MediaManagerTest::cancelAndRetry()
     QCOMPARE(m_manager->uploadingFile(), nullptr);
     QCOMPARE(lastSent("cancelMedia"), (QJsonObject{{"from", kMe}, {"to", kReceiver}, {"subject", "cancelMedia"},
                                                    {"mediaId", oldId}}));
+    // Reports the engine sent before the cancel reached it change nothing.
+    Q_EMIT m_session->sendFileProgress(QUuid(oldId), 5000, 5000);
+    QCOMPARE(file->uploadingSize(), 0u);
+    QCOMPARE(file->status(), int(Media::StatusError));
 
     m_messenger->clear();
     m_manager->retryAddMedia(oldId);
