@@ -68,6 +68,11 @@ StandInReceiverControl::StandInReceiverControl(StandInReceiver *receiver, StandI
 
 void StandInReceiverControl::start(const QJsonObject &ready)
 {
+    // The replies keep the standard output to themselves: whatever the
+    // engine's libraries print there goes to the standard error instead.
+    std::fflush(stdout);
+    m_replies = ::dup(STDOUT_FILENO);
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);
     writeLine(ready);
     m_notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &StandInReceiverControl::onReadable);
@@ -190,8 +195,13 @@ QByteArray StandInReceiverControl::touchbackRecord(const QJsonObject &command)
 void StandInReceiverControl::writeLine(const QJsonObject &object)
 {
     const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fflush(stdout);
+    qint64 written = 0;
+    while (written < line.size()) {
+        const ssize_t count = ::write(m_replies, line.constData() + written, size_t(line.size() - written));
+        if (count <= 0)
+            return;
+        written += count;
+    }
 }
 
 } // namespace CastwellTest

@@ -45,6 +45,8 @@ private:
     StandInReceiverCalls *m_calls = nullptr;
     QSocketNotifier *m_notifier = nullptr;
     QByteArray m_input;
+    // The standard output as it was at start(), for the replies alone.
+    int m_replies = 1;
 };
 
 } // namespace CastwellTest

@@ -69,7 +69,8 @@ bool StandInReceiverProcess::start(const QHostAddress &address, quint16 port, in
     }
     const QJsonObject ready = QJsonDocument::fromJson(line).object();
     if (!ready.value(QStringLiteral("ready")).toBool()) {
-        m_errorString = QStringLiteral("receiver did not start: %1").arg(QString::fromUtf8(line));
+        m_errorString = QStringLiteral("receiver did not start: %1 %2")
+                            .arg(QString::fromUtf8(line), QString::fromUtf8(m_stderr.right(2000)));
         stop();
         return false;
     }
