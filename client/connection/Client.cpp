@@ -114,8 +114,10 @@ void Client::open()
     m_closing = false;
     cwrtc::CWRtc::instance()->init();
     m_system->refreshDevices();
-    if (isLoggedGoogle())
+    if (isLoggedGoogle()) {
+        client::AnalyticsManager::instance()->trackUser(googleUserId());
         client::AnalyticsManager::instance()->sendEvent(Event::UserSession);
+    }
     Q_EMIT clientOpened();
 }
 
@@ -355,6 +357,7 @@ void Client::onCredentialsCreateSessionFinished(const credentials::SessionInfo &
     setGoogleName(sessionInfo.name);
     setGoogleAvatarUrl(sessionInfo.avatarUrl);
     setGoogleUserId(sessionInfo.userId);
+    client::AnalyticsManager::instance()->trackUser(googleUserId());
     client::AnalyticsManager::instance()->sendEvent(Event::UserSession);
 }
 
@@ -366,6 +369,7 @@ void Client::removeGoogleUser()
     setGoogleAvatarUrl(QString());
     setGoogleUserId(QString());
     m_settings->setName(QString());
+    client::AnalyticsManager::instance()->untrackUser();
 }
 
 bool Client::isLoggedGoogle() const

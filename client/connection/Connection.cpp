@@ -589,11 +589,14 @@ void Connection::onDisconnected()
 
 void Connection::onJoinedMeeting()
 {
+    AnalyticsManager::instance()->trackMeeting(m_meetingUniqueId, m_limitations->lobbyMode(),
+                                               m_limitations->moderatorMode(), m_connectionType);
     AnalyticsManager::instance()->sendEvent(Event::JoinMeeting);
 }
 
 void Connection::onExitedMeeting()
 {
+    AnalyticsManager::instance()->untrackMeeting();
 }
 
 } // namespace orvel::client

@@ -57,6 +57,7 @@ void Connection::startPresent()
 void Connection::stopPresent()
 {
     qDebug() << Q_FUNC_INFO;
+    AnalyticsManager::instance()->unmarkStream();
     if (!m_session || !m_meeting)
         return;
     Session *presenter = m_meeting->presenter();
@@ -213,6 +214,7 @@ void Connection::onMeRemovedFromPresenter()
 {
     qDebug() << Q_FUNC_INFO;
     m_streamId.clear();
+    AnalyticsManager::instance()->unmarkStream();
     m_signaling.sendViewActiveDisplay(m_session);
 }
 
@@ -359,6 +361,8 @@ void Connection::onScreenEnabledChanged()
     if (!m_session)
         return;
     const bool enabled = m_session->screenEnabled();
+    if (!enabled && !m_streamId.isEmpty())
+        AnalyticsManager::instance()->unmarkStream();
     switch (m_sourceManager->selectedSourceType()) {
     case cwrtc::CaptureSource::SCREEN:
         m_session->enableScreenTrack(enabled, m_sourceManager->selectedSourceId());
@@ -392,6 +396,11 @@ void Connection::onLocalTrackAdded(const QString &id)
     if (id != QLatin1String("screen") || !m_streamId.isEmpty())
         return;
     m_streamId = QUuid::createUuid().toString(QUuid::Id128);
+    const SettingsManager *settings = SettingsManager::instance();
+    AnalyticsManager::instance()->markStream(m_streamId, true, settings->highFrameRate(),
+                                             settings->screenMaxSize() == SettingsManager::K720p ? 0 : 1,
+                                             settings->enableTouchback(), settings->muteLocalAudio(),
+                                             m_session ? m_session->type() : Session::SessionTypeLocal);
     if (m_acceptingInvitation) {
         m_acceptingInvitation = false;
         sendEvent(Event::ClientAcceptInvitationToPresent);
@@ -515,11 +524,13 @@ void Connection::setLocalOutputMuted(bool muted)
 
 // Whiteboard.
 
+// The stroke arrives owned: the presenter's whiteboard takes it, or it goes.
 void Connection::onShapeReceived(ShapeModel *shape)
 {
-    Q_UNUSED(shape)
-    // Drawn on the presenter's attached canvas once sessions carry their
-    // whiteboard.
+    if (Session *presenter = m_meeting->presenter())
+        presenter->whiteboardAddShape(shape);
+    else
+        delete shape;
 }
 
 void Connection::onWhiteboardShapeAdded(const ShapeModel *shape)
@@ -537,6 +548,7 @@ void Connection::clearWhiteboard()
     Session *presenter = m_meeting->presenter();
     if (!presenter)
         return;
+    presenter->whiteboardClear();
     m_signaling.sendDrawingCleared(m_session, presenter);
 }
 
@@ -550,8 +562,10 @@ void Connection::onWhiteboardCleared(const QString &originId, const QString &tar
         return;
     }
     Session *target = targetId == m_uid ? m_session.data() : m_meeting->sessions()->sessionByUid(targetId);
-    if (target)
-        qDebug() << Q_FUNC_INFO << "Clearing the annotations of" << target->uid();
+    if (!target)
+        return;
+    qDebug() << Q_FUNC_INFO << "Clearing the annotations of" << target->uid();
+    target->whiteboardClear();
 }
 
 // Remote control of the receiver.
