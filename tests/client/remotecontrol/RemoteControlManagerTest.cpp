@@ -205,6 +205,10 @@ void RemoteControlManagerTest::gestures_data()
         << QStringList{"press L 10 20", "wait 50", "release L 10 20", "wait 180", "press L 10 20", "wait 50",
                        "release L 10 20", "wait 500"}
         << QStringList{"t=250 click 10,20"};
+    QTest::newRow("a press after the click went does not pair with it, even without its release")
+        << QStringList{"press L 10 20", "wait 50",       "release L 10 20", "wait 300",
+                       "press L 30 40", "press L 50 60", "wait 50",         "release L 50 60", "wait 300"}
+        << QStringList{"t=250 click 10,20", "t=600 click 50,60"};
     QTest::newRow("held without moving: drag start, then a click, no drag end")
         << QStringList{"press L 10 20", "wait 150", "release L 10 20", "wait 500"}
         << QStringList{"t=100 dragStart 10,20", "t=350 click 10,20"};
@@ -224,6 +228,8 @@ void RemoteControlManagerTest::gestures_data()
         << QStringList{"press R 40 50", "move 41 50", "release R 40 50"} << QStringList{"t=0 move 41,50"};
     QTest::newRow("hovering sends moves, coordinates truncated")
         << QStringList{"move 5 5", "move 6.9 7.99"} << QStringList{"t=0 move 5,5", "t=0 move 6,7"};
+    QTest::newRow("points off the picture go as 0, never wrapped around")
+        << QStringList{"move -5 -0.5"} << QStringList{"t=0 move 0,0"};
     QTest::newRow("other buttons are ignored")
         << QStringList{"press M 10 20", "wait 300", "release M 10 20", "wait 300"} << QStringList{};
 }
