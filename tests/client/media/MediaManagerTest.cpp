@@ -64,6 +64,7 @@ private Q_SLOTS:
     void cancelAndRetry();
     void lateConfirmationOfCancelledUpload();
     void receiverErrorCancelsUpload();
+    void fileGoneBeforeSending_data();
     void fileGoneBeforeSending();
     void removeTellsReceiverOnlyOfListedItems();
     void downloadUnderSafeName();
@@ -383,17 +384,26 @@ void MediaManagerTest::receiverErrorCancelsUpload()
     QVERIFY(lastSent("cancelMedia").isEmpty());   // the receiver reported it; it is not told back
 }
 
-// The file went between adding and the receiver's confirmation: the item
-// shows the error and the next file can be shared.
+void MediaManagerTest::fileGoneBeforeSending_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("removed") << true;
+    QTest::newRow("grown past the size field") << false;
+}
+
+// The file went, or grew beyond what the size fields carry, between adding
+// and the receiver's confirmation: the item shows the error and the next
+// file can be shared.
 void MediaManagerTest::fileGoneBeforeSending()
 {
+    QFETCH(bool, removed);
     QSignalSpy added(m_manager.get(), &MediaManager::mediaAdded);
     QSignalSpy errors(m_manager.get(), SIGNAL(errorMedia(int, int)));
     QSignalSpy visible(m_manager.get(), &MediaManager::visible);
     const QString path = writeFile(QStringLiteral("gone.pdf"), 10);
     m_manager->addMedia(QUrl::fromLocalFile(path));
     Media *file = added.first().first().value<Media *>();
-    QVERIFY(QFile::remove(path));
+    QVERIFY(removed ? QFile::remove(path) : QFile::resize(path, qint64(1) << 31));
 
     m_messenger->deliver(QJsonObject{{"subject", "mediaAdded"}, {"mediaId", file->id()}});
     QCOMPARE(errors.count(), 1);
