@@ -120,6 +120,7 @@ WhiteboardCanvas::~WhiteboardCanvas()
     m_settings->setValue(kSmoothAlgorithmKey, int(ShapeFactory::instance().smoothAlgorithm()));
     m_settings->setValue(kPageScaleKey, m_pageScale);
 
+    releaseContent();
     m_captureThread.quit();
     m_captureThread.wait();
 
