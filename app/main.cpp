@@ -1,8 +1,8 @@
 #include "AppVersion.h"
 #include "Globals.h"
+#include "QmlTypes.h"
 #include "SentryController.h"
 #include "SingleInstanceLock.h"
-#include "StartupServices.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -67,8 +67,10 @@ int main(int argc, char *argv[])
 
     qDebug() << "Initializing engine";
     auto engine = std::make_unique<QQmlApplicationEngine>();
-    // What the meeting client creates when the main window loads it.
-    auto services = std::make_unique<orvel::StartupServices>();
+    // The meeting client is the QML singleton "Client": the main window
+    // makes it (with the services it owns) as it loads, and the engine
+    // destroys it.
+    orvel::registerQmlTypes();
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     int result = -1;
@@ -78,7 +80,6 @@ int main(int argc, char *argv[])
     }
 
     engine.reset();
-    services.reset();
     crashReporter.reset();
     app.reset();
     return result;

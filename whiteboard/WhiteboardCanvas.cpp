@@ -1,4 +1,5 @@
 #include "WhiteboardCanvas.h"
+#include "WhiteboardPage.h"
 
 #include "DrawingTool.h"
 #include "FennickAPIImpl.h"
@@ -119,8 +120,19 @@ WhiteboardCanvas::~WhiteboardCanvas()
     m_settings->setValue(kSmoothAlgorithmKey, int(ShapeFactory::instance().smoothAlgorithm()));
     m_settings->setValue(kPageScaleKey, m_pageScale);
 
+    releaseContent();
     m_captureThread.quit();
     m_captureThread.wait();
+
+    // Saved pages go with their items before anything those items report to.
+    for (WhiteboardPage *page : qAsConst(m_pages)) {
+        if (!page)
+            continue;
+        for (IShape *shape : page->shapes())
+            disconnect(shape, nullptr, this, nullptr);
+        delete page;
+    }
+    m_pages.clear();
 
     delete m_settings;
     m_settings = nullptr;

@@ -17,6 +17,9 @@
 #include <vector>
 
 class DrawingTool;
+class ImageExporter;
+class PDFExporter;
+class QNetworkAccessManager;
 class FennickAPIImpl;
 class FennickAPIListener;
 class GroupedShape;
@@ -27,6 +30,7 @@ class ResourcesMonitor;
 class Settings;
 class ShapeModel;
 class QTimer;
+class WhiteboardPage;
 class WhiteboardTool;
 
 using ShapeId = QUuid;
@@ -127,6 +131,35 @@ public:
     Q_INVOKABLE void lock(IShape *shape);
     Q_INVOKABLE void unlock(IShape *shape);
     Q_INVOKABLE void updateSize(IShape *shape);
+    // Saves every shape on a new page and leaves a fresh board; popPage (or
+    // reloadPage) gives the last saved page's shapes back.
+    // Pictures and documents, fitted into half the visible area (at most
+    // 2560 x 1440) and placed at position (centred on it when asked), offset
+    // by the visible area's position. A target that is no existing local
+    // file is fetched over HTTP.
+    Q_INVOKABLE void addImage(QUrl target, QPointF position, bool centerAtPosition);
+    void addLocalImage(QUrl target, QPointF position, bool centerAtPosition);
+    void addRemoteImage(QUrl target, QPointF position, bool centerAtPosition);
+    Q_INVOKABLE void addOfficeDocument(QUrl target, QPointF position, bool centerAtPosition);
+    // The desktop under the window, placed as a picture in the middle; one at a time.
+    Q_INVOKABLE void attachDesktopScreenshot();
+    // The window as a PNG file, half a second from now: screenCaptured.
+    Q_INVOKABLE void saveSnapshot(QUrl target);
+    Q_INVOKABLE void saveAsPDF(QUrl target, QStringList source);
+    Q_INVOKABLE void cancelExportToPDF();
+    Q_INVOKABLE bool isExportingPDF() const;
+    Q_INVOKABLE void saveAsImage(QSize targetSize, QString identifier, QUrl target);
+    // The size content takes on a board with this visible area; invalid for
+    // content without width or height.
+    static QSizeF fitContent(const QSizeF &content, const QSizeF &visibleArea);
+    QPointF placeContent(const QSizeF &fitted, const QPointF &position, bool centerAtPosition) const;
+    QNetworkAccessManager *networkAccess() const { return m_networkAccess; }
+
+    Q_INVOKABLE void newPage();
+    Q_INVOKABLE void popPage();
+    Q_INVOKABLE void reloadPage();
+    int pageCount() const { return int(m_pages.size()); }
+    WhiteboardPage *lastPage() const { return m_pages.isEmpty() ? nullptr : m_pages.constLast(); }
 
     bool blurContour() const { return m_blurContour; }
     void setBlurContour(bool blur);
@@ -191,6 +224,10 @@ public Q_SLOTS:
     void onParentChanged();
     void onActionStarted();
     void onActionEnded();
+    void onCaptureDesktopFinish(bool result, QString filePath);
+    void onPDFExportCompleted(QString filePath);
+    void onPDFExportFailed();
+    void onPDFExportCanceled();
 
 Q_SIGNALS:
     void resourcesMonitorChanged();
@@ -272,6 +309,10 @@ private:
     bool isSelectionTool() const;
     void onItemMultipleTransformed(QList<QUuid> ids, QList<ShapeTransform> transforms, bool notify);
     static bool paintsOnLayer(FennickTypes::ShapeType type);
+    void finishPDFExport();
+    void releaseContent();
+    void placeFetchedImage(const QByteArray &body, const QPointF &position, bool centerAtPosition);
+    void announceContent(IShape *item);
     static QList<QByteArray> memberIds(IShape *shape);
 
     QThread m_captureThread;
@@ -290,6 +331,11 @@ private:
     bool m_transparent = false;
     QColor m_backgroundColor = Qt::white;
     double m_pageScale = double(0.1f);
+    QVector<WhiteboardPage *> m_pages;
+    QNetworkAccessManager *m_networkAccess = nullptr;
+    PDFExporter *m_pdfExporter = nullptr;
+    ImageExporter *m_imageExporter = nullptr;
+    bool m_capturingDesktop = false;
     FennickAPIImpl *m_api = nullptr;
     bool m_flickable = true;
     QSizeF m_visibleAreaSize;

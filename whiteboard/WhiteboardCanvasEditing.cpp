@@ -1,6 +1,7 @@
 // The canvas's registry of shape items, selection bookkeeping, area queries,
 // the action bracket and the live action reports.
 #include "WhiteboardCanvas.h"
+#include "WhiteboardPage.h"
 
 #include "FennickAPIImpl.h"
 #include "GroupedShape.h"
@@ -518,4 +519,55 @@ void WhiteboardCanvas::updateSize(IShape *shape)
 {
     if (m_liveActionSink && shape)
         m_liveActionSink->sendSizeUpdate(shape->id(), int(shape->type()), shape->size());
+}
+
+// Pages -------------------------------------------------------------------
+
+void WhiteboardCanvas::newPage()
+{
+    if (m_currentTool)
+        m_currentTool->reset();
+    auto *page = new WhiteboardPage(this);
+    const QList<IShape *> saved = m_shapes.values();
+    // The layer would go on painting what the page now holds, and the page
+    // gives the strokes back to it when popped.
+    for (IShape *shape : saved) {
+        if (paintsOnLayer(shape->type()))
+            m_erasableLayer->removeShape(shape);
+    }
+    page->addShapes(saved);
+    page->setScale(m_pageScale);
+    page->setPosition(QPointF(0, 0));
+    m_shapes.clear();
+    m_pages.append(page);
+}
+
+void WhiteboardCanvas::popPage()
+{
+    if (m_pages.isEmpty()) {
+        WhiteboardLog::warn(Q_FUNC_INFO, QStringLiteral("There are no saved pages"));
+        return;
+    }
+    WhiteboardPage *page = m_pages.takeLast();
+    if (!page) {
+        WhiteboardLog::warn(Q_FUNC_INFO, QStringLiteral("Saved page is NULL"));
+        return;
+    }
+    for (IShape *shape : page->shapes()) {
+        if (!shape) {
+            WhiteboardLog::warn(Q_FUNC_INFO, QStringLiteral("Saved shape is NULL"));
+            continue;
+        }
+        shape->setParent(this);
+        shape->setParentItem(this);
+        shape->markDrawn();
+        registerShape(shape);
+    }
+    page->releaseShapes();
+    delete page;
+}
+
+void WhiteboardCanvas::reloadPage()
+{
+    popPage();
 }

@@ -1,6 +1,8 @@
 #include "EngineCameraDevices.h"
 
 #include <cwrtc/CWRtc.h>
+#include <cwrtc/CameraManager.h>
+#include <cwrtc/VideoSource.h>
 
 #include <QDebug>
 
@@ -8,7 +10,19 @@ namespace orvel {
 
 EngineCameraDevices::EngineCameraDevices(cwrtc::CWRtc *engine)
     : m_engine(engine)
+    // Taken first, so that the camera manager outlives this object at exit.
+    , m_cameraManager(cwrtc::CameraManager::instance())
+    , m_preview(new cwrtc::VideoSource())
 {
+}
+
+EngineCameraDevices::~EngineCameraDevices()
+{
+    if (m_previewAttached) {
+        m_cameraManager->stop();
+        m_cameraManager->removeSink(m_preview);
+    }
+    delete m_preview;
 }
 
 QStringList EngineCameraDevices::cameraDevices() const
@@ -30,17 +44,23 @@ bool EngineCameraDevices::selectCameraDevice(int index)
     return index >= 0 && index < devices.size() && m_engine->setCameraDevice(devices.at(index));
 }
 
-// The preview's capturer and sink belong to the engine's camera manager,
-// whose header is not yet free of libwebrtc; until it is, the preview cannot
-// be attached from here and says so.
 void EngineCameraDevices::startCapture()
 {
-    qWarning().noquote() << Q_FUNC_INFO << "The camera preview is not available in this build.";
+    m_cameraManager->createCapturer();
+    attachPreview();
 }
 
 void EngineCameraDevices::stopCapture()
 {
-    qWarning().noquote() << Q_FUNC_INFO << "The camera preview is not available in this build.";
+    m_cameraManager->stop();
+    m_cameraManager->removeSink(m_preview);
+    m_previewAttached = false;
+}
+
+void EngineCameraDevices::attachPreview()
+{
+    m_cameraManager->addSink(m_preview);
+    m_previewAttached = true;
 }
 
 } // namespace orvel

@@ -55,11 +55,35 @@ void LocalCamera::selectCameraDevice(const QString &name)
     }
     if (name == cameraDevice()) {
         qDebug().noquote() << Q_FUNC_INFO << "Change to the same camera Device. Do nothing";
+    } else {
+        const int index = m_backend->cameraDevices().indexOf(name);
+        if (index >= 0 && m_backend->selectCameraDevice(index))
+            Q_EMIT cameraDeviceChanged();
+    }
+    m_backend->attachPreview();
+}
+
+void LocalCamera::attachPreview()
+{
+    if (!m_backend) {
+        qWarning().noquote() << Q_FUNC_INFO << noEngine;
         return;
     }
-    const int index = m_backend->cameraDevices().indexOf(name);
-    if (index >= 0 && m_backend->selectCameraDevice(index))
-        Q_EMIT cameraDeviceChanged();
+    m_backend->attachPreview();
+}
+
+void LocalCamera::stopPreview()
+{
+    if (!m_backend) {
+        qWarning().noquote() << Q_FUNC_INFO << noEngine;
+        return;
+    }
+    m_backend->stopCapture();
+}
+
+cwrtc::VideoSource *LocalCamera::previewSource() const
+{
+    return m_backend ? m_backend->previewSource() : nullptr;
 }
 
 } // namespace orvel

@@ -137,6 +137,8 @@ void SessionsModel::removeSession(Session *session)
         return;
     takeRow(row);
     disconnect(this, nullptr, session, nullptr);
+    // The canvas it showed is emptied and handed back before the session goes.
+    session->setWhiteboard(nullptr);
     session->close();
     Q_EMIT countChanged();
 }

@@ -2,6 +2,8 @@
 
 #include "SessionKinds.h"
 
+#include "ShapeModel.h"
+
 #include "ProtocolKeywords.h"
 #include <cwrtc/TrackConfig.h>
 #include "vidrel/QTVideoSource.h"
@@ -40,10 +42,47 @@ Session::Session(const QJsonObject &node, QObject *parent)
     , m_cameraLabel(SessionKinds::camera)
     , m_audioLabel(SessionKinds::audio)
 {
+    connect(&m_whiteboardManager, &WhiteBoardManager::shapeCreated, this, &Session::whiteboardShapeAdded);
     readNode(node);
 }
 
-Session::~Session() = default;
+// The canvas outlives the session: it is emptied and released first, so no
+// stroke finished on it reaches a half-destroyed session.
+Session::~Session()
+{
+    disconnect(&m_whiteboardManager, nullptr, this, nullptr);
+    m_whiteboardManager.removeWhiteboard();
+}
+
+void Session::setWhiteboard(WhiteboardCanvas *wb)
+{
+    m_whiteboardManager.setWhiteboard(wb);
+}
+
+void Session::removeWhiteboard()
+{
+    qDebug() << Q_FUNC_INFO;
+    m_whiteboardManager.removeWhiteboard();
+}
+
+void Session::whiteboardAddShape(ShapeModel *shape)
+{
+    if (!shape)
+        return;
+    if (!m_whiteboardManager.whiteboard()) {
+        qWarning() << Q_FUNC_INFO << "No WhiteBoard in WbManager";
+        // Handed over with the call: nobody else would free it.
+        delete shape;
+        return;
+    }
+    m_whiteboardManager.addRemoteShape(shape);
+}
+
+void Session::whiteboardClear()
+{
+    qDebug() << Q_FUNC_INFO;
+    m_whiteboardManager.clear();
+}
 
 void Session::readNode(const QJsonObject &node)
 {

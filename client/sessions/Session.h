@@ -8,8 +8,11 @@
 #include <QString>
 #include <QUrl>
 
+#include "WhiteBoardManager.h"
+
 class QQuickWindow;
 class ShapeModel;
+class WhiteboardCanvas;
 
 namespace cwrtc {
 class TrackConfig;
@@ -191,8 +194,17 @@ public:
     virtual void setCameraDevice(const QString &deviceName);
     // Windows to keep out of this session's screen capture.
     Q_INVOKABLE virtual void addExcludedWindow(QQuickWindow *window);
+    // The canvas that shows this participant's annotations: attaching one
+    // replays the strokes that waited for it; null detaches.
+    Q_INVOKABLE void setWhiteboard(WhiteboardCanvas *wb);
+    Q_INVOKABLE void removeWhiteboard();
+    const WhiteBoardManager &whiteboardManager() const { return m_whiteboardManager; }
 
 public Q_SLOTS:
+    // A stroke received from the far end; takes the model. Drawn, not
+    // announced again, on the attached canvas; without one it is dropped.
+    void whiteboardAddShape(ShapeModel *shape);
+    void whiteboardClear();
     // A pen stroke finished on this participant's canvas, for its call.
     virtual void notifyShapeAdded(const ShapeModel *shape, double scaleX, double scaleY);
 
@@ -233,6 +245,7 @@ protected:
     QString m_audioLabel;
     SessionType m_type = SessionTypeUnkown;
     QMap<QString, QObject *> m_sources;
+    WhiteBoardManager m_whiteboardManager;
     QJsonObject m_node;
 
 private:

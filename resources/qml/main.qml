@@ -1,20 +1,98 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
+import Orvel 1.0
+import Screen 1.0
+import "style"
 
+// The main window: the join panel until the room lets this computer in, then
+// the meeting. Closing the window closes the client first.
 ApplicationWindow {
-    id: mainWindow
-
-    title: qsTr("Castwell App")
-    width: 1024
-    height: 640
-    minimumWidth: 640
-    minimumHeight: 400
+    id: window
+    objectName: "mainWindow"
+    title: "Castwell App"
+    width: 1280
+    height: 800
     visible: true
+    color: Style.background
 
-    Label {
-        anchors.centerIn: parent
-        text: mainWindow.title
-        font.pixelSize: 32
+    readonly property var connection: Client.connection
+    readonly property bool inMeeting: connection !== null
+                                      && (connection.status === Connection.Connected
+                                          || connection.status === Connection.Initialized)
+    property bool closingDown: false
+
+    Component.onCompleted: {
+        TranslatorManager.loadLanguages()
+        Client.open()
     }
+
+    onClosing: {
+        if (!closingDown) {
+            close.accepted = false
+            closingDown = true
+            Client.close()
+        }
+    }
+
+    Connections {
+        target: Client
+        function onClosed() { Qt.quit() }
+        function onBroadcastAvailable() { joinPanel.busy = false; broadcastOffer.open() }
+        function onExitedMeeting() { joinPanel.busy = false }
+        function onJoinedMeeting() { joinPanel.busy = false }
+        function onGoogleOpenUrl(url) { googleSignIn.start(url) }
+    }
+    Connections {
+        target: window.connection
+        ignoreUnknownSignals: true
+        function onConnectionError(code) {
+            joinPanel.busy = false
+            // The first refusal for want of a PIN asks for it; a wrong PIN says so and asks again.
+            joinPanel.errorCode = code === Connection.BadPin && !pinPrompt.tried ? -1 : code
+            if (code === Connection.BadPin)
+                pinPrompt.open()
+        }
+        function onStatusChanged() {
+            if (window.inMeeting)
+                joinPanel.busy = false
+        }
+    }
+    Connections {
+        target: window.connection ? window.connection.meeting : null
+        ignoreUnknownSignals: true
+        function onPresentInvitation() { invitationPrompt.open() }
+        function onPresentInvitationRemoved() { invitationPrompt.close() }
+    }
+
+    JoinPanel {
+        id: joinPanel
+        anchors.fill: parent
+        visible: !window.inMeeting
+        focus: !window.inMeeting
+        onSettingsRequested: settingsPanel.open()
+    }
+    MeetingView {
+        id: meetingView
+        anchors.fill: parent
+        visible: window.inMeeting
+        focus: window.inMeeting
+        onShareRequested: sourceDialog.open()
+        onSettingsRequested: settingsPanel.open()
+        onSharedItemsRequested: sharedItems.open()
+        onStatisticsRequested: statistics.show()
+        onPenRequested: penOverlay.show()
+        onRemoteControlRequested: remoteControl.start()
+    }
+
+    PinPrompt { id: pinPrompt }
+    BroadcastOffer { id: broadcastOffer }
+    InvitationPrompt { id: invitationPrompt }
+    SourceDialog { id: sourceDialog }
+    SettingsPanel { id: settingsPanel }
+    SharedItemsPanel { id: sharedItems }
+    StatisticsWindow { id: statistics }
+    PenOverlay { id: penOverlay }
+    RemoteControlView { id: remoteControl }
+    GoogleSignIn { id: googleSignIn }
 }

@@ -25,6 +25,18 @@ bool isFree(const QHostAddress &address, quint16 port)
 
 } // namespace
 
+const QString StandInReceiver::AnswerState = QStringLiteral("state");
+const QString StandInReceiver::AnswerConnected = QStringLiteral("connected");
+const QString StandInReceiver::AnswerRefused = QStringLiteral("refused");
+const QString StandInReceiver::AnswerCapabilities = QStringLiteral("capabilities");
+const QString StandInReceiver::AnswerAccept = QStringLiteral("accept");
+const QString StandInReceiver::AnswerMisaddressed = QStringLiteral("misaddressed");
+const QString StandInReceiver::AnswerGrant = QStringLiteral("grant");
+const QString StandInReceiver::AnswerRefuse = QStringLiteral("refuse");
+const QString StandInReceiver::AnswerAdded = QStringLiteral("added");
+const QString StandInReceiver::AnswerReject = QStringLiteral("reject");
+const QString StandInReceiver::AnswerSilent = QStringLiteral("silent");
+
 StandInReceiver::StandInReceiver(QObject *parent)
     : QObject(parent)
     , m_subscriptionState(keywords::localSubscription::ok)
@@ -59,6 +71,51 @@ StandInReceiver::Behaviour StandInReceiver::behaviour() const
 void StandInReceiver::setSubscriptionState(const QString &state)
 {
     m_subscriptionState = state;
+}
+
+void StandInReceiver::setAnswer(const QString &subject, const QString &answer, const QJsonObject &parameters)
+{
+    if (answer.isEmpty())
+        m_steps.remove(subject);
+    else
+        m_steps.insert(subject, Step{answer, parameters});
+    if (subject == keywords::localSubscription::localSubscription && answer == AnswerState)
+        m_subscriptionState = parameters.value(keywords::node::state).toString(keywords::localSubscription::ok);
+}
+
+QString StandInReceiver::answerTo(const QString &subject) const
+{
+    const auto step = m_steps.constFind(subject);
+    if (step != m_steps.constEnd())
+        return step->answer;
+    if (subject == keywords::localSubscription::localSubscription)
+        return AnswerState;
+    if (subject == keywords::subject::connect)
+        return AnswerConnected;
+    if (subject == keywords::capabilities::getCapabilities)
+        return AnswerCapabilities;
+    if (subject == keywords::subject::callUp)
+        return AnswerAccept;
+    if (subject == keywords::subject::activeDisplayChange)
+        return AnswerGrant;
+    if (subject == keywords::subject::beginRemoteControl)
+        return AnswerAccept;
+    if (subject == keywords::subject::sendFile)
+        return AnswerAccept;
+    return QString();
+}
+
+QJsonObject StandInReceiver::answerParameters(const QString &subject) const
+{
+    return m_steps.value(subject).parameters;
+}
+
+void StandInReceiver::reset()
+{
+    m_steps.clear();
+    m_subscriptionState = keywords::localSubscription::ok;
+    m_frames.clear();
+    m_messages.clear();
 }
 
 bool StandInReceiver::listen(const QHostAddress &address, quint16 port)
@@ -265,10 +322,57 @@ void StandInReceiver::onClientDisconnected()
 void StandInReceiver::answer(const QJsonObject &message)
 {
     const QString subject = message.value(keywords::envelope::subject).toString();
-    if (subject == keywords::localSubscription::localSubscription)
+    const QString how = answerTo(subject);
+    if (how == AnswerSilent)
+        return;
+    if (subject == keywords::localSubscription::localSubscription) {
         reply(subscriptionAnswer());
-    else if (subject == keywords::subject::connect)
-        reply(connectAnswer(message));
+    } else if (subject == keywords::subject::connect) {
+        reply(how == AnswerRefused ? refusal(message) : connectAnswer(message));
+    } else if (subject == keywords::capabilities::getCapabilities) {
+        reply(capabilitiesAnswer(message));
+    } else if (subject == keywords::subject::activeDisplayChange) {
+        replyAll(activeDisplayAnswer(message));
+    } else if (subject == keywords::subject::beginRemoteControl) {
+        const bool granted = how != AnswerRefuse;
+        reply(remoteControlAnswer(message, keywords::subject::beginRemoteControlResponse, granted));
+        if (granted)
+            Q_EMIT remoteControlGranted(message.value(keywords::envelope::source).toString());
+    } else if (subject == keywords::subject::endRemoteControl) {
+        reply(remoteControlAnswer(message, keywords::subject::endRemoteControlResponse, true));
+        Q_EMIT remoteControlEnded(message.value(keywords::envelope::source).toString());
+    } else if (subject == keywords::mediaSubject::addMedia && how == AnswerAdded) {
+        reply(mediaAddedAnswer(message));
+    }
+}
+
+QJsonObject StandInReceiver::remoteControlAnswer(const QJsonObject &request, const QString &subject,
+                                                 bool success) const
+{
+    using namespace keywords;
+    // The client takes the answer only when "to" and "source" both name it.
+    const QString asker = request.value(envelope::source).toString();
+    return {{envelope::subject, subject},
+            {envelope::from, envelope::adminReceiver},
+            {envelope::to, asker},
+            {envelope::source, asker},
+            {envelope::body, QJsonObject{{presentation::success, success}}}};
+}
+
+QJsonObject StandInReceiver::mediaAddedAnswer(const QJsonObject &request) const
+{
+    using namespace keywords;
+    return {{envelope::subject, mediaSubject::mediaAdded},
+            {envelope::from, envelope::adminReceiver},
+            {envelope::source, envelope::adminReceiver},
+            {envelope::to, request.value(envelope::from)},
+            {media::mediaId, request.value(media::media).toObject().value(media::id)}};
+}
+
+void StandInReceiver::replyAll(const QList<QJsonObject> &messages)
+{
+    for (const QJsonObject &message : messages)
+        reply(message);
 }
 
 void StandInReceiver::reply(const QJsonObject &message)
@@ -305,20 +409,76 @@ QJsonObject StandInReceiver::connectAnswer(const QJsonObject &connect) const
                                    {envelope::name, QStringLiteral("Stand-in receiver")},
                                    {node::receiver, true},
                                    {node::deviceType, deviceKind::desktop},
-                                   {node::deviceOS, QStringLiteral("Linux")}};
+                                   {node::deviceOS, QStringLiteral("linux")}};
     QJsonArray nodes{receiverNode};
+    // The joining client's own node is listed too, unless a test asks not.
+    const QJsonObject parameters = answerParameters(subject::connect);
     const QJsonObject clientNode = connect.value(envelope::body).toObject().value(envelope::node).toObject();
-    if (!clientNode.isEmpty())
+    if (!clientNode.isEmpty() && parameters.value(QStringLiteral("clientNode")).toBool(true))
         nodes.append(clientNode);
-    return {{envelope::subject, subject::connectedToKavora},
+    QJsonObject answer{{envelope::subject, subject::connectedToKavora},
+                       {envelope::from, envelope::adminReceiver},
+                       {envelope::source, envelope::adminReceiver},
+                       {envelope::to, connect.value(envelope::from)},
+                       {permission::activeDisplayAllow, true},
+                       {permission::audioAllow, true},
+                       {permission::cameraAllow, true},
+                       {permission::fileShareAllow, true},
+                       {capabilities::maxUsers, 16},
+                       {envelope::body, QJsonObject{{envelope::nodes, nodes}}}};
+    // The limitations a test asks for replace the defaults at the top level.
+    const QJsonObject limitations = parameters.value(QStringLiteral("limitations")).toObject();
+    for (auto it = limitations.constBegin(); it != limitations.constEnd(); ++it)
+        answer.insert(it.key(), it.value());
+    return answer;
+}
+
+QJsonObject StandInReceiver::refusal(const QJsonObject &connect) const
+{
+    using namespace keywords;
+    const QJsonObject parameters = answerParameters(subject::connect);
+    QJsonObject body;
+    if (parameters.contains(envelope::reason))
+        body.insert(envelope::reason, parameters.value(envelope::reason).toInt());
+    return {{envelope::subject, subject::connectionRefused},
             {envelope::from, envelope::adminReceiver},
+            {envelope::source, envelope::adminReceiver},
             {envelope::to, connect.value(envelope::from)},
-            {permission::activeDisplayAllow, true},
-            {permission::audioAllow, true},
-            {permission::cameraAllow, true},
-            {permission::fileShareAllow, true},
-            {capabilities::maxUsers, 16},
-            {envelope::body, QJsonObject{{envelope::nodes, nodes}}}};
+            {envelope::body, body}};
+}
+
+QJsonObject StandInReceiver::capabilitiesAnswer(const QJsonObject &request) const
+{
+    using namespace keywords;
+    const QJsonObject parameters = answerParameters(capabilities::getCapabilities);
+    return {{envelope::subject, capabilities::resultCapabilities},
+            {envelope::from, envelope::adminReceiver},
+            {envelope::source, envelope::adminReceiver},
+            {envelope::to, request.value(envelope::from)},
+            {permission::loginAsTeacherAllow, parameters.value(permission::loginAsTeacherAllow).toBool(true)},
+            {permission::moderatorMode, parameters.value(permission::moderatorMode).toBool(false)}};
+}
+
+QList<QJsonObject> StandInReceiver::activeDisplayAnswer(const QJsonObject &request) const
+{
+    using namespace keywords;
+    const QString asker = request.value(envelope::source).toString();
+    const bool granted = answerTo(subject::activeDisplayChange) != AnswerRefuse;
+    QList<QJsonObject> answers{{{envelope::subject, subject::activeDisplayResponse},
+                                {envelope::from, envelope::adminReceiver},
+                                {envelope::source, envelope::adminReceiver},
+                                {envelope::to, asker},
+                                {envelope::body, QJsonObject{{presentation::success, granted}}}}};
+    if (granted) {
+        // The display now shows the target, or nobody when it stops.
+        const bool activate = request.value(node::activate).toBool();
+        answers.append({{envelope::subject, subject::activeDisplay},
+                        {envelope::from, envelope::adminReceiver},
+                        {envelope::source, envelope::adminReceiver},
+                        {envelope::to, address::all},
+                        {envelope::target, activate ? request.value(envelope::target).toString() : QString()}});
+    }
+    return answers;
 }
 
 } // namespace CastwellTest

@@ -3,6 +3,7 @@
 #include "ThrowAwayCertificate.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QList>
@@ -55,6 +56,30 @@ public:
     // The state answered to "local-subscription": "ok" unless set.
     void setSubscriptionState(const QString &state);
 
+    // How one step is answered from now on, by the subject received (the
+    // subjects, answers and parameters are listed in
+    // StandInReceiverProcess.h); an empty answer restores the receiver's own.
+    // "call-up" is answered by whoever runs the calls (StandInReceiverCalls);
+    // this object only keeps its script.
+    void setAnswer(const QString &subject, const QString &answer, const QJsonObject &parameters = {});
+    QString answerTo(const QString &subject) const;
+    QJsonObject answerParameters(const QString &subject) const;
+    // Every step answered as a receiver does, the records emptied.
+    void reset();
+
+    // Answers for the steps.
+    static const QString AnswerState;        // "local-subscription"
+    static const QString AnswerConnected;    // "connect"
+    static const QString AnswerRefused;      // "connect"
+    static const QString AnswerCapabilities; // "get-capabilities"
+    static const QString AnswerAccept;       // "call-up"
+    static const QString AnswerMisaddressed; // "call-up"
+    static const QString AnswerGrant;        // "active-display-change"
+    static const QString AnswerRefuse;       // "active-display-change"
+    static const QString AnswerAdded;        // "addMedia" (answered only when scripted)
+    static const QString AnswerReject;       // "send-file"
+    static const QString AnswerSilent;       // any step
+
     bool listen(const QHostAddress &address, quint16 port = DirectPort);
     // Listens on port of a random 127.x.y.z address where that port is free,
     // so that parallel test processes stay apart.
@@ -86,6 +111,10 @@ Q_SIGNALS:
     void clientDisconnected();
     void frameReceived(const QByteArray &frame);
     void messageReceived(const QJsonObject &message);
+    // A remote-control period was granted to, or ended for, the client with
+    // that uid: the display's picture goes to it, or stops.
+    void remoteControlGranted(const QString &uid);
+    void remoteControlEnded(const QString &uid);
 
 private Q_SLOTS:
     void onNewConnection();
@@ -97,12 +126,25 @@ private Q_SLOTS:
 private:
     void answer(const QJsonObject &message);
     void reply(const QJsonObject &message);
+    void replyAll(const QList<QJsonObject> &messages);
     QJsonObject subscriptionAnswer() const;
     QJsonObject connectAnswer(const QJsonObject &connect) const;
+    QJsonObject refusal(const QJsonObject &connect) const;
+    QJsonObject capabilitiesAnswer(const QJsonObject &request) const;
+    QList<QJsonObject> activeDisplayAnswer(const QJsonObject &request) const;
+    QJsonObject remoteControlAnswer(const QJsonObject &request, const QString &subject, bool success) const;
+    QJsonObject mediaAddedAnswer(const QJsonObject &request) const;
+
+    struct Step
+    {
+        QString answer;
+        QJsonObject parameters;
+    };
 
     ThrowAwayCertificate m_identity;
     Behaviour m_behaviour = Behaviour::Answer;
     QString m_subscriptionState;
+    QHash<QString, Step> m_steps;
     QWebSocketServer *m_server = nullptr;
     QTcpServer *m_tcpServer = nullptr;
     QList<QTcpSocket *> m_stalledSockets;

@@ -1,15 +1,23 @@
-// castwell-standin-receiver: the stand-in receiver as a program, for manual
-// runs against the client. Prints its session id, then one line per frame.
+// castwell-standin-receiver: the stand-in receiver as a program with a media
+// engine of its own. By hand it prints its session id, then one line per
+// frame; with --control it is driven by JSON lines on its standard input
+// (StandInReceiverProcess.h lists the commands) and prints only replies.
 
 #include "LogMasker.h"
 #include "StandInReceiver.h"
+#include "StandInReceiverCalls.h"
+#include "StandInReceiverControl.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QMetaEnum>
 #include <QTextStream>
 
+#include <memory>
+
 using CastwellTest::StandInReceiver;
+using CastwellTest::StandInReceiverCalls;
+using CastwellTest::StandInReceiverControl;
 
 namespace {
 
@@ -42,8 +50,10 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Stand-in meeting-room receiver on a secure WebSocket."));
     parser.addHelpOption();
-    const QCommandLineOption addressOption(QStringLiteral("address"), QStringLiteral("Loopback address to listen on."),
-                                           QStringLiteral("address"), QStringLiteral("127.0.0.2"));
+    const QCommandLineOption addressOption(QStringLiteral("address"),
+                                           QStringLiteral("Loopback address to listen on (by hand: 127.0.0.2; with "
+                                                          "--control: a free random 127.x.y.z)."),
+                                           QStringLiteral("address"));
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on."),
                                         QStringLiteral("port"), QString::number(StandInReceiver::DirectPort));
     const QCommandLineOption stateOption(QStringLiteral("state"),
@@ -53,14 +63,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption behaviourOption(QStringLiteral("behaviour"),
                                              QStringLiteral("One of: %1.").arg(behaviourNames()),
                                              QStringLiteral("behaviour"), QStringLiteral("Answer"));
-    parser.addOptions({addressOption, portOption, stateOption, behaviourOption});
+    const QCommandLineOption controlOption(QStringLiteral("control"),
+                                           QStringLiteral("Read JSON commands on the standard input, one per line."));
+    parser.addOptions({addressOption, portOption, stateOption, behaviourOption, controlOption});
     parser.process(app);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QHostAddress address(parser.value(addressOption));
-    if (address.isNull() || !address.isLoopback()) {
-        err << "only loopback addresses are served: " << parser.value(addressOption) << Qt::endl;
+    const bool controlled = parser.isSet(controlOption);
+    const QString addressText = parser.value(addressOption);
+    const QHostAddress address(addressText.isEmpty() && !controlled ? QStringLiteral("127.0.0.2") : addressText);
+    if (!addressText.isEmpty() && (address.isNull() || !address.isLoopback())) {
+        err << "only loopback addresses are served: " << addressText << Qt::endl;
         return 2;
     }
     bool portOk = false;
@@ -71,25 +85,52 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    QString engineError;
+    if (!StandInReceiverCalls::startEngine(&engineError)) {
+        err << engineError << Qt::endl;
+        return 1;
+    }
+
     StandInReceiver receiver;
     receiver.setBehaviour(behaviour);
     receiver.setSubscriptionState(parser.value(stateOption));
-    if (!receiver.listen(address, port)) {
-        err << "cannot listen on " << address.toString() << ':' << port << ": " << receiver.errorString() << Qt::endl;
+    const bool listening = address.isNull() ? receiver.listenOnFreeLoopback(port) : receiver.listen(address, port);
+    if (!listening) {
+        err << "cannot listen on " << (address.isNull() ? QStringLiteral("loopback") : address.toString()) << ':'
+            << port << ": " << receiver.errorString() << Qt::endl;
         return 1;
     }
-    out << "listening on wss://" << address.toString() << ':' << receiver.port() << Qt::endl;
-    if (receiver.port() == StandInReceiver::DirectPort)
-        out << "session id " << receiver.sessionId() << Qt::endl;
-    if (receiver.identity().isValid())
-        out << "certificate SHA-256 " << receiver.identity().sha256Fingerprint() << Qt::endl;
+    // Destroyed before the engine's threads stop at exit.
+    auto calls = std::make_unique<StandInReceiverCalls>(&receiver);
 
-    QObject::connect(&receiver, &StandInReceiver::clientConnected, [&out] { out << "client connected" << Qt::endl; });
-    QObject::connect(&receiver, &StandInReceiver::clientDisconnected,
-                     [&out] { out << "client disconnected" << Qt::endl; });
-    QObject::connect(&receiver, &StandInReceiver::frameReceived, [&out](const QByteArray &frame) {
-        // Frames carry teacher tokens; print them the way log lines are written.
-        out << "frame " << orvel::LogMasker::mask(QString::fromUtf8(frame)) << Qt::endl;
-    });
-    return app.exec();
+    int status = 0;
+    if (controlled) {
+        StandInReceiverControl control(&receiver, calls.get());
+        QObject::connect(&control, &StandInReceiverControl::quitRequested, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        control.start({{QStringLiteral("ready"), true},
+                       {QStringLiteral("address"), receiver.address().toString()},
+                       {QStringLiteral("port"), receiver.port()},
+                       {QStringLiteral("sessionId"), receiver.sessionId()},
+                       {QStringLiteral("sha256Fingerprint"), QString::fromLatin1(receiver.identity().sha256Fingerprint())}});
+        status = app.exec();
+    } else {
+        out << "listening on wss://" << receiver.address().toString() << ':' << receiver.port() << Qt::endl;
+        if (receiver.port() == StandInReceiver::DirectPort)
+            out << "session id " << receiver.sessionId() << Qt::endl;
+        if (receiver.identity().isValid())
+            out << "certificate SHA-256 " << receiver.identity().sha256Fingerprint() << Qt::endl;
+
+        QObject::connect(&receiver, &StandInReceiver::clientConnected, [&out] { out << "client connected" << Qt::endl; });
+        QObject::connect(&receiver, &StandInReceiver::clientDisconnected,
+                         [&out] { out << "client disconnected" << Qt::endl; });
+        QObject::connect(&receiver, &StandInReceiver::frameReceived, [&out](const QByteArray &frame) {
+            // Frames carry teacher tokens; print them the way log lines are written.
+            out << "frame " << orvel::LogMasker::mask(QString::fromUtf8(frame)) << Qt::endl;
+        });
+        status = app.exec();
+    }
+    calls.reset();
+    receiver.close();
+    return status;
 }

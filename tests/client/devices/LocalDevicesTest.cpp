@@ -25,11 +25,14 @@ public:
     }
     void startCapture() override { capturing = true; }
     void stopCapture() override { capturing = false; }
+    void attachPreview() override { ++previewAttachments; }
+    cwrtc::VideoSource *previewSource() const override { return nullptr; }
 
     QStringList names;
     int current = -1;
     bool refuse = false;
     bool capturing = false;
+    int previewAttachments = 0;
 };
 
 } // namespace
@@ -104,6 +107,8 @@ void LocalDevicesTest::cameraSelection()
     LocalCamera::instance()->selectCameraDevice(name);
     QCOMPARE(LocalCamera::instance()->cameraDevice(), selected);
     QCOMPARE(changed.count(), notifications);
+    // Whatever was selected, the preview then runs.
+    QCOMPARE(cameras.previewAttachments, 1);
 }
 
 void LocalDevicesTest::audioSelectionTakesTheFirstDeviceOfThatName_data()

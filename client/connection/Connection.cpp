@@ -1,0 +1,602 @@
+#include "Connection.h"
+
+#include "AnalyticsManager.h"
+#include "ClientMessenger.h"
+#include "DisplayLayout.h"
+#include "Limitations.h"
+#include "LocalClientMessenger.h"
+#include "LobbySession.h"
+#include "LocalAudio.h"
+#include "LocalCamera.h"
+#include "Meeting.h"
+#include "RemoteControlController.h"
+#include "RemoteControlManager.h"
+#include "Session.h"
+#include "SessionFactory.h"
+#include "SessionsModel.h"
+#include "SettingsManager.h"
+#include "SourceManager.h"
+#include "VersionManager.h"
+#include "WebRTCSession.h"
+
+#include <cwrtc/CWRtc.h>
+
+#include "ShapeModel.h"
+
+#include <QJsonArray>
+#include <QUuid>
+#include <QtDebug>
+
+namespace orvel::client {
+
+namespace {
+
+using Event = cwanalytics::CWAnalyticsEvent;
+
+const QString receiverUid = QStringLiteral("admin-receiver");
+const QString screenTrack = QStringLiteral("screen");
+
+QSize primaryScreenSize()
+{
+    return DisplayLayout::screenSize(DisplayLayout::primaryScreenId());
+}
+
+} // namespace
+
+Connection::Connection(QObject *parent)
+    : QObject(parent)
+    , m_signaling()
+{
+    connectCollaborators();
+}
+
+Connection::Connection(ClientMessenger *messenger, QObject *parent)
+    : QObject(parent)
+    , m_signaling(messenger)
+{
+    connectCollaborators();
+}
+
+void Connection::connectCollaborators()
+{
+    m_meeting = Meeting::instance();
+    m_limitations = Limitations::instance();
+    m_localCamera = LocalCamera::instance();
+    m_localAudio = LocalAudio::instance();
+    m_sourceManager = new SourceManager();
+    m_remoteControlManager = QSharedPointer<remotecontrol::RemoteControlManager>::create();
+    m_remoteControlManager->setSignaling(&m_signaling);
+    // The limitations outlive connections: a new one starts from what the
+    // current meeting allows, not only from later changes.
+    m_remoteControlManager->setAllowed(m_limitations->remoteControlAllow());
+    m_remoteControlController = QSharedPointer<remotecontrol::RemoteControlController>::create();
+    m_remoteControlController->setManager(m_remoteControlManager);
+
+    connect(m_limitations, &Limitations::remoteControlAllowChanged, this, &Connection::onRemoteControlAllowChanged);
+
+    connect(m_meeting, &Meeting::disconnected, this, &Connection::onDisconnected);
+    connect(m_meeting, &Meeting::shapeAdded, this, &Connection::onWhiteboardShapeAdded);
+    connect(m_meeting, &Meeting::userConnected, this, &Connection::onUserConnected);
+    connect(m_meeting, &Meeting::presentInvitation, this, &Connection::onPresentInvitation);
+    connect(m_meeting, &Meeting::presentInvitationRemoved, this, &Connection::onPresentInvitationRemoved);
+    connect(m_meeting, &Meeting::meRemovedFromPresenter, this, &Connection::onMeRemovedFromPresenter);
+    connect(m_meeting, &Meeting::presenterInvitationReceived, this, &Connection::onPresenterInvitationReceived);
+    connect(m_meeting, &Meeting::presenterInvitationRejected, this, &Connection::onPresenterInvitationRejected);
+    connect(m_meeting, &Meeting::presenterChangeAD, this, &Connection::onPresenterChangeAD);
+    connect(m_meeting, &Meeting::statusChanged, this, &Connection::onMeetingStatusChanged);
+    connect(m_meeting, &Meeting::localOutputEnabledChanged, this, &Connection::onMeetingLocalOutputEnabledChanged);
+    connect(m_meeting, &Meeting::presenterChangeFromOtherToMe, this, &Connection::onPresenterChangeFromOtherToMe);
+
+    connect(&m_signaling, &SessionSignaling::connecting, this, &Connection::onConnecting);
+    connect(&m_signaling, &SessionSignaling::xmppMeetingAvailable, this, &Connection::onXmppMeetingAvailable);
+    connect(&m_signaling, &SessionSignaling::websocketConnected, this, &Connection::onWebsocketConnected);
+    connect(&m_signaling, &SessionSignaling::connected, this, &Connection::onConnected);
+    connect(&m_signaling, &SessionSignaling::disconnected, this, &Connection::onDisconnected);
+    connect(&m_signaling, &SessionSignaling::clearWhiteboard, this, &Connection::onWhiteboardCleared);
+    connect(&m_signaling, &SessionSignaling::connectionError, this, &Connection::onConnectionError);
+    connect(&m_signaling, &SessionSignaling::presentationMessage, this, &Connection::onPresentationMessage);
+    connect(&m_signaling, &SessionSignaling::presentationModeMessage, this, &Connection::onPresentationModeMessage);
+    connect(&m_signaling, &SessionSignaling::capabilitiesReceived, this, &Connection::onCapabilitiesReceived);
+    connect(&m_signaling, &SessionSignaling::beginRemoteControlResponse, this,
+            &Connection::onBeginRemoteControlResponse);
+    connect(&m_signaling, &SessionSignaling::endRemoteControlResponse, this, &Connection::onEndRemoteControlResponse);
+    connect(&m_signaling, &SessionSignaling::remoteControlFinished, this, &Connection::onRemoteControlFinished);
+    connect(&m_signaling, &SessionSignaling::lobbyJoined, this, &Connection::onLobbyJoined);
+    connect(&m_signaling, &SessionSignaling::lobbyExited, this, &Connection::onLobbyExited);
+    connect(&m_signaling, &SessionSignaling::lobbyDropped, this, &Connection::onLobbyDropped);
+    connect(&m_signaling, &SessionSignaling::meetingErrorReceived, this, &Connection::onMeetingError);
+
+    // The direct transport only reports a changed receiver certificate; the
+    // attempt it belonged to ends here.
+    if (auto *direct = qobject_cast<LocalClientMessenger *>(m_signaling.messenger()))
+        connect(direct, &LocalClientMessenger::receiverIdentityChanged, this, &Connection::onReceiverIdentityChanged);
+    connect(m_localCamera, &LocalCamera::cameraDeviceChanged, this, &Connection::onCameraDeviceChanged);
+    connect(m_sourceManager, &SourceManager::screenRecordingPermissionNotGranted, this,
+            &Connection::screenRecordingPermissionNotGranted);
+    connect(m_sourceManager, &SourceManager::selectedScreenSize, this, &Connection::onSourceManagerSelectedScreenSize);
+}
+
+Connection::~Connection()
+{
+    disconnect(m_limitations, nullptr, this, nullptr);
+    disconnect(m_meeting, nullptr, this, nullptr);
+    disconnect(m_localCamera, nullptr, this, nullptr);
+    disconnect(&m_signaling, nullptr, this, nullptr);
+    if (ClientMessenger *messenger = m_signaling.messenger())
+        disconnect(messenger, nullptr, this, nullptr);
+    m_meeting->reset();
+    m_meeting->setLocalSession(nullptr);
+    m_remoteControlManager->setSession(nullptr);
+    m_remoteControlController->setManager({});
+    if (m_session) {
+        disconnect(m_session, nullptr, this, nullptr);
+        delete m_session.data();
+    }
+    delete m_sourceManager;
+    m_remoteControlController.reset();
+    m_remoteControlManager.reset();
+}
+
+remotecontrol::RemoteControlController *Connection::remoteControlController() const
+{
+    return m_remoteControlController.data();
+}
+
+remotecontrol::RemoteControlManager *Connection::remoteControlManager() const
+{
+    return m_remoteControlManager.data();
+}
+
+void Connection::setConnectionTimeout(int milliseconds)
+{
+    m_signaling.setConnectionTimeout(milliseconds);
+}
+
+void Connection::setStatus(Status status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    Q_EMIT statusChanged();
+}
+
+void Connection::setInvited(bool invited)
+{
+    if (m_invited == invited)
+        return;
+    m_invited = invited;
+    Q_EMIT invitedChanged();
+}
+
+// The attempt.
+
+void Connection::connectToMeeting(const QString &meetingId)
+{
+    if (m_status == Connecting)
+        return;
+    setStatus(Connecting);
+    m_uid = QUuid::createUuid().toString();
+    if (ClientMessenger *messenger = m_signaling.messenger())
+        messenger->setUid(m_uid);
+    m_meeting->setClientUID(m_uid);
+    m_meeting->setClientName(SettingsManager::instance()->name());
+    m_meeting->setId(meetingId);
+    m_meeting->setPin(QString());
+    m_signaling.connectWithId(meetingId);
+}
+
+void Connection::connectToMeetingWithPin(const QString &pin)
+{
+    if (m_status == Connecting)
+        return;
+    setStatus(Connecting);
+    m_meeting->setPin(pin);
+    m_signaling.connectWithPin(pin);
+}
+
+void Connection::onConnecting(SessionSignaling::ConnectionType type)
+{
+    m_connectionType = type;
+    if (type == SessionSignaling::Xmpp)
+        m_signaling.requestReceiverJid();
+    else
+        m_signaling.sendLocalSubscription(m_uid);
+}
+
+void Connection::onWebsocketConnected(const QString &state)
+{
+    qDebug() << "Client connected by WebSocket protocol";
+    qDebug() << Q_FUNC_INFO << state << "received";
+    if (state == QLatin1String("ok"))
+        createLocalSession(true);
+    else if (state == QLatin1String("wrong_meeting_id"))
+        fail(BadMeetingId);
+    else if (state == QLatin1String("wrong_credentials"))
+        fail(BadPin);
+    else if (state == QLatin1String("wrong_flavour"))
+        fail(BadStateOfReceiver);
+}
+
+void Connection::onXmppMeetingAvailable(const QString &receiverJid, const QString &clientJid, int lobbySize,
+                                        const QString &meetingUuid)
+{
+    m_meetingUniqueId = meetingUuid;
+    if (lobbySize < 1) {
+        qDebug() << "Connecting to meeting";
+        createLocalSession(false);
+        return;
+    }
+    qDebug() << "[Lobby mode] Connecting to meeting";
+    m_limitations->applyLobbyDefaults();
+    m_limitations->setMaxUsers(lobbySize);
+    m_receiverJid = receiverJid;
+    m_uid = clientJid;
+    if (ClientMessenger *messenger = m_signaling.messenger())
+        messenger->setUid(m_uid);
+    m_meeting->setClientUID(m_uid);
+    createLobbySession();
+}
+
+QJsonObject Connection::localNode() const
+{
+    const QSize screen = primaryScreenSize();
+    return QJsonObject{
+        {QStringLiteral("uid"), m_uid},
+        {QStringLiteral("name"), SettingsManager::instance()->name()},
+        {QStringLiteral("width"), screen.width()},
+        {QStringLiteral("height"), screen.height()},
+        // This client runs on Linux, a value the protocol knows.
+        {QStringLiteral("deviceOS"), QStringLiteral("linux")},
+        {QStringLiteral("deviceType"), QStringLiteral("desktop")},
+        {QStringLiteral("receiver"), false},
+        {QStringLiteral("activeDisplay"), false},
+        {QStringLiteral("kavoraVersion"), VersionManager::instance()->currentVersion()},
+        {QStringLiteral("screenLabel"), QStringLiteral("screen")},
+        {QStringLiteral("cameraLabel"), QStringLiteral("camera")},
+        {QStringLiteral("audioLabel"), QStringLiteral("audio")},
+        {QStringLiteral("mutedScreen"), true},
+        {QStringLiteral("mutedMic"), true},
+        {QStringLiteral("touchback-control"), SettingsManager::instance()->enableTouchback()},
+        {QStringLiteral("viewingActiveDisplay"), false},
+        {QStringLiteral("presentation"), false},
+        {QStringLiteral("teacher"), 0},
+        {QStringLiteral("connection-status"), int(Session::SessionConnecting)},
+    };
+}
+
+void Connection::createLocalSession(bool webSocket)
+{
+    if (m_session)
+        return;
+    QJsonObject node = localNode();
+    node.insert(QStringLiteral("webSocket"), webSocket);
+    node.insert(QStringLiteral("teacher"), SettingsManager::instance()->userToken().isEmpty() ? 0 : 1);
+
+    auto *session = new WebRTCSession(node, this);
+    m_session = session;
+    connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
+    connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
+    connect(session, &Session::camEnabledChanged, this, &Connection::onCamEnabledChanged);
+    connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
+    connect(session, &Session::shapeReceived, this, &Connection::onShapeReceived);
+    connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
+    connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);
+    connect(session, &Session::viewADChanged, this, &Connection::onViewADChanged);
+    connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
+    connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
+    connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
+    session->setSourceManager(m_sourceManager);
+    session->setInitiator(true);
+    m_remoteControlManager->setSession(session);
+
+    if (session->teacherStatus() != Session::TeacherStatusNone)
+        m_signaling.sendGetCapabilities(session);
+    else
+        m_signaling.sendConnect(session);
+}
+
+void Connection::createLobbySession()
+{
+    if (!SettingsManager::instance()->userToken().isEmpty()) {
+        qDebug() << "[Lobby mode] Cannot connect to a lobby session as a teacher";
+        fail(LoginAsTeacherModeratorModeEnabled);
+        leaveMeeting();
+        return;
+    }
+    if (m_session)
+        m_session->close();
+
+    QJsonObject node = localNode();
+    node.insert(QStringLiteral("teacher"), 0);
+    node.insert(receiverUid, m_receiverJid);
+    node.insert(QStringLiteral("deviceType"), QStringLiteral("lobby"));
+
+    auto *session = new LobbySession(node, this);
+    m_session = session;
+    m_meeting->setLocalSession(session);
+    connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
+    connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
+    connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
+    connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
+    connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
+    connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
+    connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);
+    connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
+    session->setSourceManager(m_sourceManager);
+    session->setInitiator(true);
+    m_signaling.joinLobby(session);
+    Q_EMIT sessionChanged();
+}
+
+void Connection::onCapabilitiesReceived(const QJsonObject &message)
+{
+    if (!m_session)
+        return;
+    const bool allowed = message.value(QStringLiteral("loginAsTeacherAllow")).toBool();
+    const bool moderatorMode = message.value(QStringLiteral("moderatorMode")).toBool();
+    if (m_session->teacherStatus() == Session::TeacherStatusNone || (allowed && !moderatorMode)) {
+        m_signaling.sendConnect(m_session);
+        return;
+    }
+    fail(allowed ? LoginAsTeacherModeratorModeEnabled : LoginAsTeacherNotSupported);
+    leaveMeeting();
+}
+
+void Connection::onConnected(const QJsonObject &message)
+{
+    auto *local = qobject_cast<WebRTCSession *>(m_session.data());
+    if (!local)
+        return;
+    if (message.contains(QStringLiteral("meeting-unique-id")))
+        m_meetingUniqueId = message.value(QStringLiteral("meeting-unique-id")).toString();
+    m_limitations->updateFromMessage(message);
+    Q_EMIT limitationsChanged();
+
+    const QJsonArray nodes =
+        message.value(QStringLiteral("body")).toObject().value(QStringLiteral("nodes")).toArray();
+    for (const QJsonValue &value : nodes) {
+        const QJsonObject node = value.toObject();
+        // The receiver may list this client too; it is the local session,
+        // never a participant this client would call.
+        if (node.value(QStringLiteral("uid")).toString() == local->uid())
+            continue;
+        Session *participant = SessionFactory::instance()->createSession(node);
+        participant->setStatus(Session::SessionConnected);
+        m_meeting->addSession(participant);
+        if (node.value(QStringLiteral("receiver")).toBool()) {
+            m_meeting->setReceiver(participant);
+            continue;
+        }
+        auto *call = qobject_cast<WebRTCSession *>(participant);
+        if (call && m_limitations->voIPAllow()) {
+            call->setLocalUid(local->uid());
+            call->setRemoteUid(node.value(QStringLiteral("uid")).toString());
+            call->setInitiator(true);
+            call->init();
+        }
+    }
+
+    applyVideoSettings();
+    local->setCameraDevice(m_localCamera->cameraDevice());
+    local->init();
+    m_meeting->setLocalSession(local);
+    Q_EMIT sessionChanged();
+}
+
+void Connection::onUserConnected(const QJsonObject &node)
+{
+    if (node.value(QStringLiteral("receiver")).toBool())
+        return;
+    Session *participant = SessionFactory::instance()->createSession(node);
+    m_meeting->addSession(participant);
+    auto *call = qobject_cast<WebRTCSession *>(participant);
+    if (call && m_session && m_limitations->voIPAllow()) {
+        call->setLocalUid(m_session->uid());
+        call->setRemoteUid(node.value(QStringLiteral("uid")).toString());
+        call->setInitiator(false);
+        call->init();
+    }
+}
+
+void Connection::applyVideoSettings()
+{
+    const SettingsManager *settings = SettingsManager::instance();
+    const bool highFrameRate = m_limitations->vidrelAllow() && settings->highFrameRate();
+    cwrtc::CWRtc::instance()->setMaxFps(highFrameRate ? 30 : 15);
+    const bool at720p = settings->screenMaxSize() == SettingsManager::K720p;
+    cwrtc::CWRtc::instance()->setMaxDesktopSize(at720p ? QSize(1280, 720) : QSize(1920, 1080));
+}
+
+// The status follows the local session's.
+
+void Connection::onStatusChanged()
+{
+    if (!m_session)
+        return;
+    switch (m_session->status()) {
+    case Session::SessionIdle:
+        setStatus(Idle);
+        break;
+    case Session::SessionDisconnected:
+        setStatus(Disconnected);
+        releaseLocalSession();
+        break;
+    case Session::SessionConnecting:
+        setStatus(Connecting);
+        break;
+    case Session::SessionConnected: {
+        if (!m_limitations->lobbyMode())
+            m_signaling.sendScreenSize(m_session);
+        setStatus(Connected);
+        if (!m_session)
+            break;
+        Session *presenter = m_meeting->presenter();
+        if (presenter == m_session) {
+            m_session->setViewAD(false);
+        } else {
+            m_session->setViewAD(presenter != nullptr);
+            m_signaling.sendViewActiveDisplay(m_session);
+        }
+        break;
+    }
+    case Session::SessionDisconnecting:
+        setStatus(Disconnecting);
+        break;
+    case Session::SessionInitialized:
+        setStatus(Initialized);
+        break;
+    case Session::SessionFailed:
+        setStatus(Failed);
+        leaveMeeting();
+        break;
+    case Session::SessionClosed:
+        setStatus(Closed);
+        leaveMeeting();
+        break;
+    }
+}
+
+bool Connection::isLobbySession() const
+{
+    return m_session && m_session->type() == Session::SessionTypeLobby;
+}
+
+void Connection::releaseLocalSession()
+{
+    if (m_session && !isLobbySession())
+        m_signaling.logout();
+    m_meeting->clearPresenter();
+    m_meeting->setLocalSession(nullptr);
+    if (m_meeting->localOutputWasEnabled()) {
+        if (!m_localAudio->outputEnabled()) {
+            m_localAudio->setOutputEnabled(true);
+            Q_EMIT localOutputEnabledChanged();
+            Q_EMIT m_meeting->localOutputEnabledChanged();
+        }
+        m_meeting->setLocalOutputWasEnabled(false);
+    }
+    m_remoteControlManager->setSession(nullptr);
+    if (m_session) {
+        Session *session = m_session;
+        disconnect(session, nullptr, this, nullptr);
+        m_session = nullptr;
+        session->deleteLater();
+        Q_EMIT sessionChanged();
+    }
+    setStatus(Idle);
+}
+
+void Connection::leaveMeeting()
+{
+    if (m_status == Connected && isLobbySession())
+        m_signaling.exitLobby();
+    else
+        m_signaling.sendDisconnect(m_session);
+
+    if (m_invited)
+        rejectInvitation();
+    else if (!m_meeting || m_meeting->status() == Meeting::MeetingSplitView)
+        leaveSplitView();
+    else
+        stopPresent();
+
+    if (m_session) {
+        m_session->close();
+    } else if (m_status != Idle) {
+        // An attempt with no local session yet has no call whose end would
+        // end it: it ends here, through Disconnected like any leaving, so
+        // that a closing client hears its end too.
+        setStatus(Disconnected);
+        m_signaling.logout();
+        setStatus(Idle);
+    }
+    m_meeting->reset();
+}
+
+// Failures.
+
+void Connection::fail(int errorCode)
+{
+    // Idle first, so that whoever hears the error sees the attempt ended;
+    // the logout also stops the connection timer.
+    setStatus(Idle);
+    m_signaling.logout();
+    releaseLocalSession();
+    Q_EMIT connectionError(static_cast<SignalingError>(errorCode));
+}
+
+void Connection::onReceiverIdentityChanged(const QString &receiverName)
+{
+    if (m_status == Idle)
+        return;
+    setStatus(Idle);
+    m_signaling.logout();
+    releaseLocalSession();
+    Q_EMIT receiverIdentityChanged(receiverName);
+}
+
+void Connection::onConnectionError(SessionSignaling::SignalingError errorCode)
+{
+    if (errorCode == SessionSignaling::ExitLobbyFailed)
+        qDebug() << "[Lobby mode] There was an error trying to disconnect from lobby";
+    fail(errorCode);
+}
+
+void Connection::onLobbyJoined(const QString &meetingId)
+{
+    qDebug() << "[Lobby mode]: Connected to lobby" << meetingId;
+    setStatus(Connected);
+}
+
+void Connection::endLobby()
+{
+    m_signaling.logout();
+    m_acceptingInvitation = false;
+    m_streamId.clear();
+    leaveMeeting();
+    setStatus(Idle);
+}
+
+void Connection::onLobbyExited(const QString &meetingId)
+{
+    qDebug() << Q_FUNC_INFO << meetingId;
+    endLobby();
+}
+
+void Connection::onLobbyDropped(const QString &meetingId, const QString &method)
+{
+    qDebug() << Q_FUNC_INFO << meetingId << method;
+    endLobby();
+}
+
+void Connection::onMeetingError(int errorCode, const QString &errorType, const QString &errorMessage)
+{
+    qDebug() << "[Lobby mode]: Cannot join lobby" << errorCode << errorType << errorMessage;
+    endLobby();
+    const bool full = errorCode == 500 && errorType == QLatin1String("wait");
+    Q_EMIT connectionError(full ? MeetingFull : JoinLobbyNotAvailable);
+}
+
+void Connection::onDisconnected()
+{
+    m_acceptingInvitation = false;
+    m_streamId.clear();
+    leaveMeeting();
+    setStatus(Idle);
+}
+
+// Usage analytics of the meeting.
+
+void Connection::onJoinedMeeting()
+{
+    AnalyticsManager::instance()->trackMeeting(m_meetingUniqueId, m_limitations->lobbyMode(),
+                                               m_limitations->moderatorMode(), m_connectionType);
+    AnalyticsManager::instance()->sendEvent(Event::JoinMeeting);
+}
+
+void Connection::onExitedMeeting()
+{
+    AnalyticsManager::instance()->untrackMeeting();
+}
+
+} // namespace orvel::client

@@ -1,0 +1,39 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Orvel 1.0
+import "components"
+import "style"
+
+// Offered when the session id belongs to a broadcast rather than a room.
+Dialog {
+    id: dialog
+    objectName: "broadcastOffer"
+    modal: true
+    anchors.centerIn: parent
+    title: qsTr("Watch the broadcast?")
+    closePolicy: Popup.CloseOnEscape
+
+    ColumnLayout {
+        spacing: Style.spacing
+        Text {
+            text: qsTr("This session id belongs to a broadcast. Open it in your browser?")
+            font.pixelSize: Style.fontSize
+            color: Style.text
+            wrapMode: Text.Wrap
+            Layout.maximumWidth: Style.fieldWidth
+        }
+        RowLayout {
+            AppButton {
+                text: qsTr("Open broadcast")
+                primary: true
+                focus: true
+                onClicked: { dialog.close(); Client.startBroadcast() }
+            }
+            AppButton {
+                text: qsTr("Cancel")
+                onClicked: dialog.reject()
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Orvel 1.0
+import "components"
+import "style"
+
+// The room invites this computer to present.
+Dialog {
+    id: dialog
+    objectName: "invitationPrompt"
+    modal: true
+    anchors.centerIn: parent
+    title: qsTr("You are invited to present")
+    closePolicy: Popup.CloseOnEscape
+    onRejected: if (Client.connection) Client.connection.rejectInvitation()
+
+    RowLayout {
+        spacing: Style.spacing
+        AppButton {
+            text: qsTr("Present")
+            primary: true
+            focus: true
+            onClicked: { dialog.close(); Client.connection.acceptInvitation() }
+        }
+        AppButton {
+            text: qsTr("Not now")
+            onClicked: dialog.reject()
+        }
+    }
+}

@@ -1,0 +1,123 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Orvel 1.0
+import "components"
+import "style"
+
+// The first screen: the user's name and the session id the receiver shows, then Join.
+FocusScope {
+    id: panel
+    objectName: "joinPanel"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Style.background
+    }
+
+    property bool busy: false
+    property int errorCode: -1
+    signal settingsRequested()
+
+    // After a failure the session id is the thing to correct.
+    onErrorCodeChanged: if (errorCode >= 0) idField.forceActiveFocus()
+
+    // What a user reads for each refusal or failure, with what to do next.
+    function errorMessage(code) {
+        switch (code) {
+        case Connection.MeetingFull: return qsTr("The meeting is full. Ask the presenter to let someone leave, then try again.")
+        case Connection.BadPin: return qsTr("The PIN is wrong. Type the PIN shown on the room display.")
+        case Connection.DuplicatedUId: return qsTr("You are already in this meeting from another window.")
+        case Connection.LoginAsTeacherNotAllowed: return qsTr("This room does not accept teachers signing in.")
+        case Connection.BadStateOfReceiver: return qsTr("The room display is not ready. Wait a moment, then try again.")
+        case Connection.InitializationFailed: return qsTr("The connection could not be set up. Check your network, then try again.")
+        case Connection.SocketError: return qsTr("The room display cannot be reached. Check that you are on the same network.")
+        case Connection.BadMeetingId: return qsTr("No room has this session id. Check the number on the room display.")
+        case Connection.LoginAsTeacherNotSupported: return qsTr("This room display is too old for teachers signing in.")
+        case Connection.LoginAsTeacherModeratorModeEnabled: return qsTr("A moderator runs this room; teachers cannot sign in now.")
+        case Connection.JoinLobbyNotAvailable: return qsTr("The waiting room is not available. Try again later.")
+        case 15: return qsTr("The room display did not answer in time. Try again.")
+        default: return qsTr("Joining failed. Try again.")
+        }
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: Style.spacing
+        width: Style.fieldWidth
+
+        Text {
+            text: qsTr("Join a room")
+            font.pixelSize: Style.titleSize
+            font.bold: true
+            color: Style.text
+            Layout.alignment: Qt.AlignHCenter
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        AppField {
+            id: nameField
+            objectName: "nameField"
+            placeholderText: qsTr("Your name")
+            text: Client.settings ? Client.settings.name : ""
+            validator: RegularExpressionValidator { regularExpression: Validators.name }
+            enabled: !panel.busy
+            focus: true
+            Layout.fillWidth: true
+            KeyNavigation.tab: idField
+            onAccepted: idField.forceActiveFocus()
+        }
+        AppField {
+            id: idField
+            objectName: "sessionIdField"
+            placeholderText: qsTr("Session id")
+            inputMethodHints: Qt.ImhDigitsOnly
+            validator: RegularExpressionValidator { regularExpression: Validators.sessionId }
+            enabled: !panel.busy
+            Layout.fillWidth: true
+            KeyNavigation.tab: joinButton
+            onAccepted: joinButton.clicked()
+        }
+        AppButton {
+            id: joinButton
+            objectName: "joinButton"
+            text: panel.busy ? qsTr("Joining…") : qsTr("Join")
+            primary: true
+            enabled: !panel.busy && nameField.text.trim().length > 0 && idField.acceptableInput
+            Layout.fillWidth: true
+            KeyNavigation.tab: settingsButton
+            onClicked: {
+                panel.errorCode = -1
+                panel.busy = true
+                Client.startConnectionProcess(nameField.text.trim(), idField.text)
+            }
+        }
+        BusyIndicator {
+            objectName: "busyIndicator"
+            running: panel.busy
+            visible: panel.busy
+            Layout.alignment: Qt.AlignHCenter
+            Accessible.name: qsTr("Joining…")
+        }
+        Text {
+            id: errorText
+            objectName: "errorText"
+            visible: panel.errorCode >= 0
+            text: visible ? panel.errorMessage(panel.errorCode) : ""
+            color: Style.danger
+            wrapMode: Text.Wrap
+            font.pixelSize: Style.fontSize
+            Layout.fillWidth: true
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+        AppButton {
+            id: settingsButton
+            objectName: "settingsButton"
+            text: qsTr("Settings")
+            Layout.fillWidth: true
+            KeyNavigation.tab: nameField
+            onClicked: panel.settingsRequested()
+        }
+    }
+}

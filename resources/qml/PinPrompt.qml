@@ -1,0 +1,49 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Orvel 1.0
+import "components"
+import "style"
+
+// Asked when the room wants a PIN: the one shown on the room display.
+Dialog {
+    id: dialog
+    objectName: "pinPrompt"
+    modal: true
+    anchors.centerIn: parent
+    title: qsTr("Enter the PIN")
+    closePolicy: Popup.CloseOnEscape
+    property bool tried: false
+    onOpened: { pinField.text = ""; pinField.forceActiveFocus() }
+
+    ColumnLayout {
+        spacing: Style.spacing
+        Text {
+            text: qsTr("Type the PIN shown on the room display.")
+            font.pixelSize: Style.fontSize
+            color: Style.text
+        }
+        AppField {
+            id: pinField
+            objectName: "pinField"
+            placeholderText: qsTr("PIN")
+            echoMode: TextInput.Password
+            validator: RegularExpressionValidator { regularExpression: Validators.pin }
+            Layout.fillWidth: true
+            onAccepted: okButton.clicked()
+        }
+        RowLayout {
+            AppButton {
+                id: okButton
+                text: qsTr("Join")
+                primary: true
+                enabled: pinField.acceptableInput
+                onClicked: { dialog.tried = true; dialog.close(); Client.connectWithPin(pinField.text) }
+            }
+            AppButton {
+                text: qsTr("Cancel")
+                onClicked: dialog.reject()
+            }
+        }
+    }
+}

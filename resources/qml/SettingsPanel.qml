@@ -1,0 +1,250 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Orvel 1.0
+import "components"
+import "style"
+
+// The user's choices: language, proxy, updates, touch-back, video quality and
+// forgetting a room display whose identity this computer keeps.
+Popup {
+    id: panel
+    objectName: "settingsPanel"
+    modal: true
+    focus: true
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width * 0.9 : 900, Style.fieldWidth * 2.6)
+    height: parent ? parent.height * 0.9 : 700
+    closePolicy: Popup.CloseOnEscape
+
+    readonly property var settings: Client.settings
+    readonly property var version: Client.version
+    readonly property var proxy: Client.system ? Client.system.proxy : null
+
+    onOpened: languageBox.forceActiveFocus()
+    background: Rectangle { color: Style.panel; radius: Style.radius; border.color: Style.border }
+
+    ScrollView {
+        anchors.fill: parent
+        anchors.margins: Style.spacing
+        clip: true
+
+        ColumnLayout {
+            width: panel.availableWidth - Style.spacing * 2
+            spacing: Style.spacing
+
+            SectionTitle { text: qsTr("Settings") }
+
+            SectionTitle { text: qsTr("Language") }
+            ComboBox {
+                id: languageBox
+                objectName: "languageBox"
+                model: TranslatorManager.languages
+                currentIndex: TranslatorManager.languages.indexOf(TranslatorManager.language)
+                onActivated: TranslatorManager.language = textAt(index)
+                Layout.preferredWidth: Style.fieldWidth
+                Accessible.name: qsTr("Language")
+            }
+
+            SectionTitle { text: qsTr("Proxy") }
+            ComboBox {
+                id: proxyKind
+                objectName: "proxyKindBox"
+                // In the order of the proxy kinds the settings store.
+                model: [qsTr("No proxy"), qsTr("HTTP proxy"), qsTr("SOCKS 5 proxy"), qsTr("Automatic configuration (PAC)"),
+                        qsTr("System proxy")]
+                currentIndex: panel.settings ? Math.min(panel.settings.proxyType, 4) : 0
+                Layout.preferredWidth: Style.fieldWidth
+                Accessible.name: qsTr("Proxy")
+            }
+            GridLayout {
+                columns: 2
+                visible: proxyKind.currentIndex === 1 || proxyKind.currentIndex === 2
+                AppField {
+                    id: proxyHost
+                    placeholderText: qsTr("Proxy address")
+                    text: panel.settings ? panel.settings.proxyIp : ""
+                }
+                AppField {
+                    id: proxyPort
+                    placeholderText: qsTr("Port")
+                    text: panel.settings ? panel.settings.proxyPort : ""
+                    validator: RegularExpressionValidator { regularExpression: Validators.port }
+                }
+                AppField {
+                    id: proxyUser
+                    placeholderText: qsTr("User name")
+                    text: panel.settings ? panel.settings.proxyUser : ""
+                }
+                AppField {
+                    id: proxyPassword
+                    placeholderText: qsTr("Password")
+                    echoMode: TextInput.Password
+                }
+            }
+            AppField {
+                id: proxyPac
+                visible: proxyKind.currentIndex === 3
+                placeholderText: qsTr("Configuration script address")
+                text: panel.settings ? panel.settings.proxyPAC : ""
+            }
+            AppButton {
+                objectName: "applyProxyButton"
+                text: qsTr("Apply proxy")
+                onClicked: {
+                    const s = panel.settings
+                    s.proxyType = proxyKind.currentIndex
+                    s.proxyIp = proxyHost.text
+                    s.proxyPort = proxyPort.text
+                    s.proxyUser = proxyUser.text
+                    if (proxyPassword.text.length > 0)
+                        s.proxyPassword = proxyPassword.text
+                    s.proxyPAC = proxyPac.text
+                    if (panel.proxy)
+                        panel.proxy.applyProxySettings()
+                }
+            }
+
+            SectionTitle { text: qsTr("Updates") }
+            Text {
+                text: panel.version ? qsTr("Version %1").arg(panel.version.currentVersion) : ""
+                font.pixelSize: Style.fontSize
+                color: Style.mutedText
+            }
+            RowLayout {
+                AppButton {
+                    objectName: "checkUpdateButton"
+                    text: qsTr("Check for updates")
+                    onClicked: if (panel.version) panel.version.getUpdateInfo()
+                }
+                AppButton {
+                    objectName: "installUpdateButton"
+                    visible: panel.version && panel.version.updateAvailable
+                    enabled: panel.version && !panel.version.updateStarted
+                    text: qsTr("Install update %1").arg(panel.version ? panel.version.lastVersion : "")
+                    primary: true
+                    onClicked: {
+                        Analytics.sendEvent(14)
+                        panel.version.downloadUpdate()
+                    }
+                }
+            }
+
+            SectionTitle { text: qsTr("Sharing") }
+            Switch {
+                objectName: "touchbackSwitch"
+                text: qsTr("Allow the room display to control this computer")
+                checked: panel.settings ? panel.settings.enableTouchback : false
+                onToggled: panel.settings.enableTouchback = checked
+                font.pixelSize: Style.fontSize
+                Accessible.name: text
+            }
+            Switch {
+                objectName: "frameRateSwitch"
+                text: qsTr("Smooth video (more frames per second)")
+                checked: panel.settings ? panel.settings.highFrameRate : false
+                onToggled: panel.settings.highFrameRate = checked
+                font.pixelSize: Style.fontSize
+                Accessible.name: text
+            }
+            Text {
+                text: qsTr("Largest video size")
+                font.pixelSize: Style.fontSize
+                color: Style.text
+            }
+            ComboBox {
+                objectName: "resolutionBox"
+                model: ["720p", "1080p"]
+                currentIndex: panel.settings ? panel.settings.screenMaxSize : 0
+                onActivated: panel.settings.screenMaxSize = index
+                Layout.preferredWidth: Style.fieldWidth
+                Accessible.name: qsTr("Largest video size")
+            }
+
+            SectionTitle { text: qsTr("Devices") }
+            GridLayout {
+                columns: 2
+                columnSpacing: Style.spacing
+                Text { text: qsTr("Camera"); font.pixelSize: Style.fontSize; color: Style.text }
+                ComboBox {
+                    objectName: "cameraBox"
+                    model: Client.system ? Client.system.cameraDevices : []
+                    currentIndex: Client.system ? model.indexOf(Client.system.cameraDevice) : -1
+                    onActivated: Client.setCameraDevice(textAt(index))
+                    Layout.preferredWidth: Style.fieldWidth
+                    Accessible.name: qsTr("Camera")
+                }
+                Text { text: qsTr("Microphone"); font.pixelSize: Style.fontSize; color: Style.text }
+                ComboBox {
+                    objectName: "microphoneBox"
+                    model: Client.system ? Client.system.inputDevices : []
+                    currentIndex: Client.system ? model.indexOf(Client.system.inputDevice) : -1
+                    onActivated: Client.setInputDevice(textAt(index))
+                    Layout.preferredWidth: Style.fieldWidth
+                    Accessible.name: qsTr("Microphone")
+                }
+                Text { text: qsTr("Speaker"); font.pixelSize: Style.fontSize; color: Style.text }
+                ComboBox {
+                    objectName: "speakerBox"
+                    model: Client.system ? Client.system.outputDevices : []
+                    currentIndex: Client.system ? model.indexOf(Client.system.outputDevice) : -1
+                    onActivated: Client.setOutputDevice(textAt(index))
+                    Layout.preferredWidth: Style.fieldWidth
+                    Accessible.name: qsTr("Speaker")
+                }
+            }
+
+            SectionTitle { text: qsTr("Google account") }
+            RowLayout {
+                spacing: Style.spacing
+                Text {
+                    visible: Client.googleEmail.length > 0
+                    text: qsTr("Signed in as %1").arg(Client.googleEmail)
+                    font.pixelSize: Style.fontSize
+                    color: Style.text
+                }
+                AppButton {
+                    objectName: "googleSignInButton"
+                    visible: Client.googleEmail.length === 0
+                    text: qsTr("Sign in with Google")
+                    onClicked: Client.enableGoogleLogin()
+                }
+                AppButton {
+                    objectName: "googleSignOutButton"
+                    visible: Client.googleEmail.length > 0
+                    text: qsTr("Sign out")
+                    onClicked: Client.removeGoogleUser()
+                }
+            }
+
+            SectionTitle { text: qsTr("Room displays") }
+            RowLayout {
+                AppField {
+                    id: receiverName
+                    placeholderText: qsTr("Room display name")
+                }
+                AppButton {
+                    text: qsTr("Forget")
+                    enabled: receiverName.text.length > 0
+                    onClicked: {
+                        forgetResult.text = panel.settings.forgetReceiver(receiverName.text)
+                                ? qsTr("Forgotten. Its identity is checked again at the next join.")
+                                : qsTr("This computer does not know that room display.")
+                    }
+                }
+            }
+            Text {
+                id: forgetResult
+                font.pixelSize: Style.fontSize
+                color: Style.mutedText
+            }
+
+            AppButton {
+                objectName: "closeSettingsButton"
+                text: qsTr("Close")
+                primary: true
+                onClicked: panel.close()
+            }
+        }
+    }
+}

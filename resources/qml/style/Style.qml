@@ -1,0 +1,25 @@
+pragma Singleton
+import QtQuick 2.15
+import Screen 1.0
+
+// Colours and sizes of every screen; sizes go through the screen's scale factor.
+QtObject {
+    readonly property color background: "#f4f6f8"
+    readonly property color panel: "#ffffff"
+    readonly property color text: "#1d2733"
+    readonly property color mutedText: "#5b6776"
+    readonly property color accent: "#1f6fd1"
+    readonly property color accentText: "#ffffff"
+    readonly property color danger: "#c62828"
+    readonly property color presenting: "#2e7d32"
+    readonly property color border: "#c9d1db"
+
+    readonly property real margin: Utils.scale(24)
+    readonly property real spacing: Utils.scale(12)
+    readonly property real controlHeight: Utils.scale(44)
+    readonly property real fieldWidth: Utils.scale(360)
+    readonly property real radius: Utils.scale(6)
+    readonly property real fontSize: Utils.scaleFont(16)
+    readonly property real titleSize: Utils.scaleFont(26)
+    readonly property real snapshotWidth: Utils.scale(240)
+}

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca_ES">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Voleu veure l'emissió?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Aquest identificador de sessió és d'una emissió. Voleu obrir-la al navegador?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Obre l'emissió</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel·la</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Inicia la sessió amb Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel·la</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Us han convidat a presentar</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presenta</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ara no</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>La reunió és plena. Demaneu al presentador que alliberi una plaça i torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>El PIN és incorrecte. Introduïu el PIN que mostra la pantalla de la sala.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Ja sou en aquesta reunió des d'una altra finestra.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Aquesta sala no admet que els docents iniciïn sessió.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>La pantalla de la sala no està a punt. Espereu un moment i torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>No s'ha pogut establir la connexió. Comproveu la xarxa i torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>No es pot accedir a la pantalla de la sala. Comproveu que sou a la mateixa xarxa.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Cap sala té aquest identificador de sessió. Comproveu el número de la pantalla de la sala.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Aquesta pantalla de sala és massa antiga perquè els docents iniciïn sessió.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Un moderador gestiona aquesta sala; els docents no poden iniciar sessió ara.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>La sala d'espera no està disponible. Torneu-ho a provar més tard.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>La pantalla de la sala no ha respost a temps. Torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>No s'ha pogut entrar. Torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Uneix-te a una sala</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>El vostre nom</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Identificador de sessió</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>S'està entrant…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Uneix-me</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuració</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Assistents</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Convida</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Esteu presentant</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Sou a la sala</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>La vostra pantalla es mostra a la sala</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Ningú no presenta</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Comparteix</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Elements compartits</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadístiques</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuració</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Surt</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Dibuixa a la pantalla</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Controla la pantalla de la sala</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Llapis</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Retolador</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Goma</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Punter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Esborra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Introduïu el PIN</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Introduïu el PIN que mostra la pantalla de la sala.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Uneix-me</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel·la</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Reprèn</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Deixa de presentar</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Micròfon desactivat</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Micròfon activat</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Càmera desactivada</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Càmera activada</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>So de l'ordinador desactivat</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>So de l'ordinador activat</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>La pantalla de la sala ha rebutjat el control.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>La pantalla de la sala ha acabat el control.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Control aturat.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Control aturat per un problema.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>La pantalla de la sala s'ha desconnectat.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Atura el control</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuració</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Servidor intermediari</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Sense servidor intermediari</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Servidor intermediari HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Servidor intermediari SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Configuració automàtica (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Servidor intermediari del sistema</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adreça del servidor intermediari</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d'usuari</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contrasenya</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adreça de l'script de configuració</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Aplica el servidor intermediari</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualitzacions</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versió %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca actualitzacions</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Instal·la l'actualització %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Compartició</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Permet que la pantalla de la sala controli aquest ordinador</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Vídeo fluid (més imatges per segon)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Mida màxima del vídeo</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Pantalles de sala</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Nom de la pantalla de la sala</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Oblida</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Oblidada. La seva identitat es tornarà a comprovar a la propera connexió.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Aquest ordinador no coneix aquesta pantalla de sala.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositius</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Càmera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micròfon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altaveu</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Compte de Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Sessió iniciada com a %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Inicia la sessió amb Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Tanca la sessió</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Elements compartits</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Comparteix un fitxer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>S'està enviant un fitxer…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Fes una captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Trieu què voleu compartir</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Pantalles</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Finestres</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Comparteix el so de l'ordinador</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presenta</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadístiques</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Connexió: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Pantalla compartida: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+</context>
+</TS>

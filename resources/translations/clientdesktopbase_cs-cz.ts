@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Sledovat vysílání?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Toto ID relace patří vysílání. Otevřít ho v prohlížeči?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Otevřít vysílání</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Přihlásit se přes Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Jste pozváni k prezentaci</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Prezentovat</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Teď ne</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Schůzka je plná. Požádejte prezentujícího o uvolnění místa a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN je nesprávný. Zadejte PIN zobrazený na obrazovce v místnosti.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Na této schůzce už jste z jiného okna.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Tato místnost nepovoluje přihlášení učitelů.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Obrazovka v místnosti není připravena. Chvíli počkejte a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Připojení se nepodařilo navázat. Zkontrolujte síť a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Obrazovka v místnosti není dostupná. Zkontrolujte, že jste ve stejné síti.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Žádná místnost nemá toto ID relace. Zkontrolujte číslo na obrazovce v místnosti.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Tato obrazovka je příliš stará pro přihlášení učitelů.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Tuto místnost řídí moderátor; učitelé se teď nemohou přihlásit.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Čekárna není k dispozici. Zkuste to později.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Obrazovka v místnosti neodpověděla včas. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Připojení se nezdařilo. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Připojit se k místnosti</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Vaše jméno</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>ID relace</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Připojování…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Připojit</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Účastníci</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Pozvat</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Prezentujete</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Jste v místnosti</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Vaše obrazovka se zobrazuje v místnosti</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Nikdo neprezentuje</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Sdílet</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Sdílené položky</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiky</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Odejít</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Kreslit na obrazovku</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Ovládat obrazovku v místnosti</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Zvýrazňovač</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Guma</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Ukazatel</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Zadejte PIN</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Zadejte PIN zobrazený na obrazovce v místnosti.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Připojit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Ukončit prezentaci</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Mikrofon vypnut</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Mikrofon zapnut</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Kamera vypnuta</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Kamera zapnuta</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Zvuk počítače vypnut</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Zvuk počítače zapnut</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Obrazovka v místnosti odmítla ovládání.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Obrazovka v místnosti ukončila ovládání.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Ovládání zastaveno.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Ovládání se zastavilo kvůli problému.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Obrazovka v místnosti se odpojila.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Ukončit ovládání</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Bez proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatická konfigurace (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systémová proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adresa proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresa konfiguračního skriptu</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Použít proxy</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizace</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verze %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Vyhledat aktualizace</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Nainstalovat aktualizaci %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Sdílení</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Povolit obrazovce v místnosti ovládat tento počítač</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Plynulé video (více snímků za sekundu)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Největší velikost videa</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Obrazovky v místnostech</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Název obrazovky v místnosti</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Zapomenout</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Zapomenuto. Její identita se znovu ověří při příštím připojení.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Tento počítač tuto obrazovku nezná.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Účet Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Přihlášeno jako %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Přihlásit se přes Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Odhlásit se</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Sdílené položky</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Sdílet soubor</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Stáhnout</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Odesílá se soubor…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Pořídit snímek obrazovky</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Vyberte, co sdílet</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Obrazovky</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Okna</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Sdílet zvuk počítače</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Prezentovat</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiky</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Připojení: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Sdílená obrazovka: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+</TS>

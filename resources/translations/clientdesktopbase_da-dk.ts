@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da_DK">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Se udsendelsen?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Dette sessions-id hører til en udsendelse. Åbn den i browseren?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Åbn udsendelsen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Log ind med Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Du er inviteret til at præsentere</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Præsenter</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nu</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Mødet er fuldt. Bed præsentanten om at lade nogen gå, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Pinkoden er forkert. Indtast pinkoden, der vises på rummets skærm.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Du er allerede med i mødet fra et andet vindue.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Dette rum tillader ikke, at lærere logger ind.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Rummets skærm er ikke klar. Vent lidt, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Forbindelsen kunne ikke oprettes. Kontrollér netværket, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Rummets skærm kan ikke nås. Kontrollér, at du er på samme netværk.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Intet rum har dette sessions-id. Kontrollér nummeret på rummets skærm.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Denne skærm er for gammel til, at lærere kan logge ind.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>En moderator styrer dette rum; lærere kan ikke logge ind nu.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Venterummet er ikke tilgængeligt. Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Rummets skærm svarede ikke i tide. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Det lykkedes ikke at deltage. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Deltag i et rum</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dit navn</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Sessions-id</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Deltager…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Deltag</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Deltagere</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Inviter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Du præsenterer</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Du er i rummet</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Din skærm vises i rummet</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Ingen præsenterer</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Delte elementer</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Forlad</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Tegn på skærmen</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Styr rummets skærm</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Overstregningspen</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Viskelæder</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Markør</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Indtast pinkoden</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Indtast pinkoden, der vises på rummets skærm.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>Pinkode</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Deltag</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Genoptag</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Stop præsentationen</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Mikrofon fra</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Mikrofon til</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Kamera fra</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Kamera til</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Computerlyd fra</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Computerlyd til</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Rummets skærm afviste styring.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Rummets skærm afsluttede styringen.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Styringen stoppede.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Styringen stoppede på grund af et problem.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Rummets skærm blev afbrudt.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Stop styring</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Ingen proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5-proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatisk konfiguration (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systemets proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxyadresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brugernavn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresse på konfigurationsscriptet</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Anvend proxy</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Opdateringer</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Installer opdatering %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Deling</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Lad rummets skærm styre denne computer</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Glidende video (flere billeder pr. sekund)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Største videostørrelse</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Rumskærme</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Navn på rummets skærm</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Glem</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Glemt. Dens identitet kontrolleres igen ved næste deltagelse.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Denne computer kender ikke den skærm.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Enheder</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Højttaler</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google-konto</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Logget ind som %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Log ind med Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Log ud</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Delte elementer</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Del en fil</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Hent</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>En fil sendes…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Tag et skærmbillede</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Vælg, hvad du vil dele</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Skærme</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Vinduer</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Del computerlyd</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Præsenter</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Forbindelse: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Skærm delt: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+</TS>

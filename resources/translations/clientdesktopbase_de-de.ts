@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Übertragung ansehen?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Diese Sitzungs-ID gehört zu einer Übertragung. Im Browser öffnen?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Übertragung öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Mit Google anmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Sie sind zum Präsentieren eingeladen</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Präsentieren</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Die Besprechung ist voll. Bitten Sie die präsentierende Person, jemanden gehen zu lassen, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Die PIN ist falsch. Geben Sie die PIN vom Raumbildschirm ein.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Sie sind bereits aus einem anderen Fenster in dieser Besprechung.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Dieser Raum erlaubt keine Anmeldung von Lehrkräften.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Der Raumbildschirm ist nicht bereit. Warten Sie kurz und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Die Verbindung konnte nicht aufgebaut werden. Prüfen Sie Ihr Netzwerk und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Der Raumbildschirm ist nicht erreichbar. Prüfen Sie, ob Sie im selben Netzwerk sind.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Kein Raum hat diese Sitzungs-ID. Prüfen Sie die Nummer auf dem Raumbildschirm.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Dieser Raumbildschirm ist zu alt für die Anmeldung von Lehrkräften.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Ein Moderator leitet diesen Raum; Lehrkräfte können sich jetzt nicht anmelden.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Der Warteraum ist nicht verfügbar. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Der Raumbildschirm hat nicht rechtzeitig geantwortet. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Beitritt fehlgeschlagen. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Einem Raum beitreten</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Sitzungs-ID</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Beitritt läuft…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Teilnehmende</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Einladen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Sie präsentieren</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Sie sind im Raum</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Ihr Bildschirm wird im Raum gezeigt</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Niemand präsentiert</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Geteilte Inhalte</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Auf dem Bildschirm zeichnen</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Raumbildschirm steuern</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Zeiger</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>PIN eingeben</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Geben Sie die PIN vom Raumbildschirm ein.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Präsentation beenden</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Mikrofon aus</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Mikrofon an</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Kamera aus</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Kamera an</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Computerton aus</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Computerton an</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Der Raumbildschirm hat die Steuerung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Der Raumbildschirm hat die Steuerung beendet.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Steuerung beendet.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Steuerung wegen eines Problems beendet.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Die Verbindung zum Raumbildschirm wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Steuerung beenden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Kein Proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-Proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS-5-Proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatische Konfiguration (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>System-Proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxy-Adresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresse des Konfigurationsskripts</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Proxy übernehmen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Update %1 installieren</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Dem Raumbildschirm erlauben, diesen Computer zu steuern</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Flüssiges Video (mehr Bilder pro Sekunde)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Größte Videogröße</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Raumbildschirme</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Name des Raumbildschirms</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Vergessen. Seine Identität wird beim nächsten Beitritt erneut geprüft.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Dieser Computer kennt diesen Raumbildschirm nicht.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google-Konto</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Angemeldet als %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Mit Google anmelden</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Geteilte Inhalte</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Eine Datei teilen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Eine Datei wird gesendet…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Bildschirmfoto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Wählen Sie, was Sie teilen</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Bildschirme</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Computerton teilen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Präsentieren</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Bildschirm geteilt: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Παρακολούθηση της μετάδοσης;</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Αυτό το αναγνωριστικό συνεδρίας ανήκει σε μετάδοση. Άνοιγμα στο πρόγραμμα περιήγησης;</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Άνοιγμα μετάδοσης</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Σύνδεση με Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Σας προσκαλούν να παρουσιάσετε</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Παρουσίαση</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Όχι τώρα</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Η σύσκεψη είναι πλήρης. Ζητήστε από τον παρουσιαστή να ελευθερώσει μια θέση και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Το PIN είναι λάθος. Εισαγάγετε το PIN που εμφανίζεται στην οθόνη της αίθουσας.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Είστε ήδη σε αυτή τη σύσκεψη από άλλο παράθυρο.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Αυτή η αίθουσα δεν επιτρέπει τη σύνδεση εκπαιδευτικών.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Η οθόνη της αίθουσας δεν είναι έτοιμη. Περιμένετε λίγο και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Δεν ήταν δυνατή η σύνδεση. Ελέγξτε το δίκτυο και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Η οθόνη της αίθουσας δεν είναι προσβάσιμη. Ελέγξτε ότι είστε στο ίδιο δίκτυο.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Καμία αίθουσα δεν έχει αυτό το αναγνωριστικό συνεδρίας. Ελέγξτε τον αριθμό στην οθόνη της αίθουσας.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Αυτή η οθόνη είναι πολύ παλιά για σύνδεση εκπαιδευτικών.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Αυτή την αίθουσα τη διαχειρίζεται συντονιστής· οι εκπαιδευτικοί δεν μπορούν να συνδεθούν τώρα.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Η αίθουσα αναμονής δεν είναι διαθέσιμη. Δοκιμάστε αργότερα.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Η οθόνη της αίθουσας δεν απάντησε εγκαίρως. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Η συμμετοχή απέτυχε. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Συμμετοχή σε αίθουσα</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Το όνομά σας</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Αναγνωριστικό συνεδρίας</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Συμμετοχή…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Συμμετοχή</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Συμμετέχοντες</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Πρόσκληση</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Παρουσιάζετε</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Είστε στην αίθουσα</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Η οθόνη σας εμφανίζεται στην αίθουσα</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Κανείς δεν παρουσιάζει</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Κοινοποίηση</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Κοινόχρηστα στοιχεία</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Στατιστικά</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Αποχώρηση</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Σχεδίαση στην οθόνη</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Έλεγχος της οθόνης της αίθουσας</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Πένα</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Μαρκαδόρος</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Γόμα</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Δείκτης</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Καθαρισμός</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Εισαγάγετε το PIN</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Εισαγάγετε το PIN που εμφανίζεται στην οθόνη της αίθουσας.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Συμμετοχή</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Συνέχεια</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Παύση</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Τέλος παρουσίασης</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Μικρόφωνο ανενεργό</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Μικρόφωνο ενεργό</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Κάμερα ανενεργή</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Κάμερα ενεργή</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Ήχος υπολογιστή ανενεργός</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Ήχος υπολογιστή ενεργός</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Η οθόνη της αίθουσας αρνήθηκε τον έλεγχο.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Η οθόνη της αίθουσας τερμάτισε τον έλεγχο.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Ο έλεγχος σταμάτησε.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Ο έλεγχος σταμάτησε λόγω προβλήματος.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Η οθόνη της αίθουσας αποσυνδέθηκε.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Τέλος ελέγχου</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Διακομιστής μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Χωρίς διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Διακομιστής μεσολάβησης HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Διακομιστής μεσολάβησης SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Αυτόματη ρύθμιση (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Διακομιστής μεσολάβησης συστήματος</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Διεύθυνση διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Θύρα</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Όνομα χρήστη</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Διεύθυνση σεναρίου ρύθμισης</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Εφαρμογή διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Έκδοση %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Έλεγχος για ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Εγκατάσταση ενημέρωσης %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Κοινοποίηση</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Να επιτρέπεται στην οθόνη της αίθουσας να ελέγχει αυτόν τον υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Ομαλό βίντεο (περισσότερα καρέ ανά δευτερόλεπτο)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Μέγιστο μέγεθος βίντεο</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Οθόνες αιθουσών</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Όνομα οθόνης αίθουσας</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Διαγράφηκε. Η ταυτότητά της θα ελεγχθεί ξανά στην επόμενη σύνδεση.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Αυτός ο υπολογιστής δεν γνωρίζει αυτή την οθόνη.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Συσκευές</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Κάμερα</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Μικρόφωνο</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Ηχείο</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Λογαριασμός Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Συνδεδεμένος ως %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Σύνδεση με Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Αποσύνδεση</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Κοινόχρηστα στοιχεία</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Κοινοποίηση αρχείου</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Λήψη</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Αποστολή αρχείου…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Λήψη στιγμιότυπου οθόνης</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Επιλέξτε τι θα κοινοποιήσετε</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Οθόνες</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Παράθυρα</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Κοινοποίηση ήχου υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Παρουσίαση</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Στατιστικά</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Σύνδεση: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Κοινοποίηση οθόνης: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ναι</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="et_EE">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Kas vaadata ülekannet?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>See seansi ID kuulub ülekandele. Kas avada see brauseris?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Ava ülekanne</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Logi sisse Google'iga</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Sind kutsuti esitlema</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Esitle</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Mitte praegu</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Koosolek on täis. Palu esitlejal koht vabastada ja proovi uuesti.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN-kood on vale. Sisesta ruumi ekraanil näidatud PIN-kood.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Oled sellel koosolekul juba teisest aknast.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>See ruum ei luba õpetajatel sisse logida.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Ruumi ekraan pole valmis. Oota hetk ja proovi uuesti.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Ühendust ei õnnestunud luua. Kontrolli võrku ja proovi uuesti.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Ruumi ekraanini ei jõuta. Kontrolli, et oled samas võrgus.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Ühelgi ruumil pole seda seansi ID-d. Kontrolli ruumi ekraanil olevat numbrit.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>See ekraan on õpetajate sisselogimiseks liiga vana.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Seda ruumi juhib moderaator; õpetajad ei saa praegu sisse logida.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Ooteruum pole saadaval. Proovi hiljem uuesti.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Ruumi ekraan ei vastanud õigel ajal. Proovi uuesti.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Liitumine ebaõnnestus. Proovi uuesti.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Liitu ruumiga</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Sinu nimi</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Seansi ID</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Liitumine…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Liitu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Seaded</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Osalejad</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Kutsu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eemalda</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Sa esitled</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Oled ruumis</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Sinu ekraani näidatakse ruumis</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Keegi ei esitle</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Jaga</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Jagatud üksused</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Seaded</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Lahku</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Joonista ekraanile</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Juhi ruumi ekraani</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Pliiats</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Markeerpliiats</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Kustutuskumm</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Osuti</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tühjenda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Sisesta PIN-kood</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Sisesta ruumi ekraanil näidatud PIN-kood.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN-kood</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Liitu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Jätka</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Lõpeta esitlus</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Mikrofon väljas</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Mikrofon sees</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Kaamera väljas</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Kaamera sees</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Arvuti heli väljas</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Arvuti heli sees</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Ruumi ekraan keeldus juhtimisest.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Ruumi ekraan lõpetas juhtimise.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Juhtimine peatatud.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Juhtimine peatus probleemi tõttu.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Ruumi ekraani ühendus katkes.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Lõpeta juhtimine</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Seaded</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Keel</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Puhverserver</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Puhverserverit pole</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-puhverserver</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 puhverserver</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automaatne seadistus (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Süsteemi puhverserver</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Puhverserveri aadress</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Kasutajanimi</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parool</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Seadistusskripti aadress</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Rakenda puhverserver</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Uuendused</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versioon %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Otsi uuendusi</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Paigalda uuendus %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Jagamine</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Luba ruumi ekraanil seda arvutit juhtida</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Sujuv video (rohkem kaadreid sekundis)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Suurim video suurus</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Ruumide ekraanid</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Ruumi ekraani nimi</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Unusta</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Unustatud. Selle identiteeti kontrollitakse järgmisel liitumisel uuesti.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>See arvuti ei tunne seda ekraani.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Seadmed</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kaamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Kõlar</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google'i konto</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Sisse logitud: %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Logi sisse Google'iga</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Logi välja</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Jagatud üksused</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Jaga faili</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Laadi alla</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eemalda</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Faili saadetakse…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Tee ekraanipilt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Vali, mida jagada</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Ekraanid</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Aknad</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Jaga arvuti heli</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Esitle</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Ühendus: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Ekraan jagatud: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jah</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+</context>
+</TS>

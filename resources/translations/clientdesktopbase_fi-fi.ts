@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Katsotaanko lähetystä?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Tämä istuntotunnus kuuluu lähetykseen. Avataanko se selaimessa?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Avaa lähetys</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Kirjaudu Googlella</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Sinut on kutsuttu esittämään</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Esitä</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ei nyt</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Kokous on täynnä. Pyydä esittäjää vapauttamaan paikka ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN-koodi on väärä. Anna tilan näytössä näkyvä PIN-koodi.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Olet jo tässä kokouksessa toisesta ikkunasta.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Tämä tila ei salli opettajien kirjautumista.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Tilan näyttö ei ole valmis. Odota hetki ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Yhteyttä ei voitu muodostaa. Tarkista verkko ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Tilan näyttöön ei saada yhteyttä. Tarkista, että olet samassa verkossa.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Millään tilalla ei ole tätä istuntotunnusta. Tarkista numero tilan näytöltä.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Tämä näyttö on liian vanha opettajien kirjautumiseen.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Moderaattori hallitsee tätä tilaa; opettajat eivät voi kirjautua nyt.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Odotustila ei ole käytettävissä. Yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Tilan näyttö ei vastannut ajoissa. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Liittyminen epäonnistui. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Liity tilaan</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Nimesi</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Istuntotunnus</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Liitytään…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Liity</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Osallistujat</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Kutsu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Esität</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Olet tilassa</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Näyttösi näkyy tilassa</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Kukaan ei esitä</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Jaa</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Jaetut kohteet</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Tilastot</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Poistu</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Piirrä näytölle</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Ohjaa tilan näyttöä</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Kynä</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Korostuskynä</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Pyyhekumi</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Osoitin</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tyhjennä</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Anna PIN-koodi</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Anna tilan näytössä näkyvä PIN-koodi.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN-koodi</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Liity</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tauko</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Lopeta esitys</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Mikrofoni pois</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Mikrofoni päällä</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Kamera pois</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Kamera päällä</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Tietokoneen ääni pois</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Tietokoneen ääni päällä</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Tilan näyttö kieltäytyi ohjauksesta.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Tilan näyttö lopetti ohjauksen.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Ohjaus pysäytetty.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Ohjaus pysähtyi ongelman vuoksi.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Tilan näytön yhteys katkesi.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Lopeta ohjaus</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Välityspalvelin</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Ei välityspalvelinta</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-välityspalvelin</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 -välityspalvelin</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automaattinen määritys (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Järjestelmän välityspalvelin</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Välityspalvelimen osoite</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Portti</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Käyttäjänimi</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Salasana</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Määrityskomentosarjan osoite</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Ota välityspalvelin käyttöön</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Päivitykset</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versio %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Tarkista päivitykset</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Asenna päivitys %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Jakaminen</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Salli tilan näytön ohjata tätä tietokonetta</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Sujuva video (enemmän kuvia sekunnissa)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Suurin videokoko</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Tilojen näytöt</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Tilan näytön nimi</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Unohda</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Unohdettu. Sen tunnistus tarkistetaan uudelleen seuraavalla liittymiskerralla.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Tämä tietokone ei tunne sitä näyttöä.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Laitteet</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofoni</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Kaiutin</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google-tili</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Kirjautuneena: %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Kirjaudu Googlella</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Kirjaudu ulos</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Jaetut kohteet</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Jaa tiedosto</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Lataa</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Tiedostoa lähetetään…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Ota kuvakaappaus</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Valitse, mitä jaat</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Näytöt</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Ikkunat</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Jaa tietokoneen ääni</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Esitä</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Tilastot</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Yhteys: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Näyttö jaettu: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Kyllä</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+</TS>

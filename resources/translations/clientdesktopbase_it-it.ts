@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Guardare la trasmissione?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Questo ID sessione appartiene a una trasmissione. Aprirla nel browser?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Apri la trasmissione</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Accedi con Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Sei invitato a presentare</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presenta</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>La riunione è al completo. Chiedi al relatore di liberare un posto e riprova.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Il PIN è errato. Inserisci il PIN mostrato sullo schermo della stanza.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Sei già in questa riunione da un'altra finestra.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Questa stanza non consente l'accesso dei docenti.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Lo schermo della stanza non è pronto. Attendi un momento e riprova.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Impossibile stabilire la connessione. Controlla la rete e riprova.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Lo schermo della stanza non è raggiungibile. Verifica di essere sulla stessa rete.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Nessuna stanza ha questo ID sessione. Controlla il numero sullo schermo della stanza.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Questo schermo della stanza è troppo vecchio per l'accesso dei docenti.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Un moderatore gestisce questa stanza; i docenti non possono accedere ora.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>La sala d'attesa non è disponibile. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Lo schermo della stanza non ha risposto in tempo. Riprova.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Accesso non riuscito. Riprova.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Entra in una stanza</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>ID sessione</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Accesso in corso…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Partecipa</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Partecipanti</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Invita</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Stai presentando</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Sei nella stanza</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Il tuo schermo è mostrato nella stanza</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Nessuno sta presentando</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Elementi condivisi</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Disegna sullo schermo</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Controlla lo schermo della stanza</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Evidenziatore</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Puntatore</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Inserisci il PIN</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Inserisci il PIN mostrato sullo schermo della stanza.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Partecipa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Interrompi la presentazione</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Microfono spento</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Microfono acceso</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Fotocamera spenta</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Fotocamera accesa</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Audio del computer spento</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Audio del computer acceso</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Lo schermo della stanza ha rifiutato il controllo.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Lo schermo della stanza ha terminato il controllo.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Controllo interrotto.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Controllo interrotto a causa di un problema.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Lo schermo della stanza si è disconnesso.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Interrompi il controllo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Nessun proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Proxy SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Configurazione automatica (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Proxy di sistema</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Indirizzo del proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Indirizzo dello script di configurazione</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Applica proxy</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Installa l'aggiornamento %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Condivisione</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Consenti allo schermo della stanza di controllare questo computer</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Video fluido (più fotogrammi al secondo)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Dimensione video massima</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Schermi delle stanze</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Nome dello schermo della stanza</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Dimentica</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Dimenticato. La sua identità verrà verificata di nuovo al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Questo computer non conosce quello schermo della stanza.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altoparlante</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Account Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Accesso eseguito come %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Accedi con Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Elementi condivisi</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Condividi un file</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Invio di un file…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Cattura lo schermo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Scegli cosa condividere</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Schermi</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Finestre</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Condividi l'audio del computer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presenta</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Connessione: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Schermo condiviso: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+</TS>

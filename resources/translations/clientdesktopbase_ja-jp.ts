@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>配信を見ますか?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>このセッション ID は配信のものです。ブラウザーで開きますか?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>配信を開く</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Google でサインイン</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>発表に招待されました</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>発表</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>後で</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>会議が満員です。発表者に空きを作ってもらってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN が違います。部屋のディスプレイに表示された PIN を入力してください。</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>別のウィンドウからすでにこの会議に参加しています。</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>この部屋では教員としてサインインできません。</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>部屋のディスプレイの準備ができていません。少し待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>接続できませんでした。ネットワークを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>部屋のディスプレイに接続できません。同じネットワークにいるか確認してください。</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>このセッション ID の部屋はありません。部屋のディスプレイの番号を確認してください。</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>このディスプレイは古いため、教員としてサインインできません。</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>この部屋はモデレーターが管理しています。今は教員としてサインインできません。</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>待合室は利用できません。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>部屋のディスプレイが時間内に応答しませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>参加できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>部屋に参加</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>セッション ID</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>参加中…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>参加者</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>招待</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>発表中です</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>部屋に参加しています</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>あなたの画面が部屋に表示されています</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>発表している人はいません</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>共有アイテム</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>画面に書き込む</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>部屋のディスプレイを操作</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>蛍光ペン</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>ポインター</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>PIN を入力</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>部屋のディスプレイに表示された PIN を入力してください。</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>発表を停止</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>マイク オフ</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>マイク オン</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>カメラ オフ</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>カメラ オン</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>コンピューターの音声 オフ</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>コンピューターの音声 オン</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>部屋のディスプレイが操作を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>部屋のディスプレイが操作を終了しました。</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>操作を停止しました。</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>問題が発生したため操作を停止しました。</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>部屋のディスプレイとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>操作を停止</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>プロキシ</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>プロキシなし</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP プロキシ</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 プロキシ</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>自動構成 (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>システムのプロキシ</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>プロキシのアドレス</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>構成スクリプトのアドレス</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>プロキシを適用</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>アップデート %1 をインストール</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>部屋のディスプレイにこのコンピューターの操作を許可する</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>なめらかな映像 (1 秒あたりのフレーム数を増やす)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>最大の映像サイズ</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>部屋のディスプレイ</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>部屋のディスプレイ名</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>削除しました。次回の参加時に身元を再確認します。</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>このコンピューターはそのディスプレイを知りません。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>スピーカー</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google アカウント</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>%1 としてサインイン中</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Google でサインイン</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>サインアウト</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>共有アイテム</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>ファイルを共有</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>ファイルを送信中…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>スクリーンショットを撮る</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>共有する内容を選択</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>コンピューターの音声を共有</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>発表</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>接続: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>画面共有: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="lt_LT">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Žiūrėti transliaciją?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Šis seanso ID priklauso transliacijai. Atidaryti ją naršyklėje?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Atidaryti transliaciją</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prisijungti su „Google“</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Esate pakviesti pristatyti</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Pristatyti</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ne dabar</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Susitikimas pilnas. Paprašykite pranešėjo atlaisvinti vietą ir bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN kodas neteisingas. Įveskite kambario ekrane rodomą PIN kodą.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Jūs jau esate šiame susitikime iš kito lango.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Šis kambarys neleidžia mokytojams prisijungti.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Kambario ekranas neparuoštas. Palaukite ir bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Nepavyko užmegzti ryšio. Patikrinkite tinklą ir bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Kambario ekrano pasiekti nepavyksta. Patikrinkite, ar esate tame pačiame tinkle.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Jokio kambario su šiuo seanso ID nėra. Patikrinkite numerį kambario ekrane.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Šis ekranas per senas, kad mokytojai galėtų prisijungti.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Šiam kambariui vadovauja moderatorius; mokytojai dabar negali prisijungti.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Laukiamasis nepasiekiamas. Bandykite vėliau.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Kambario ekranas laiku neatsakė. Bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Nepavyko prisijungti. Bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Prisijungti prie kambario</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Jūsų vardas</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Seanso ID</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Jungiamasi…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Prisijungti</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nustatymai</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Dalyviai</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Pakviesti</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Pašalinti</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Jūs pristatote</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Jūs esate kambaryje</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Jūsų ekranas rodomas kambaryje</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Niekas nepristato</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Bendrinti</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Bendrinami elementai</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nustatymai</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Išeiti</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Piešti ekrane</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Valdyti kambario ekraną</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Rašiklis</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Žymeklis</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Trintukas</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Rodyklė</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Išvalyti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Įveskite PIN kodą</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Įveskite kambario ekrane rodomą PIN kodą.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN kodas</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Prisijungti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Tęsti</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pristabdyti</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Baigti pristatymą</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Mikrofonas išjungtas</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Mikrofonas įjungtas</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Kamera išjungta</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Kamera įjungta</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Kompiuterio garsas išjungtas</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Kompiuterio garsas įjungtas</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Kambario ekranas atmetė valdymą.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Kambario ekranas baigė valdymą.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Valdymas sustabdytas.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Valdymas sustabdytas dėl problemos.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Kambario ekranas atsijungė.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Baigti valdymą</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nustatymai</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kalba</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Tarpinis serveris</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Be tarpinio serverio</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP tarpinis serveris</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 tarpinis serveris</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatinė konfigūracija (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Sistemos tarpinis serveris</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Tarpinio serverio adresas</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Prievadas</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Naudotojo vardas</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Slaptažodis</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Konfigūracijos scenarijaus adresas</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Taikyti tarpinį serverį</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Naujinimai</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versija %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Ieškoti naujinimų</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Įdiegti naujinimą %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Bendrinimas</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Leisti kambario ekranui valdyti šį kompiuterį</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Sklandus vaizdas (daugiau kadrų per sekundę)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Didžiausias vaizdo dydis</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Kambarių ekranai</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Kambario ekrano pavadinimas</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Pamiršti</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Pamiršta. Jo tapatybė bus vėl patikrinta kito prisijungimo metu.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Šis kompiuteris nepažįsta to ekrano.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Įrenginiai</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofonas</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Garsiakalbis</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>„Google“ paskyra</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Prisijungta kaip %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prisijungti su „Google“</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Atsijungti</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Bendrinami elementai</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Bendrinti failą</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Atsisiųsti</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Pašalinti</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Siunčiamas failas…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Padaryti ekrano kopiją</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Pasirinkite, ką bendrinti</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Ekranai</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Langai</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Bendrinti kompiuterio garsą</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Pristatyti</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Ryšys: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Ekranas bendrinamas: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Taip</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb_NO">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Se sendingen?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Denne økt-ID-en hører til en sending. Åpne den i nettleseren?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Åpne sendingen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Logg på med Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Du er invitert til å presentere</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presenter</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nå</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Møtet er fullt. Be presentatøren om å la noen gå, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN-koden er feil. Skriv inn PIN-koden som vises på rommets skjerm.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Du er allerede med i møtet fra et annet vindu.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Dette rommet tillater ikke at lærere logger på.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Rommets skjerm er ikke klar. Vent litt og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Tilkoblingen kunne ikke opprettes. Kontroller nettverket og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Rommets skjerm kan ikke nås. Kontroller at du er på samme nettverk.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Ingen rom har denne økt-ID-en. Kontroller nummeret på rommets skjerm.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Denne skjermen er for gammel til at lærere kan logge på.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>En moderator styrer dette rommet; lærere kan ikke logge på nå.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Venterommet er ikke tilgjengelig. Prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Rommets skjerm svarte ikke i tide. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Kunne ikke bli med. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Bli med i et rom</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Navnet ditt</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Økt-ID</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Blir med…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Bli med</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Deltakere</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Inviter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Du presenterer</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Du er i rommet</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Skjermen din vises i rommet</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Ingen presenterer</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Delte elementer</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistikk</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Forlat</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Tegn på skjermen</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Styr rommets skjerm</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Penn</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Markeringspenn</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Viskelær</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Peker</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Skriv inn PIN-koden</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Skriv inn PIN-koden som vises på rommets skjerm.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN-kode</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Bli med</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Stopp presentasjonen</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Mikrofon av</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Mikrofon på</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Kamera av</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Kamera på</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Datamaskinlyd av</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Datamaskinlyd på</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Rommets skjerm avslo styring.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Rommets skjerm avsluttet styringen.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Styringen stoppet.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Styringen stoppet på grunn av et problem.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Rommets skjerm ble koblet fra.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Stopp styringen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Ingen proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5-proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatisk konfigurasjon (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systemets proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxyadresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brukernavn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresse til konfigurasjonsskriptet</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Bruk proxy</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Oppdateringer</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versjon %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Se etter oppdateringer</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Installer oppdatering %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Deling</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>La rommets skjerm styre denne datamaskinen</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Jevn video (flere bilder per sekund)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Største videostørrelse</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Romskjermer</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Navn på rommets skjerm</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Glem</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Glemt. Identiteten kontrolleres på nytt ved neste tilkobling.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Denne datamaskinen kjenner ikke den skjermen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Enheter</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Høyttaler</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google-konto</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Pålogget som %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Logg på med Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Logg av</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Delte elementer</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Del en fil</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Last ned</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>En fil sendes…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Ta et skjermbilde</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Velg hva du vil dele</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Skjermer</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Vinduer</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Del datamaskinlyd</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presenter</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistikk</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Tilkobling: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Skjerm delt: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>De uitzending bekijken?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Deze sessie-ID hoort bij een uitzending. Openen in uw browser?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Uitzending openen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Inloggen met Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>U bent uitgenodigd om te presenteren</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presenteren</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>De vergadering is vol. Vraag de presentator iemand te laten vertrekken en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>De pincode is onjuist. Voer de pincode in die op het scherm in de ruimte staat.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>U bent al vanuit een ander venster in deze vergadering.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Deze ruimte staat niet toe dat docenten inloggen.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Het scherm in de ruimte is niet klaar. Wacht even en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>De verbinding kon niet worden gemaakt. Controleer uw netwerk en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Het scherm in de ruimte is niet bereikbaar. Controleer of u op hetzelfde netwerk zit.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Geen ruimte heeft deze sessie-ID. Controleer het nummer op het scherm in de ruimte.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Dit scherm is te oud om docenten te laten inloggen.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Een moderator leidt deze ruimte; docenten kunnen nu niet inloggen.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>De wachtruimte is niet beschikbaar. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Het scherm in de ruimte antwoordde niet op tijd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Deelnemen mislukt. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Deelnemen aan een ruimte</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Uw naam</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Sessie-ID</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Bezig met deelnemen…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Deelnemen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Deelnemers</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Uitnodigen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>U presenteert</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>U bent in de ruimte</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Uw scherm wordt in de ruimte getoond</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Niemand presenteert</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Gedeelde items</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaten</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Op het scherm tekenen</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Het scherm in de ruimte bedienen</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Markeerstift</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Aanwijzer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Voer de pincode in</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Voer de pincode in die op het scherm in de ruimte staat.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>Pincode</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Deelnemen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Hervatten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Presenteren stoppen</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Microfoon uit</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Microfoon aan</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Camera uit</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Camera aan</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Computergeluid uit</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Computergeluid aan</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Het scherm in de ruimte heeft de bediening geweigerd.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Het scherm in de ruimte heeft de bediening beëindigd.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Bediening gestopt.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Bediening gestopt door een probleem.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Het scherm in de ruimte is losgekoppeld.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Bediening stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Geen proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5-proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatische configuratie (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systeemproxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxyadres</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adres van het configuratiescript</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Proxy toepassen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Naar updates zoeken</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Update %1 installeren</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Het scherm in de ruimte deze computer laten bedienen</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Vloeiende video (meer beelden per seconde)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Grootste videoformaat</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Schermen in ruimtes</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Naam van het scherm in de ruimte</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergeten</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Vergeten. De identiteit wordt bij de volgende deelname opnieuw gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Deze computer kent dat scherm niet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Apparaten</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfoon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Luidspreker</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google-account</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Ingelogd als %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Inloggen met Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Uitloggen</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Gedeelde items</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Een bestand delen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Er wordt een bestand verzonden…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Schermafbeelding maken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Kies wat u deelt</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Schermen</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Vensters</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Computergeluid delen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presenteren</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Verbinding: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Scherm gedeeld: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Obejrzeć transmisję?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Ten identyfikator sesji należy do transmisji. Otworzyć ją w przeglądarce?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Otwórz transmisję</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Zaloguj się przez Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Zaproszono cię do prezentowania</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Prezentuj</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nie teraz</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Spotkanie jest pełne. Poproś prezentera o zwolnienie miejsca i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN jest nieprawidłowy. Wpisz PIN widoczny na ekranie w sali.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Jesteś już na tym spotkaniu w innym oknie.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Ta sala nie pozwala nauczycielom się logować.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Ekran w sali nie jest gotowy. Poczekaj chwilę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Nie udało się nawiązać połączenia. Sprawdź sieć i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Nie można połączyć się z ekranem w sali. Sprawdź, czy jesteś w tej samej sieci.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Żadna sala nie ma tego identyfikatora sesji. Sprawdź numer na ekranie w sali.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Ten ekran jest zbyt stary, aby nauczyciele mogli się logować.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Tą salą zarządza moderator; nauczyciele nie mogą się teraz zalogować.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Poczekalnia jest niedostępna. Spróbuj później.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Ekran w sali nie odpowiedział na czas. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Nie udało się dołączyć. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Dołącz do sali</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Identyfikator sesji</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Dołączanie…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Dołącz</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Uczestnicy</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Zaproś</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Prezentujesz</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Jesteś w sali</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Twój ekran jest wyświetlany w sali</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Nikt nie prezentuje</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Udostępnione elementy</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Wyjdź</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Rysuj na ekranie</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Steruj ekranem w sali</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Pióro</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Zakreślacz</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Wskaźnik</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Wpisz PIN</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Wpisz PIN widoczny na ekranie w sali.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Dołącz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Zakończ prezentację</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Mikrofon wyłączony</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Mikrofon włączony</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Kamera wyłączona</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Kamera włączona</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Dźwięk komputera wyłączony</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Dźwięk komputera włączony</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Ekran w sali odmówił sterowania.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Ekran w sali zakończył sterowanie.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Sterowanie zatrzymane.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Sterowanie zatrzymane z powodu problemu.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Ekran w sali został rozłączony.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Zakończ sterowanie</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Serwer proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Bez serwera proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Serwer proxy HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Serwer proxy SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatyczna konfiguracja (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systemowy serwer proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adres serwera proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adres skryptu konfiguracji</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Zastosuj serwer proxy</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizacje</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Zainstaluj aktualizację %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Udostępnianie</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Pozwól ekranowi w sali sterować tym komputerem</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Płynny obraz (więcej klatek na sekundę)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Największy rozmiar obrazu</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Ekrany w salach</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Nazwa ekranu w sali</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Zapomnij</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Zapomniano. Jego tożsamość zostanie ponownie sprawdzona przy następnym dołączeniu.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Ten komputer nie zna tego ekranu.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Urządzenia</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Głośnik</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Konto Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Zalogowano jako %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Zaloguj się przez Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Wyloguj się</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Udostępnione elementy</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Udostępnij plik</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Wysyłanie pliku…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Zrób zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Wybierz, co udostępnić</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Ekrany</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Okna</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Udostępnij dźwięk komputera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Prezentuj</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Połączenie: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Ekran udostępniony: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Ver a transmissão?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Este ID de sessão pertence a uma transmissão. Abri-la no navegador?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Abrir a transmissão</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Iniciar sessão com o Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Foi convidado a apresentar</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Apresentar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>A reunião está cheia. Peça ao apresentador que liberte um lugar e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>O PIN está errado. Introduza o PIN mostrado no ecrã da sala.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Já está nesta reunião noutra janela.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Esta sala não aceita que os professores iniciem sessão.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>O ecrã da sala não está pronto. Aguarde um momento e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Não foi possível estabelecer a ligação. Verifique a rede e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Não é possível contactar o ecrã da sala. Verifique se está na mesma rede.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Nenhuma sala tem este ID de sessão. Verifique o número no ecrã da sala.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Este ecrã de sala é demasiado antigo para os professores iniciarem sessão.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Um moderador gere esta sala; os professores não podem iniciar sessão agora.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>A sala de espera não está disponível. Tente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>O ecrã da sala não respondeu a tempo. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Não foi possível entrar. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Entrar numa sala</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>O seu nome</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>ID de sessão</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>A entrar…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Convidar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Está a apresentar</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Está na sala</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>O seu ecrã é mostrado na sala</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Ninguém está a apresentar</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partilhar</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Itens partilhados</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Desenhar no ecrã</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Controlar o ecrã da sala</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Caneta</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Ponteiro</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Introduza o PIN</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Introduza o PIN mostrado no ecrã da sala.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Parar de apresentar</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Microfone desligado</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Microfone ligado</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Câmara desligada</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Câmara ligada</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Som do computador desligado</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Som do computador ligado</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>O ecrã da sala recusou o controlo.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>O ecrã da sala terminou o controlo.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Controlo parado.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Controlo parado devido a um problema.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>O ecrã da sala foi desligado.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Parar o controlo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Sem proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Proxy SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Configuração automática (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Proxy do sistema</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Endereço do proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Endereço do script de configuração</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Aplicar proxy</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Instalar a atualização %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Partilha</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Permitir que o ecrã da sala controle este computador</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Vídeo fluido (mais imagens por segundo)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Tamanho máximo do vídeo</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Ecrãs de sala</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Nome do ecrã da sala</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Esquecer</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Esquecido. A sua identidade será verificada de novo na próxima entrada.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Este computador não conhece esse ecrã de sala.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmara</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altifalante</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Conta Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Sessão iniciada como %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Iniciar sessão com o Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Terminar sessão</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Itens partilhados</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Partilhar um ficheiro</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>A enviar um ficheiro…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Fazer uma captura de ecrã</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Escolha o que partilhar</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Ecrãs</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Janelas</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Partilhar o som do computador</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Apresentar</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Ligação: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Ecrã partilhado: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+</TS>

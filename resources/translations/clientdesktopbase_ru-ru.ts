@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Смотреть трансляцию?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Этот ID сеанса принадлежит трансляции. Открыть её в браузере?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Открыть трансляцию</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Войти через Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Вас приглашают показать экран</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Встреча заполнена. Попросите ведущего освободить место и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Неверный PIN-код. Введите PIN-код с экрана в комнате.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Вы уже участвуете в этой встрече из другого окна.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Эта комната не разрешает вход учителей.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Экран в комнате не готов. Подождите немного и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Не удалось установить подключение. Проверьте сеть и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Экран в комнате недоступен. Проверьте, что вы в той же сети.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Нет комнаты с таким ID сеанса. Проверьте номер на экране в комнате.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Этот экран слишком старый для входа учителей.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Этой комнатой управляет модератор; учителя сейчас не могут войти.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Зал ожидания недоступен. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Экран в комнате не ответил вовремя. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Не удалось войти. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Войти в комнату</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>ID сеанса</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Вход…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Участники</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Пригласить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Вы показываете экран</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Вы в комнате</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Ваш экран показан в комнате</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Никто не показывает экран</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Показать экран</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Общие материалы</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Рисовать на экране</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Управлять экраном в комнате</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Введите PIN-код</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Введите PIN-код с экрана в комнате.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN-код</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Остановить показ</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Микрофон выключен</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Микрофон включён</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Камера выключена</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Камера включена</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Звук компьютера выключен</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Звук компьютера включён</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Экран в комнате отклонил управление.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Экран в комнате завершил управление.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Управление остановлено.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Управление остановлено из-за ошибки.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Экран в комнате отключился.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Остановить управление</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Прокси</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Без прокси</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-прокси</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Прокси SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Автоматическая настройка (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Системный прокси</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Адрес прокси</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Адрес сценария настройки</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Применить прокси</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Установить обновление %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Показ</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Разрешить экрану в комнате управлять этим компьютером</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Плавное видео (больше кадров в секунду)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Наибольший размер видео</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Экраны в комнатах</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Имя экрана в комнате</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Забыть</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Забыто. Его подлинность будет снова проверена при следующем входе.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Этот компьютер не знает такой экран.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Динамик</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Аккаунт Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Вы вошли как %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Войти через Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Общие материалы</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Поделиться файлом</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Отправка файла…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Сделать снимок экрана</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Выберите, что показать</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Экраны</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Окна</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Передавать звук компьютера</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Показать</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Подключение: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Экран показан: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+</TS>

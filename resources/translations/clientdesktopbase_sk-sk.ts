@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Pozerať vysielanie?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Toto ID relácie patrí vysielaniu. Otvoriť ho v prehliadači?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Otvoriť vysielanie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prihlásiť sa cez Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Ste pozvaní prezentovať</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Prezentovať</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Teraz nie</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Stretnutie je plné. Požiadajte prezentujúceho o uvoľnenie miesta a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN je nesprávny. Zadajte PIN zobrazený na obrazovke v miestnosti.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Na tomto stretnutí už ste z iného okna.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Táto miestnosť nepovoľuje prihlásenie učiteľov.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Obrazovka v miestnosti nie je pripravená. Chvíľu počkajte a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Pripojenie sa nepodarilo nadviazať. Skontrolujte sieť a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Obrazovka v miestnosti nie je dostupná. Skontrolujte, či ste v rovnakej sieti.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Žiadna miestnosť nemá toto ID relácie. Skontrolujte číslo na obrazovke v miestnosti.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Táto obrazovka je príliš stará na prihlásenie učiteľov.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Túto miestnosť riadi moderátor; učitelia sa teraz nemôžu prihlásiť.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Čakáreň nie je k dispozícii. Skúste to neskôr.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Obrazovka v miestnosti neodpovedala včas. Skúste to znova.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Pripojenie zlyhalo. Skúste to znova.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Pripojiť sa k miestnosti</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Vaše meno</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>ID relácie</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Pripája sa…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Pripojiť</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenia</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Účastníci</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Pozvať</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Prezentujete</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Ste v miestnosti</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Vaša obrazovka sa zobrazuje v miestnosti</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Nikto neprezentuje</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Zdieľať</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Zdieľané položky</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Štatistiky</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenia</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Odísť</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Kresliť na obrazovku</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Ovládať obrazovku v miestnosti</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Zvýrazňovač</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Guma</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Ukazovateľ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazať</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Zadajte PIN</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Zadajte PIN zobrazený na obrazovke v miestnosti.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Pripojiť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Pokračovať</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastaviť</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Ukončiť prezentáciu</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Mikrofón vypnutý</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Mikrofón zapnutý</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Kamera vypnutá</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Kamera zapnutá</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Zvuk počítača vypnutý</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Zvuk počítača zapnutý</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Obrazovka v miestnosti odmietla ovládanie.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Obrazovka v miestnosti ukončila ovládanie.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Ovládanie zastavené.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Ovládanie sa zastavilo pre problém.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Obrazovka v miestnosti sa odpojila.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Ukončiť ovládanie</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Bez proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatická konfigurácia (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systémová proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adresa proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Používateľské meno</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresa konfiguračného skriptu</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Použiť proxy</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizácie</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verzia %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Vyhľadať aktualizácie</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Nainštalovať aktualizáciu %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Zdieľanie</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Povoliť obrazovke v miestnosti ovládať tento počítač</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Plynulé video (viac snímok za sekundu)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Najväčšia veľkosť videa</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Obrazovky v miestnostiach</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Názov obrazovky v miestnosti</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Zabudnúť</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Zabudnuté. Jej identita sa znova overí pri ďalšom pripojení.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Tento počítač túto obrazovku nepozná.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Zariadenia</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofón</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Účet Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Prihlásené ako %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prihlásiť sa cez Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Odhlásiť sa</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Zdieľané položky</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Zdieľať súbor</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Stiahnuť</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Odosiela sa súbor…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Urobiť snímku obrazovky</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Vyberte, čo zdieľať</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Obrazovky</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Okná</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Zdieľať zvuk počítača</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Prezentovať</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Štatistiky</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Pripojenie: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Zdieľaná obrazovka: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Áno</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sl_SI">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Želite gledati prenos?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Ta ID seje pripada prenosu. Ga želite odpreti v brskalniku?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Odpri prenos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prijava z Googlom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Povabljeni ste k predstavitvi</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Predstavi</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ne zdaj</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Sestanek je poln. Prosite predstavitelja, naj sprosti mesto, in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN ni pravilen. Vnesite PIN, prikazan na zaslonu v sobi.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>V tem sestanku ste že iz drugega okna.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Ta soba ne dovoli prijave učiteljev.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Zaslon v sobi ni pripravljen. Počakajte trenutek in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Povezave ni bilo mogoče vzpostaviti. Preverite omrežje in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Zaslon v sobi ni dosegljiv. Preverite, ali ste v istem omrežju.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Nobena soba nima tega ID-ja seje. Preverite številko na zaslonu v sobi.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Ta zaslon je prestar za prijavo učiteljev.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>To sobo vodi moderator; učitelji se zdaj ne morejo prijaviti.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Čakalnica ni na voljo. Poskusite pozneje.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Zaslon v sobi ni pravočasno odgovoril. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Pridružitev ni uspela. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Pridruži se sobi</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Vaše ime</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>ID seje</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Pridruževanje…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Pridruži se</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Udeleženci</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Povabi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrani</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Predstavljate</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Ste v sobi</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Vaš zaslon je prikazan v sobi</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Nihče ne predstavlja</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Deli</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Deljeni elementi</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Zapusti</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Riši po zaslonu</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Upravljaj zaslon v sobi</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Označevalnik</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radirka</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Kazalec</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Počisti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Vnesite PIN</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Vnesite PIN, prikazan na zaslonu v sobi.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Pridruži se</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Nadaljuj</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Premor</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Ustavi predstavitev</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Mikrofon izklopljen</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Mikrofon vklopljen</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Kamera izklopljena</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Kamera vklopljena</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Zvok računalnika izklopljen</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Zvok računalnika vklopljen</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Zaslon v sobi je zavrnil upravljanje.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Zaslon v sobi je končal upravljanje.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Upravljanje ustavljeno.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Upravljanje se je ustavilo zaradi težave.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Zaslon v sobi je prekinil povezavo.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Ustavi upravljanje</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Posredniški strežnik</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Brez posredniškega strežnika</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Posredniški strežnik HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Posredniški strežnik SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Samodejna nastavitev (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Sistemski posredniški strežnik</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Naslov posredniškega strežnika</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Vrata</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Uporabniško ime</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Geslo</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Naslov nastavitvenega skripta</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Uporabi posredniški strežnik</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Posodobitve</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Različica %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Poišči posodobitve</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Namesti posodobitev %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Deljenje</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Dovoli zaslonu v sobi upravljati ta računalnik</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Tekoč video (več sličic na sekundo)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Največja velikost videa</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Zasloni v sobah</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Ime zaslona v sobi</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Pozabi</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Pozabljeno. Njegova identiteta bo ob naslednji pridružitvi znova preverjena.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Ta računalnik ne pozna tega zaslona.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Naprave</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Zvočnik</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Račun Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Prijavljeni kot %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Prijava z Googlom</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Odjava</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Deljeni elementi</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Deli datoteko</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Prenesi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrani</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Pošiljanje datoteke…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Zajemi zaslon</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Izberite, kaj želite deliti</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Zasloni</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Okna</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Deli zvok računalnika</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Predstavi</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Povezava: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Zaslon v skupni rabi: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Дивитися трансляцію?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Цей ID сеансу належить трансляції. Відкрити її в браузері?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Відкрити трансляцію</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Увійти через Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Вас запрошують показати екран</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Показати</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Не зараз</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Зустріч заповнена. Попросіть ведучого звільнити місце та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Неправильний PIN-код. Введіть PIN-код з екрана в кімнаті.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Ви вже берете участь у цій зустрічі з іншого вікна.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Ця кімната не дозволяє вхід учителів.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Екран у кімнаті не готовий. Зачекайте трохи та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Не вдалося встановити з’єднання. Перевірте мережу та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Екран у кімнаті недоступний. Перевірте, що ви в тій самій мережі.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Немає кімнати з таким ID сеансу. Перевірте номер на екрані в кімнаті.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Цей екран застарий для входу вчителів.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Цією кімнатою керує модератор; вчителі зараз не можуть увійти.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Зала очікування недоступна. Спробуйте пізніше.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Екран у кімнаті не відповів вчасно. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Не вдалося увійти. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Увійти до кімнати</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше ім’я</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>ID сеансу</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Вхід…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Увійти</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Учасники</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Запросити</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Ви показуєте екран</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Ви в кімнаті</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Ваш екран показано в кімнаті</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Ніхто не показує екран</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Показати екран</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Спільні матеріали</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Малювати на екрані</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Керувати екраном у кімнаті</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Гумка</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Вказівник</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Введіть PIN-код</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Введіть PIN-код з екрана в кімнаті.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN-код</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Увійти</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Зупинити показ</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Мікрофон вимкнено</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Мікрофон увімкнено</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Камеру вимкнено</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Камеру увімкнено</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Звук комп’ютера вимкнено</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Звук комп’ютера увімкнено</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Екран у кімнаті відхилив керування.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Екран у кімнаті завершив керування.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Керування зупинено.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Керування зупинено через помилку.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Екран у кімнаті від’єднався.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Зупинити керування</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Проксі</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Без проксі</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-проксі</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Проксі SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Автоматичне налаштування (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Системний проксі</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Адреса проксі</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Ім’я користувача</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Адреса сценарію налаштування</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Застосувати проксі</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версія %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Установити оновлення %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Показ</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Дозволити екрану в кімнаті керувати цим комп’ютером</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Плавне відео (більше кадрів за секунду)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Найбільший розмір відео</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Екрани в кімнатах</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Назва екрана в кімнаті</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Забути</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Забуто. Його справжність буде знову перевірено під час наступного входу.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Цей комп’ютер не знає такого екрана.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Пристрої</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Мікрофон</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Динамік</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Обліковий запис Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Ви ввійшли як %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Увійти через Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Вийти</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Спільні матеріали</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Поділитися файлом</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Завантажити</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Надсилання файлу…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Зробити знімок екрана</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Виберіть, що показати</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Екрани</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Вікна</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Передавати звук комп’ютера</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Показати</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>З’єднання: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Екран показано: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi_VN">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>Xem buổi phát?</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>Mã phiên này thuộc về một buổi phát. Mở trong trình duyệt?</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>Mở buổi phát</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Đăng nhập bằng Google</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>Bạn được mời trình bày</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Trình bày</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Để sau</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>Cuộc họp đã đầy. Hãy nhờ người trình bày để một người rời đi rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Mã PIN sai. Hãy nhập mã PIN hiển thị trên màn hình phòng.</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>Bạn đã ở trong cuộc họp này từ một cửa sổ khác.</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>Phòng này không cho phép giáo viên đăng nhập.</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>Màn hình phòng chưa sẵn sàng. Hãy chờ một lát rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>Không thể thiết lập kết nối. Hãy kiểm tra mạng rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>Không thể kết nối với màn hình phòng. Hãy kiểm tra bạn có cùng mạng không.</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>Không có phòng nào có mã phiên này. Hãy kiểm tra số trên màn hình phòng.</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>Màn hình này quá cũ để giáo viên đăng nhập.</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>Người điều phối đang quản lý phòng này; giáo viên chưa thể đăng nhập lúc này.</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>Phòng chờ không khả dụng. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>Màn hình phòng không trả lời kịp. Hãy thử lại.</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>Không tham gia được. Hãy thử lại.</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>Tham gia một phòng</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tên của bạn</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>Mã phiên</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>Đang tham gia…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Tham gia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Người tham dự</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Mời</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>Bạn đang trình bày</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>Bạn đang ở trong phòng</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>Màn hình của bạn đang hiển thị trong phòng</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>Không ai đang trình bày</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Chia sẻ</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>Mục đã chia sẻ</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Thống kê</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Rời phòng</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Vẽ trên màn hình</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>Điều khiển màn hình phòng</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>Bút</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Bút đánh dấu</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Tẩy</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Con trỏ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>Nhập mã PIN</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>Hãy nhập mã PIN hiển thị trên màn hình phòng.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>Mã PIN</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Tham gia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>Tiếp tục</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tạm dừng</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>Dừng trình bày</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>Tắt micrô</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Bật micrô</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>Tắt camera</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>Bật camera</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>Tắt âm thanh máy tính</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>Bật âm thanh máy tính</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>Màn hình phòng đã từ chối điều khiển.</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>Màn hình phòng đã kết thúc điều khiển.</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>Đã dừng điều khiển.</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>Đã dừng điều khiển do có sự cố.</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>Màn hình phòng đã ngắt kết nối.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>Dừng điều khiển</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Không dùng proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Proxy SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Cấu hình tự động (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Proxy hệ thống</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Địa chỉ proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Cổng</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Địa chỉ tập lệnh cấu hình</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Áp dụng proxy</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Phiên bản %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Cài đặt bản cập nhật %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Chia sẻ</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>Cho phép màn hình phòng điều khiển máy tính này</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>Video mượt (nhiều khung hình mỗi giây hơn)</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>Kích thước video lớn nhất</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>Màn hình phòng</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Tên màn hình phòng</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Quên</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Đã quên. Danh tính của nó sẽ được kiểm tra lại ở lần tham gia sau.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Máy tính này không biết màn hình đó.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Thiết bị</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrô</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Loa</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Tài khoản Google</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>Đã đăng nhập với %1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>Đăng nhập bằng Google</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Đăng xuất</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>Mục đã chia sẻ</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>Chia sẻ tệp</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>Đang gửi tệp…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>Chụp màn hình</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>Chọn nội dung để chia sẻ</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Màn hình</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Cửa sổ</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>Chia sẻ âm thanh máy tính</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Trình bày</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Thống kê</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Kết nối: %1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>Đã chia sẻ màn hình: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>观看直播吗？</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>此会话 ID 属于一场直播。要在浏览器中打开吗？</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>打开直播</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>使用 Google 登录</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>你被邀请进行演示</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>以后再说</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>会议已满。请让演示者腾出一个位置后重试。</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN 码错误。请输入教室显示屏上显示的 PIN 码。</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>你已在另一个窗口中加入此会议。</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>此教室不允许教师登录。</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>教室显示屏尚未就绪。请稍候再试。</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>无法建立连接。请检查网络后重试。</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>无法连接到教室显示屏。请确认你们在同一网络中。</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>没有教室使用此会话 ID。请核对教室显示屏上的号码。</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>此显示屏版本太旧，教师无法登录。</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>此教室由主持人管理，教师现在无法登录。</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>等候室不可用，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>教室显示屏未及时响应，请重试。</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>加入失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>加入教室</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>你的姓名</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>会话 ID</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>正在加入…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>邀请</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>你正在演示</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>你在教室中</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>你的屏幕正在教室中显示</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>没有人在演示</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>共享内容</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计信息</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>在屏幕上绘画</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>控制教室显示屏</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>笔</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>荧光笔</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>指针</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>输入 PIN 码</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>请输入教室显示屏上显示的 PIN 码。</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN 码</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>停止演示</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>麦克风已关闭</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>麦克风已打开</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>摄像头已关闭</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>摄像头已打开</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>电脑声音已关闭</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>电脑声音已打开</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>教室显示屏拒绝了控制。</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>教室显示屏已结束控制。</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>控制已停止。</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>因出现问题，控制已停止。</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>教室显示屏已断开连接。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>停止控制</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>不使用代理</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP 代理</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 代理</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>自动配置 (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>系统代理</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>代理地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>配置脚本地址</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>应用代理</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>安装更新 %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>允许教室显示屏控制这台电脑</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>流畅视频（每秒更多帧）</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>最大视频尺寸</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>教室显示屏</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>教室显示屏名称</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>忘记</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>已忘记。下次加入时将重新验证其身份。</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>这台电脑不认识该显示屏。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>扬声器</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google 帐号</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>已登录：%1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>使用 Google 登录</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>退出登录</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>共享内容</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>共享文件</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>正在发送文件…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>截屏</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>选择要共享的内容</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>共享电脑声音</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>演示</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>统计信息</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>连接：%1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>屏幕共享：%1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+</TS>

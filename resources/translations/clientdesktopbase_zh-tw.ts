@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>BroadcastOffer</name>
+    <message>
+        <source>Watch the broadcast?</source>
+        <translation>觀看直播嗎？</translation>
+    </message>
+    <message>
+        <source>This session id belongs to a broadcast. Open it in your browser?</source>
+        <translation>此工作階段 ID 屬於一場直播。要在瀏覽器中開啟嗎？</translation>
+    </message>
+    <message>
+        <source>Open broadcast</source>
+        <translation>開啟直播</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>使用 Google 登入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>InvitationPrompt</name>
+    <message>
+        <source>You are invited to present</source>
+        <translation>你受邀進行簡報</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>簡報</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>稍後再說</translation>
+    </message>
+</context>
+<context>
+    <name>JoinPanel</name>
+    <message>
+        <source>The meeting is full. Ask the presenter to let someone leave, then try again.</source>
+        <translation>會議已滿。請簡報者空出一個位置後再試一次。</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN 碼錯誤。請輸入教室顯示器上顯示的 PIN 碼。</translation>
+    </message>
+    <message>
+        <source>You are already in this meeting from another window.</source>
+        <translation>你已在另一個視窗中加入此會議。</translation>
+    </message>
+    <message>
+        <source>This room does not accept teachers signing in.</source>
+        <translation>此教室不允許教師登入。</translation>
+    </message>
+    <message>
+        <source>The room display is not ready. Wait a moment, then try again.</source>
+        <translation>教室顯示器尚未就緒。請稍候再試。</translation>
+    </message>
+    <message>
+        <source>The connection could not be set up. Check your network, then try again.</source>
+        <translation>無法建立連線。請檢查網路後再試一次。</translation>
+    </message>
+    <message>
+        <source>The room display cannot be reached. Check that you are on the same network.</source>
+        <translation>無法連線到教室顯示器。請確認你們在同一個網路中。</translation>
+    </message>
+    <message>
+        <source>No room has this session id. Check the number on the room display.</source>
+        <translation>沒有教室使用此工作階段 ID。請核對教室顯示器上的號碼。</translation>
+    </message>
+    <message>
+        <source>This room display is too old for teachers signing in.</source>
+        <translation>此顯示器版本太舊，教師無法登入。</translation>
+    </message>
+    <message>
+        <source>A moderator runs this room; teachers cannot sign in now.</source>
+        <translation>此教室由主持人管理，教師現在無法登入。</translation>
+    </message>
+    <message>
+        <source>The waiting room is not available. Try again later.</source>
+        <translation>等候室無法使用，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The room display did not answer in time. Try again.</source>
+        <translation>教室顯示器未及時回應，請再試一次。</translation>
+    </message>
+    <message>
+        <source>Joining failed. Try again.</source>
+        <translation>加入失敗，請再試一次。</translation>
+    </message>
+    <message>
+        <source>Join a room</source>
+        <translation>加入教室</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>你的名稱</translation>
+    </message>
+    <message>
+        <source>Session id</source>
+        <translation>工作階段 ID</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>正在加入…</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingView</name>
+    <message>
+        <source>Attendees</source>
+        <translation>與會者</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>邀請</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>You are presenting</source>
+        <translation>你正在簡報</translation>
+    </message>
+    <message>
+        <source>You are in the room</source>
+        <translation>你在教室中</translation>
+    </message>
+    <message>
+        <source>Your screen is shown in the room</source>
+        <translation>你的螢幕正在教室中顯示</translation>
+    </message>
+    <message>
+        <source>Nobody is presenting</source>
+        <translation>沒有人在簡報</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Shared items</source>
+        <translation>分享的項目</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計資料</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>在螢幕上繪圖</translation>
+    </message>
+    <message>
+        <source>Control the room display</source>
+        <translation>控制教室顯示器</translation>
+    </message>
+</context>
+<context>
+    <name>PenOverlay</name>
+    <message>
+        <source>Pen</source>
+        <translation>筆</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>螢光筆</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>指標</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>PinPrompt</name>
+    <message>
+        <source>Enter the PIN</source>
+        <translation>輸入 PIN 碼</translation>
+    </message>
+    <message>
+        <source>Type the PIN shown on the room display.</source>
+        <translation>請輸入教室顯示器上顯示的 PIN 碼。</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN 碼</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PresentingToolbar</name>
+    <message>
+        <source>Resume</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Stop presenting</source>
+        <translation>停止簡報</translation>
+    </message>
+    <message>
+        <source>Microphone off</source>
+        <translation>麥克風已關閉</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>麥克風已開啟</translation>
+    </message>
+    <message>
+        <source>Camera off</source>
+        <translation>攝影機已關閉</translation>
+    </message>
+    <message>
+        <source>Camera on</source>
+        <translation>攝影機已開啟</translation>
+    </message>
+    <message>
+        <source>Computer sound off</source>
+        <translation>電腦聲音已關閉</translation>
+    </message>
+    <message>
+        <source>Computer sound on</source>
+        <translation>電腦聲音已開啟</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControlView</name>
+    <message>
+        <source>The room display refused control.</source>
+        <translation>教室顯示器拒絕了控制。</translation>
+    </message>
+    <message>
+        <source>The room display ended control.</source>
+        <translation>教室顯示器已結束控制。</translation>
+    </message>
+    <message>
+        <source>Control stopped.</source>
+        <translation>控制已停止。</translation>
+    </message>
+    <message>
+        <source>Control stopped because of a problem.</source>
+        <translation>因發生問題，控制已停止。</translation>
+    </message>
+    <message>
+        <source>The room display was disconnected.</source>
+        <translation>教室顯示器已中斷連線。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Stop control</source>
+        <translation>停止控制</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>代理伺服器</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>不使用代理伺服器</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP 代理伺服器</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 代理伺服器</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>自動設定 (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>系統代理伺服器</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>代理伺服器位址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>設定指令碼位址</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>套用代理伺服器</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>安裝更新 %1</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Allow the room display to control this computer</source>
+        <translation>允許教室顯示器控制這台電腦</translation>
+    </message>
+    <message>
+        <source>Smooth video (more frames per second)</source>
+        <translation>流暢影片（每秒更多影格）</translation>
+    </message>
+    <message>
+        <source>Largest video size</source>
+        <translation>最大影片尺寸</translation>
+    </message>
+    <message>
+        <source>Room displays</source>
+        <translation>教室顯示器</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>教室顯示器名稱</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>忘記</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>已忘記。下次加入時會重新驗證其身分。</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>這台電腦不認得該顯示器。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>喇叭</translation>
+    </message>
+    <message>
+        <source>Google account</source>
+        <translation>Google 帳戶</translation>
+    </message>
+    <message>
+        <source>Signed in as %1</source>
+        <translation>已登入：%1</translation>
+    </message>
+    <message>
+        <source>Sign in with Google</source>
+        <translation>使用 Google 登入</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>登出</translation>
+    </message>
+</context>
+<context>
+    <name>SharedItemsPanel</name>
+    <message>
+        <source>Shared items</source>
+        <translation>分享的項目</translation>
+    </message>
+    <message>
+        <source>Share a file</source>
+        <translation>分享檔案</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>A file is being sent…</source>
+        <translation>正在傳送檔案…</translation>
+    </message>
+    <message>
+        <source>Take a screen shot</source>
+        <translation>擷取螢幕畫面</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>SourceDialog</name>
+    <message>
+        <source>Choose what to share</source>
+        <translation>選擇要分享的內容</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>螢幕</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>Share computer sound</source>
+        <translation>分享電腦聲音</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>簡報</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>統計資料</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>連線：%1</translation>
+    </message>
+    <message>
+        <source>Screen shared: %1</source>
+        <translation>螢幕分享：%1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,326 @@
+// The connection's meeting actions on a local session that has joined the
+// signalling (no call): split-view messages, the speaker bookkeeping while
+// the computer's sound is shared, and clearing annotations under moderator
+// mode. A recording messenger stands in for the transport; the cloud
+// services are a loopback fixture.
+#include "Connection.h"
+#include "FakeAudioBackend.h"
+#include "FakeMessenger.h"
+#include "Limitations.h"
+#include "LocalAudio.h"
+#include "LogCapture.h"
+#include "LoopbackServices.h"
+#include "Meeting.h"
+#include "RemoteControlController.h"
+#include "RemoteControlManager.h"
+#include "PrivateNetwork.h"
+#include "Session.h"
+#include "SettingsManager.h"
+#include "SourceManager.h"
+#include "TestMain.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+
+using orvel::Session;
+using orvel::client::Connection;
+using orvel::client::Meeting;
+
+namespace {
+
+const QString kMeetingId = QStringLiteral("2130706433");
+const QString kReceiver = QStringLiteral("admin-receiver");
+
+QJsonObject json(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+// A connection whose local session exists: the transport is up and the
+// receiver accepted the subscription.
+struct JoinedConnection
+{
+    JoinedConnection()
+    {
+        connection = std::make_unique<Connection>(&messenger);
+        connection->connectToMeeting(kMeetingId);
+        Q_EMIT messenger.connectedToWebSocket();
+        messenger.deliver(json(R"({"subject": "local-subscription", "localSubscription": {"state": "ok"}})"));
+    }
+    ~JoinedConnection()
+    {
+        connection.reset();
+        Meeting::instance()->setStatus(Meeting::MeetingIdle);
+    }
+
+    Session *session() const { return connection->session(); }
+    QString uid() const { return connection->uid(); }
+
+    CastwellTest::FakeMessenger messenger;
+    std::unique_ptr<Connection> connection;
+};
+
+} // namespace
+
+class ConnectionActionsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void splitViewMessages_data();
+    void splitViewMessages();
+    void speakerWhileSoundIsShared_data();
+    void speakerWhileSoundIsShared();
+    void drawingCleared_data();
+    void drawingCleared();
+    void remoteControlAnswers_data();
+    void remoteControlAnswers();
+
+private:
+    CastwellTest::LoopbackServices m_services;
+    CastwellTest::FakeAudioBackend m_audio;
+};
+
+void ConnectionActionsTest::initTestCase()
+{
+    QVERIFY(m_services.install());
+    orvel::LocalAudio::instance()->bindEngine(&m_audio);
+}
+
+void ConnectionActionsTest::splitViewMessages_data()
+{
+    QTest::addColumn<bool>("splitViewMode");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("meetingId");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("invited");
+    QTest::addColumn<bool>("shareAudio");
+    QTest::addColumn<bool>("splitView");
+
+    // Before each message the local session shows in the split view (in
+    // its mode), and a kick finds an invitation pending.
+    QTest::newRow("invite from the receiver") << true << kReceiver << kMeetingId << "invite" << true << true << true;
+    QTest::newRow("invite from a participant") << true << "c7" << kMeetingId << "invite" << false << false << true;
+    QTest::newRow("invite for another meeting")
+        << true << kReceiver << "1111111111" << "invite" << false << false << true;
+    QTest::newRow("invite outside split view") << false << kReceiver << kMeetingId << "invite" << false << false
+                                               << false;
+    QTest::newRow("kick from the receiver") << true << kReceiver << kMeetingId << "kick" << false << false << false;
+    QTest::newRow("kick from a participant") << true << "c7" << kMeetingId << "kick" << true << false << true;
+    QTest::newRow("video quality") << true << kReceiver << kMeetingId << "video-quality" << false << false << true;
+    QTest::newRow("unknown message") << true << kReceiver << kMeetingId << "shuffle" << false << false << true;
+}
+
+void ConnectionActionsTest::splitViewMessages()
+{
+    QFETCH(bool, splitViewMode);
+    QFETCH(QString, sender);
+    QFETCH(QString, meetingId);
+    QFETCH(QString, message);
+    QFETCH(bool, invited);
+    QFETCH(bool, shareAudio);
+    QFETCH(bool, splitView);
+
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    joined.messenger.deliver(QJsonObject{{QStringLiteral("subject"), QStringLiteral("presentation-mode")},
+                                         {QStringLiteral("from"), kReceiver},
+                                         {QStringLiteral("body"), QJsonObject{{QStringLiteral("success"), true}}}});
+    QCOMPARE(Meeting::instance()->status(), Meeting::MeetingSplitView);
+    if (splitViewMode)
+        joined.session()->setSplitView(true);
+    else
+        Meeting::instance()->setStatus(Meeting::MeetingIdle);
+    joined.connection->setInvited(message == QLatin1String("kick"));
+
+    joined.messenger.deliver(QJsonObject{
+        {QStringLiteral("subject"), QStringLiteral("presentation")},
+        {QStringLiteral("from"), sender},
+        {QStringLiteral("body"), QJsonObject{{QStringLiteral("message"), message},
+                                             {QStringLiteral("presentationId"), meetingId},
+                                             {QStringLiteral("quality"), QString()},
+                                             {QStringLiteral("share-audio"), true}}}});
+
+    // The mode itself changes only by the receiver's presentation-mode.
+    QCOMPARE(Meeting::instance()->status(), splitViewMode ? Meeting::MeetingSplitView : Meeting::MeetingIdle);
+    QCOMPARE(joined.connection->invited(), invited);
+    QCOMPARE(joined.session()->splitViewShareAudio(), shareAudio);
+    QCOMPARE(joined.session()->splitView(), splitView);
+}
+
+void ConnectionActionsTest::speakerWhileSoundIsShared_data()
+{
+    QTest::addColumn<bool>("muteLocalAudio");
+    QTest::addColumn<bool>("speakerBefore");
+    // How the sharing ends: "switched off" or "left".
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("speakerWhileSharing");
+    QTest::addColumn<bool>("speakerAfter");
+
+    QTest::newRow("muted while sharing, back on") << true << true << "switched off" << false << true;
+    QTest::newRow("muted while sharing, back on after leaving") << true << true << "left" << false << true;
+    QTest::newRow("speaker already off stays off") << true << false << "switched off" << false << false;
+    QTest::newRow("speaker already off stays off after leaving") << true << false << "left" << false << false;
+    QTest::newRow("setting off: speaker untouched") << false << true << "switched off" << true << true;
+}
+
+void ConnectionActionsTest::speakerWhileSoundIsShared()
+{
+    QFETCH(bool, muteLocalAudio);
+    QFETCH(bool, speakerBefore);
+    QFETCH(QString, end);
+    QFETCH(bool, speakerWhileSharing);
+    QFETCH(bool, speakerAfter);
+
+    orvel::SettingsManager::instance()->setMuteLocalAudio(muteLocalAudio);
+    m_audio.enabled = speakerBefore;
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    // The user chose to share the computer's sound with the screen.
+    joined.connection->sourceManager()->setShareAudio(true);
+
+    joined.connection->setOutputEnabled(true);
+    QVERIFY(joined.session()->outputEnabled());
+    QCOMPARE(m_audio.enabled, speakerWhileSharing);
+    QCOMPARE(joined.connection->localOutputEnabled(), speakerWhileSharing);
+
+    if (end == QLatin1String("left")) {
+        joined.connection->leaveMeeting();
+        QCOMPARE(joined.connection->status(), Connection::Idle);
+    } else {
+        joined.connection->setOutputEnabled(false);
+    }
+    QCOMPARE(m_audio.enabled, speakerAfter);
+    QVERIFY(!Meeting::instance()->localOutputWasEnabled());
+}
+
+void ConnectionActionsTest::drawingCleared_data()
+{
+    QTest::addColumn<bool>("moderatorMode");
+    // "me" stands for this client's uid.
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("target");
+    // The uid whose annotations are cleared, "rejected", or empty.
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("participant clears mine") << false << "c7" << "me" << "me";
+    QTest::newRow("participant clears mine, moderated") << true << "c7" << "me" << "rejected";
+    QTest::newRow("receiver clears mine, moderated") << true << kReceiver << "me" << "me";
+    QTest::newRow("participant clears its own, moderated") << true << "c7" << "c7" << "c7";
+    QTest::newRow("participant clears another's") << false << "c8" << "c7" << "c7";
+    QTest::newRow("participant clears another's, moderated") << true << "c8" << "c7" << "rejected";
+    QTest::newRow("my own request comes back") << true << "me" << "c7" << "";
+    QTest::newRow("unknown target") << false << kReceiver << "c9" << "";
+}
+
+void ConnectionActionsTest::drawingCleared()
+{
+    QFETCH(bool, moderatorMode);
+    QFETCH(QString, origin);
+    QFETCH(QString, target);
+    QFETCH(QString, outcome);
+
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    auto me = [&](const QString &uid) { return uid == QLatin1String("me") ? joined.uid() : uid; };
+    orvel::client::Limitations::instance()->updateFromMessage(
+        QJsonObject{{QStringLiteral("moderatorMode"), moderatorMode}});
+    Meeting::instance()->addSession(
+        new Session(QJsonObject{{QStringLiteral("uid"), QStringLiteral("c7")},
+                                {QStringLiteral("deviceType"), QStringLiteral("desktop")}}));
+
+    CastwellTest::LogCapture log;
+    joined.messenger.deliver(QJsonObject{{QStringLiteral("subject"), QStringLiteral("drawing_cleared")},
+                                         {QStringLiteral("from"), me(origin)},
+                                         {QStringLiteral("to"), QStringLiteral("all")},
+                                         {QStringLiteral("body"), QJsonObject{{QStringLiteral("target"), me(target)}}}});
+
+    const QStringList cleared = log.linesContaining(QStringLiteral("Clearing the annotations of"));
+    const QStringList rejected = log.linesContaining(QStringLiteral("to clear annotations rejected."));
+    if (outcome == QLatin1String("rejected")) {
+        QCOMPARE(rejected.size(), 1);
+        QVERIFY(rejected.first().contains(me(origin)));
+        QVERIFY(cleared.isEmpty());
+    } else if (outcome.isEmpty()) {
+        QVERIFY(rejected.isEmpty());
+        QVERIFY(cleared.isEmpty());
+    } else {
+        QVERIFY(rejected.isEmpty());
+        QCOMPARE(cleared.size(), 1);
+        QVERIFY2(cleared.first().endsWith(me(outcome) + QLatin1Char('"')), qPrintable(cleared.first()));
+    }
+    Meeting::instance()->sessions()->removeSessionByUid(QStringLiteral("c7"));
+}
+
+void ConnectionActionsTest::remoteControlAnswers_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QJsonObject>("body");
+    QTest::addColumn<int>("status");
+
+    using Manager = orvel::remotecontrol::RemoteControlManager;
+    const QJsonObject refused{{QStringLiteral("success"), false}};
+    const QJsonObject finished{{QStringLiteral("reason"), 1}};
+    QTest::newRow("refusal from the receiver")
+        << "begin-remote-control-response" << kReceiver << refused << int(Manager::RequestDenied);
+    QTest::newRow("refusal from a participant")
+        << "begin-remote-control-response" << "c7" << refused << int(Manager::RequestBegin);
+    QTest::newRow("end from the receiver") << "remote-control-finished" << kReceiver << finished
+                                           << int(Manager::Issue);
+    QTest::newRow("end from a participant") << "remote-control-finished" << "c7" << finished
+                                            << int(Manager::RequestBegin);
+}
+
+// A teacher asked to control the receiver; only the receiver's answers move
+// the period on.
+void ConnectionActionsTest::remoteControlAnswers()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, sender);
+    QFETCH(QJsonObject, body);
+    QFETCH(int, status);
+
+    // The meeting allows remote control before this connection exists.
+    orvel::client::Limitations::instance()->updateFromMessage(
+        QJsonObject{{QStringLiteral("remoteControlAllow"), true}});
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    joined.session()->setTeacherStatus(Session::TeacherStatusActive);
+    orvel::remotecontrol::RemoteControlManager *manager = joined.connection->remoteControlManager();
+    QVERIFY(manager->enabled());
+    manager->onBeginRequest();
+    QCOMPARE(int(manager->status()), int(orvel::remotecontrol::RemoteControlManager::RequestBegin));
+    // Each outcome shows once on the front end's controller, before the
+    // period returns to Idle.
+    orvel::remotecontrol::RemoteControlController *controller = joined.connection->remoteControlController();
+    QList<int> seen;
+    QObject::connect(controller, &orvel::remotecontrol::RemoteControlController::remoteControlStatusChanged,
+                     controller, [&] { seen.append(int(controller->status())); });
+
+    joined.messenger.deliver(QJsonObject{{QStringLiteral("subject"), subject},
+                                         {QStringLiteral("from"), sender},
+                                         {QStringLiteral("to"), joined.uid()},
+                                         {QStringLiteral("source"), joined.uid()},
+                                         {QStringLiteral("body"), body}});
+    if (status == int(orvel::remotecontrol::RemoteControlManager::RequestBegin)) {
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(int(manager->status()), status);
+    } else {
+        QCOMPARE(seen.value(0), status);
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    // The version manager's update checks go to the loopback fixture, and
+    // nowhere else in any case.
+    CastwellTest::enterPrivateNetwork(argv);
+    return CastwellTest::runTest<QGuiApplication, ConnectionActionsTest>(argc, argv);
+}
+
+#include "ConnectionActionsTest.moc"

@@ -1,0 +1,394 @@
+// The main road through the window, as a user takes it: the real program
+// under a private X server, typed into and clicked with X keyboard and
+// pointer events, joining a whole stand-in receiver in its own process:
+// settings, a wrong session id and its message, the right one, Share, the
+// screen picked, presenting with the receiver decoding frames, stop, leave.
+// Every main screen is saved as a PNG (screens/ in the build folder) and
+// checked by where its coloured controls are, not byte for byte. Runs in a
+// private network namespace with its own X and PulseAudio servers.
+#include "Cipher.h"
+#include "LoopbackServices.h"
+#include "PrivateDisplay.h"
+#include "PrivateNetwork.h"
+#include "PulseServer.h"
+#include "StandInReceiverProcess.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSslKey>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+const QSize kScreen(1920, 1080);
+constexpr int kJoinMs = 30000;
+constexpr int kMediaMs = 30000;
+
+// The front end's colours (its style): the primary button, a danger button
+// or message, the presenting state and the panels.
+const QRgb kAccent = qRgb(0x1f, 0x6f, 0xd1);
+const QRgb kDanger = qRgb(0xc6, 0x28, 0x28);
+const QRgb kPresenting = qRgb(0x2e, 0x7d, 0x32);
+const QRgb kPanel = qRgb(0xff, 0xff, 0xff);
+
+// The X server as the user's hands and eyes.
+class User
+{
+public:
+    User()
+        : m_display(XOpenDisplay(nullptr))
+    {
+    }
+    ~User()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    bool isValid() const { return m_display; }
+
+    QImage look() const
+    {
+        const Window root = DefaultRootWindow(m_display);
+        XImage *image = XGetImage(m_display, root, 0, 0, unsigned(kScreen.width()), unsigned(kScreen.height()),
+                                  AllPlanes, ZPixmap);
+        if (!image)
+            return {};
+        QImage picture(kScreen, QImage::Format_RGB32);
+        for (int y = 0; y < kScreen.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+            for (int x = 0; x < kScreen.width(); ++x)
+                line[x] = QRgb(XGetPixel(image, x, y)) | 0xff000000u;
+        }
+        XDestroyImage(image);
+        return picture;
+    }
+
+    void click(const QPoint &point)
+    {
+        XTestFakeMotionEvent(m_display, -1, point.x(), point.y(), 0);
+        XTestFakeButtonEvent(m_display, 1, True, 0);
+        XTestFakeButtonEvent(m_display, 1, False, 30);
+        XSync(m_display, False);
+        QTest::qWait(300);
+    }
+
+    void key(KeySym symbol, KeySym modifier = NoSymbol)
+    {
+        const KeyCode modifierCode = modifier == NoSymbol ? 0 : XKeysymToKeycode(m_display, modifier);
+        const KeyCode code = XKeysymToKeycode(m_display, symbol);
+        if (modifierCode)
+            XTestFakeKeyEvent(m_display, modifierCode, True, 0);
+        XTestFakeKeyEvent(m_display, code, True, 0);
+        XTestFakeKeyEvent(m_display, code, False, 10);
+        if (modifierCode)
+            XTestFakeKeyEvent(m_display, modifierCode, False, 0);
+        XSync(m_display, False);
+        QTest::qWait(60);
+    }
+
+    // What a window manager sends when the user closes the window of that title.
+    bool closeWindow(const QString &title)
+    {
+        const Window root = DefaultRootWindow(m_display);
+        Window rootReturn = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(m_display, root, &rootReturn, &parent, &children, &count))
+            return false;
+        bool sent = false;
+        for (unsigned i = 0; i < count && !sent; ++i) {
+            char *name = nullptr;
+            if (XFetchName(m_display, children[i], &name) && name) {
+                if (QString::fromUtf8(name) == title) {
+                    XEvent event = {};
+                    event.xclient.type = ClientMessage;
+                    event.xclient.window = children[i];
+                    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+                    event.xclient.format = 32;
+                    event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+                    event.xclient.data.l[1] = CurrentTime;
+                    sent = XSendEvent(m_display, children[i], False, NoEventMask, &event);
+                }
+                XFree(name);
+            }
+        }
+        XFree(children);
+        XSync(m_display, False);
+        return sent;
+    }
+
+    // Letters and digits, as typed.
+    void type(const QString &text)
+    {
+        for (const QChar c : text) {
+            const KeySym symbol = XStringToKeysym(QString(c.toLower()).toLatin1().constData());
+            key(symbol, c.isUpper() ? XK_Shift_L : NoSymbol);
+        }
+    }
+
+private:
+    Display *m_display = nullptr;
+};
+
+// The bounding box of the pixels of one colour, optionally within an area.
+QRect areaOf(const QImage &picture, QRgb colour, const QRect &within = QRect())
+{
+    const QRect area = within.isNull() ? picture.rect() : within.intersected(picture.rect());
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((line[x] & 0xffffff) == (colour & 0xffffff)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+int pixelsOf(const QImage &picture, QRgb colour, const QRect &within)
+{
+    int count = 0;
+    const QRect area = within.intersected(picture.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += (line[x] & 0xffffff) == (colour & 0xffffff);
+    }
+    return count;
+}
+
+QString configurationKeyText()
+{
+    QFile file(QStringLiteral(CASTWELL_SERVER_KEY_PATH));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(QSslKey(&file, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey).toPem());
+}
+
+QString nullSink(const QString &name)
+{
+    return QStringLiteral("module-null-sink sink_name=%1 sink_properties=device.description=%1").arg(name);
+}
+
+} // namespace
+
+class FrontEndTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void joinPresentStopLeave();
+    void cleanupTestCase();
+
+private:
+    // Saves what the screen shows as screens/<name>.png and returns it.
+    QImage screen(const QString &name);
+    // Waits until the screen shows what the check looks for.
+    bool waitFor(const std::function<bool(const QImage &)> &check, int timeoutMs, QImage *seen = nullptr);
+    bool writeProgramConfiguration();
+    bool startProgram();
+
+    CastwellTest::LoopbackServices m_services;
+    CastwellTest::PulseServer m_pulse;
+    CastwellTest::StandInReceiverProcess m_receiver;
+    QProcess m_program;
+    QTemporaryDir m_programTemp;
+    User m_user;
+};
+
+QImage FrontEndTest::screen(const QString &name)
+{
+    const QImage picture = m_user.look();
+    QDir().mkpath(QStringLiteral(SCREENS_FOLDER));
+    picture.save(QStringLiteral(SCREENS_FOLDER "/%1.png").arg(name));
+    return picture;
+}
+
+bool FrontEndTest::waitFor(const std::function<bool(const QImage &)> &check, int timeoutMs, QImage *seen)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QImage picture = m_user.look();
+            if (seen)
+                *seen = picture;
+            return check(picture);
+        },
+        timeoutMs);
+}
+
+bool FrontEndTest::writeProgramConfiguration()
+{
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/" ORGANISATION_FOLDER "/CastwellApp");
+    const QString xml = QStringLiteral(
+        "<config><rest><host>%1</host><authhost>%1</authhost><stunturnhost>%1</stunturnhost>"
+        "<updatehost>%1</updatehost></rest><apcheck><url>%1/info.json</url></apcheck>"
+        "<joinkavora><url>%1</url></joinkavora><xmpp><host>127.0.0.1</host></xmpp></config>")
+                            .arg(m_services.baseUrl());
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/ClientSettings.cw"));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(Cipher().encryptWithKey(xml, configurationKeyText()).toLatin1()) > 0;
+}
+
+bool FrontEndTest::startProgram()
+{
+    QProcessEnvironment environment = CastwellTest::TestEnvironment::current()->processEnvironment();
+    // A temporary folder of its own keeps its single-instance key apart from other runs.
+    environment.insert(QStringLiteral("TMPDIR"), m_programTemp.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_GB"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
+    m_program.setProcessEnvironment(environment);
+    m_program.setProcessChannelMode(QProcess::MergedChannels);
+    QDir().mkpath(QStringLiteral(SCREENS_FOLDER));
+    m_program.setStandardOutputFile(QStringLiteral(SCREENS_FOLDER "/program.log"));
+    m_program.start(QStringLiteral(CASTWELL_APP_PATH), QStringList());
+    return m_program.waitForStarted(10000);
+}
+
+void FrontEndTest::initTestCase()
+{
+    QVERIFY(m_user.isValid());
+    // The program's engine ignores loopback, so the namespace gets one
+    // address of the private range (routed nowhere) on a link of a veth
+    // pair: the program's and the receiver's calls meet there.
+    const auto ip = [](const QStringList &arguments) { return QProcess::execute(QStringLiteral("ip"), arguments) == 0; };
+    QVERIFY(ip({"link", "add", "calls0", "type", "veth", "peer", "name", "calls1"}));
+    QVERIFY(ip({"addr", "add", "198.18.0.1/32", "dev", "calls0"}));
+    QVERIFY(ip({"link", "set", "calls0", "up"}));
+    QVERIFY(ip({"link", "set", "calls1", "up"}));
+    QVERIFY(m_services.install());
+    QVERIFY(writeProgramConfiguration());
+    QVERIFY2(m_pulse.start({nullSink(QStringLiteral("speaker")), nullSink(QStringLiteral("receiverout"))}),
+             qPrintable(m_pulse.error()));
+    QVERIFY(!m_pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speaker")}).isNull());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SINK"), QStringLiteral("receiverout"));
+    m_receiver.setEnvironment(environment);
+    QVERIFY2(m_receiver.start(), qPrintable(m_receiver.errorString()));
+    QVERIFY(m_programTemp.isValid());
+    QVERIFY(startProgram());
+}
+
+void FrontEndTest::cleanupTestCase()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.terminate();
+        if (!m_program.waitForFinished(10000))
+            m_program.kill();
+    }
+    m_receiver.stop();
+}
+
+void FrontEndTest::joinPresentStopLeave()
+{
+    const auto output = [] {
+        QFile log(QStringLiteral(SCREENS_FOLDER "/program.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).right(6000) : QString();
+    };
+
+    // The join panel: one wide primary button (Join) in the middle of the window.
+    QImage seen;
+    QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kAccent).width() > 200; }, kJoinMs, &seen),
+             qPrintable(output()));
+    const QRect join = areaOf(screen(QStringLiteral("join")), kAccent);
+    QVERIFY2(join.width() >= 300 && join.width() <= 420 && join.height() >= 40 && join.height() <= 48,
+             qPrintable(QStringLiteral("join button %1x%2").arg(join.width()).arg(join.height())));
+    // Below it the settings button, above it the session id and then the name field.
+    const int step = join.height() + 12;
+    const QPoint settingsButton = join.center() + QPoint(0, step);
+    const QPoint idField = join.center() - QPoint(0, step);
+    const QPoint nameField = join.center() - QPoint(0, 2 * step);
+
+    // Settings: a wide white panel over the window; Escape closes it.
+    m_user.click(settingsButton);
+    QVERIFY(waitFor([&](const QImage &p) { return pixelsOf(p, kPanel, join.adjusted(-100, -200, 100, 200)) > 0.9 * 560 * 444; },
+                    5000));
+    const QImage settings = screen(QStringLiteral("settings"));
+    QVERIFY(areaOf(settings, kPanel).width() > 600);
+    m_user.key(XK_Escape);
+    QVERIFY(waitFor([&](const QImage &p) { return areaOf(p, kAccent) == join; }, 5000));
+
+    // A session id no room has: the message says so in red, under the button.
+    m_user.click(nameField);
+    m_user.type(QStringLiteral("Ada"));
+    m_user.click(idField);
+    m_user.type(QStringLiteral("2130706433"));
+    m_user.key(XK_Return);
+    QVERIFY2(waitFor([&](const QImage &p) { return areaOf(p, kDanger, join.adjusted(-40, 40, 40, 200)).isValid(); },
+                     kJoinMs),
+             qPrintable(output()));
+    const QImage error = screen(QStringLiteral("error"));
+    QVERIFY(areaOf(error, kDanger).top() > join.bottom());
+
+    // The right session id: the meeting, with Leave in red at the bottom right.
+    m_user.click(idField);
+    m_user.key(XK_a, XK_Control_L);
+    m_user.type(m_receiver.sessionId());
+    m_user.key(XK_Return);
+    QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kDanger, QRect(960, 600, 960, 480)).isValid(); }, kJoinMs),
+             qPrintable(output() + m_receiver.log().right(3000)));
+    QTest::qWait(500);
+    const QImage attendees = screen(QStringLiteral("attendees"));
+    const QRect leave = areaOf(attendees, kDanger);
+    QVERIFY(leave.isValid() && leave.height() >= 40);
+    // Share is the primary button on the left of the same row, and has the keyboard.
+    const QRect share = areaOf(attendees, kAccent, QRect(0, leave.top(), kScreen.width(), leave.height()));
+    QVERIFY(share.isValid() && share.right() < leave.left());
+
+    // Share opens the source dialog: a white panel over most of the window.
+    m_user.key(XK_Return);
+    QVERIFY(waitFor([&](const QImage &p) { return areaOf(p, kPanel).width() > 800; }, 5000));
+    QTest::qWait(1500);
+    const QImage sources = screen(QStringLiteral("sources"));
+    // Its "Screens" tab is the chosen one (primary).
+    QVERIFY(areaOf(sources, kAccent).isValid());
+
+    // The screens have the keyboard: Enter on the first one presents it.
+    m_user.key(XK_Return);
+    QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kPresenting).isValid(); }, kMediaMs),
+             qPrintable(output()));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_receiver.framesDecoded(QStringLiteral("screen")) >= 10,
+                              qPrintable(m_receiver.log().right(3000)), kMediaMs);
+    screen(QStringLiteral("presenting"));
+
+    // Stop has the keyboard while presenting.
+    m_user.key(XK_Return);
+    QVERIFY(waitFor([](const QImage &p) { return !areaOf(p, kPresenting).isValid(); }, kMediaMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_receiver.track(QStringLiteral("screen")).value(QStringLiteral("active")).toBool(),
+                             kMediaMs);
+
+    // Leave: back at the join panel, the receiver told.
+    m_user.click(areaOf(m_user.look(), kDanger, QRect(960, 600, 960, 480)).center());
+    QVERIFY2(waitFor([&](const QImage &p) { return areaOf(p, kAccent).width() >= 300; }, kJoinMs),
+             qPrintable(output()));
+    screen(QStringLiteral("left"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_receiver.subjects().contains(QStringLiteral("hang-up"))
+                                 || m_receiver.subjects().contains(QStringLiteral("disconnect")),
+                             kJoinMs);
+
+    // Closing the window closes the client, then the program ends normally.
+    QVERIFY(m_user.closeWindow(QStringLiteral("Castwell App")));
+    QVERIFY2(m_program.waitForFinished(kJoinMs), qPrintable(output()));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    CastwellTest::enterPrivateNetwork(argv);
+    CastwellTest::startPrivateDisplay(kScreen, {{QStringLiteral("MAIN"), QRect(QPoint(0, 0), kScreen), true}});
+    return CastwellTest::runTest<QGuiApplication, FrontEndTest>(argc, argv);
+}
+
+#include "FrontEndTest.moc"

@@ -1,0 +1,60 @@
+#include "ExportFiles.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QTemporaryFile>
+
+namespace ExportFiles {
+
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    if (path.endsWith(suffix.toLower()) || path.endsWith(suffix.toUpper()))
+        return path;
+    return path + suffix.toLower();
+}
+
+Backup::Backup(const QString &path)
+    : m_path(path)
+{
+    if (!QFile::exists(path))
+        return;
+    QString name;
+    {
+        QTemporaryFile unique;
+        if (!unique.open()) {
+            m_ok = false;
+            return;
+        }
+        name = unique.fileName();
+    }
+    m_ok = QFile::copy(path, name);
+    if (m_ok)
+        m_copy = name;
+}
+
+Backup::~Backup()
+{
+    discard();
+}
+
+void Backup::discard()
+{
+    if (!m_copy.isEmpty())
+        QFile::remove(m_copy);
+    m_copy.clear();
+}
+
+bool Backup::restore()
+{
+    QFile::remove(m_path);
+    if (m_copy.isEmpty())
+        return true;
+    const bool back = QFile::copy(m_copy, m_path);
+    if (!back)
+        qWarning() << "The earlier file could not be put back; it stays at" << m_copy;
+    else
+        discard();
+    return back;
+}
+
+} // namespace ExportFiles
