@@ -1,7 +1,8 @@
 // The connection's reports as the collector receives them: joining over the
 // direct WebSocket carries a local meeting, the first screen track a stream
 // with a fresh 32-digit id, and leaving the meeting's duration without the
-// stream. A recording messenger stands in for the transport; the cloud
+// stream, and a pen stroke the draw event the presenter's kind names, once
+// per meeting. A recording messenger stands in for the transport; the cloud
 // services and the collector are loopback fixtures.
 #include "AnalyticsManager.h"
 #include "CWAnalyticsController.h"
@@ -12,8 +13,10 @@
 #include "LoopbackCollector.h"
 #include "LoopbackServices.h"
 #include "Meeting.h"
+#include "PenModel.h"
 #include "PrivateNetwork.h"
 #include "Session.h"
+#include "SessionFactory.h"
 #include "TestMain.h"
 
 #include <QGuiApplication>
@@ -53,6 +56,8 @@ class AnalyticsCallSitesTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void meetingAndScreenReports();
+    void drawEventFollowsPresenterType_data();
+    void drawEventFollowsPresenterType();
 
 private:
     CastwellTest::LoopbackServices m_services;
@@ -107,6 +112,53 @@ void AnalyticsCallSitesTest::meetingAndScreenReports()
     QVERIFY(!contextData(events[2], QStringLiteral("ctx-meeting")).isEmpty());
     QVERIFY(contextData(events[2], QStringLiteral("ctx-stream")).isEmpty());
 
+    connection.reset();
+    Meeting::instance()->setStatus(Meeting::MeetingIdle);
+}
+
+void AnalyticsCallSitesTest::drawEventFollowsPresenterType_data()
+{
+    QTest::addColumn<QString>("deviceType");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("whiteboard presents") << "whiteboard" << "client-draw-whiteboard";
+    QTest::newRow("a shared stream presents") << "airplay" << "client-draw-stream";
+}
+
+void AnalyticsCallSitesTest::drawEventFollowsPresenterType()
+{
+    QFETCH(QString, deviceType);
+    QFETCH(QString, event);
+    const int seen = m_collector.events().size();
+
+    CastwellTest::FakeMessenger messenger;
+    auto connection = std::make_unique<Connection>(&messenger);
+    connection->connectToMeeting(QStringLiteral("2130706433"));
+    Q_EMIT messenger.connectedToWebSocket();
+    messenger.deliver(json(R"({"subject": "local-subscription", "localSubscription": {"state": "ok"}})"));
+    QVERIFY(connection->session());
+    // As the receiver's "connected" answer would make it.
+    Meeting::instance()->setLocalSession(connection->session());
+    connection->onJoinedMeeting();
+
+    const QString presenterUid = QStringLiteral("presenter-") + deviceType;
+    Meeting::instance()->addSession(orvel::client::SessionFactory::instance()->createSession(
+        QJsonObject{{QStringLiteral("uid"), presenterUid}, {QStringLiteral("deviceType"), deviceType}}));
+    QVERIFY(QMetaObject::invokeMethod(Meeting::instance(), "onPresenterChangeFromOtherToOther",
+                                      Q_ARG(QString, presenterUid)));
+    QVERIFY(Meeting::instance()->presenter());
+
+    PenModel stroke;
+    for (int i = 0; i < 2; ++i) // once per meeting
+        QVERIFY(QMetaObject::invokeMethod(connection.get(), "onWhiteboardShapeAdded",
+                                          Q_ARG(const ShapeModel *, &stroke)));
+    connection->onExitedMeeting();
+
+    QVERIFY(m_collector.waitForEvents(seen + 3));
+    QCOMPARE(m_collector.eventIds().mid(seen), QStringList({"join-meeting", event, "client-meeting-duration"}));
+    for (const QJsonObject &request : m_collector.requests())
+        QCOMPARE(request[QStringLiteral("errors")].toArray(), QJsonArray());
+
+    Meeting::instance()->clearPresenter();
     connection.reset();
     Meeting::instance()->setStatus(Meeting::MeetingIdle);
 }
