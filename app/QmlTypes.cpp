@@ -23,6 +23,7 @@
 #include "TranslationsManager.h"
 #include "Utils.h"
 #include "VersionManager.h"
+#include "WhiteBoardManager.h"
 #include "WhiteboardQml.h"
 
 #include <cwrtc/CaptureSource.h>
@@ -98,6 +99,7 @@ void registerQmlTypes()
     registerOwned<Session>("Session", "Meeting");
     registerOwned<AttendeesFilterProxyModel>("AttendeesFilterProxyModel", "Meeting");
     registerOwned<teacher::TeacherFilterProxyModel>("TeacherFilterProxyModel", "Meeting");
+    registerOwned<WhiteBoardManager>("WhiteBoardManager", "Meeting");
     qmlRegisterUncreatableType<media::Media>(orvelModule, 1, 0, "Media", QStringLiteral("Uncreatable Type Media"));
     qmlRegisterUncreatableType<ProxyUtils>(orvelModule, 1, 0, "ProxyUtils", QString());
     qmlRegisterUncreatableType<cwrtc::CaptureSource>(orvelModule, 1, 0, "CaptureSource",

@@ -182,6 +182,17 @@ void PenModel::fromJson(const QJsonObject &json)
     for (const QJsonValue &point : points)
         addPoint(ShapeJson::pointFromJson(point));
     finishFrame();
+    // The points are where the stroke was drawn; the position is where it
+    // is now. A stroke moved since is built again from its points moved as
+    // far, so it appears at its position rather than where it was drawn.
+    const QPointF moved = start - position();
+    if (!moved.isNull()) {
+        resetStroke();
+        setPosition(start);
+        for (const QJsonValue &point : points)
+            addPoint(ShapeJson::pointFromJson(point) + moved);
+        finishFrame();
+    }
     setPathOffset(position() - start);
     setPosition(start);
     m_smoother->translate(m_pathOffset.x(), m_pathOffset.y());

@@ -117,7 +117,10 @@ FocusScope {
             text: qsTr("Settings")
             Layout.fillWidth: true
             KeyNavigation.tab: nameField
-            onClicked: panel.settingsRequested()
+            onClicked: {
+                Analytics.homeSettingsPressed()
+                panel.settingsRequested()
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import Orvel 1.0
 import "components"
 import "style"
 
@@ -28,7 +29,11 @@ Rectangle {
         AppButton {
             objectName: "pauseButton"
             text: toolbar.session && !toolbar.session.screenEnabled ? qsTr("Resume") : qsTr("Pause")
-            onClicked: toolbar.connection.setScreenEnabled(!toolbar.session.screenEnabled)
+            onClicked: {
+                if (toolbar.session.screenEnabled)
+                    Analytics.screenSharePausePressed()
+                toolbar.connection.setScreenEnabled(!toolbar.session.screenEnabled)
+            }
         }
         AppButton {
             id: stopButton

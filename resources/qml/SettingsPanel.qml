@@ -123,10 +123,7 @@ Popup {
                     enabled: panel.version && !panel.version.updateStarted
                     text: qsTr("Install update %1").arg(panel.version ? panel.version.lastVersion : "")
                     primary: true
-                    onClicked: {
-                        Analytics.sendEvent(14)
-                        panel.version.downloadUpdate()
-                    }
+                    onClicked: panel.version.downloadUpdate()
                 }
             }
 

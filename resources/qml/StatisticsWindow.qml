@@ -6,17 +6,31 @@ import Orvel 1.0
 import "components"
 import "style"
 
-// The state of this computer's link to the room, in a window of its own.
+// The state of this computer's link to the room and the media engine's own
+// figures for the call, refreshed while the window is open.
 Window {
     id: window
     objectName: "statisticsWindow"
     title: qsTr("Statistics")
-    width: 480
-    height: 320
+    width: 640
+    height: 520
     color: Style.background
 
     readonly property var connection: Client.connection
     readonly property var session: connection ? connection.session : null
+    property string report: ""
+
+    // The session asks the engine for its figures only while someone looks.
+    onVisibleChanged: {
+        report = ""
+        if (session && session.stats !== undefined)
+            session.stats = visible
+    }
+    Connections {
+        target: window.session
+        ignoreUnknownSignals: true
+        function onLocalReportCompleted(descriptor, report) { window.report = descriptor + "\n" + report }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -33,7 +47,20 @@ Window {
             font.pixelSize: Style.fontSize
             color: Style.text
         }
-        Item { Layout.fillHeight: true }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            TextArea {
+                objectName: "reportText"
+                readOnly: true
+                text: window.report
+                font.family: "monospace"
+                font.pixelSize: Style.fontSize * 0.8
+                wrapMode: TextEdit.WrapAnywhere
+                Accessible.name: qsTr("Statistics")
+            }
+        }
         AppButton {
             text: qsTr("Close")
             focus: true

@@ -5,15 +5,15 @@
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
-        <translation>Voleu veure l'emissió?</translation>
+        <translation>Voleu veure l&apos;emissió?</translation>
     </message>
     <message>
         <source>This session id belongs to a broadcast. Open it in your browser?</source>
-        <translation>Aquest identificador de sessió és d'una emissió. Voleu obrir-la al navegador?</translation>
+        <translation>Aquest identificador de sessió és d&apos;una emissió. Voleu obrir-la al navegador?</translation>
     </message>
     <message>
         <source>Open broadcast</source>
-        <translation>Obre l'emissió</translation>
+        <translation>Obre l&apos;emissió</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>You are already in this meeting from another window.</source>
-        <translation>Ja sou en aquesta reunió des d'una altra finestra.</translation>
+        <translation>Ja sou en aquesta reunió des d&apos;una altra finestra.</translation>
     </message>
     <message>
         <source>This room does not accept teachers signing in.</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>The connection could not be set up. Check your network, then try again.</source>
-        <translation>No s'ha pogut establir la connexió. Comproveu la xarxa i torneu-ho a provar.</translation>
+        <translation>No s&apos;ha pogut establir la connexió. Comproveu la xarxa i torneu-ho a provar.</translation>
     </message>
     <message>
         <source>The room display cannot be reached. Check that you are on the same network.</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>The waiting room is not available. Try again later.</source>
-        <translation>La sala d'espera no està disponible. Torneu-ho a provar més tard.</translation>
+        <translation>La sala d&apos;espera no està disponible. Torneu-ho a provar més tard.</translation>
     </message>
     <message>
         <source>The room display did not answer in time. Try again.</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Joining failed. Try again.</source>
-        <translation>No s'ha pogut entrar. Torneu-ho a provar.</translation>
+        <translation>No s&apos;ha pogut entrar. Torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Join a room</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Joining…</source>
-        <translation>S'està entrant…</translation>
+        <translation>S&apos;està entrant…</translation>
     </message>
     <message>
         <source>Join</source>
@@ -266,11 +266,11 @@
     </message>
     <message>
         <source>Computer sound off</source>
-        <translation>So de l'ordinador desactivat</translation>
+        <translation>So de l&apos;ordinador desactivat</translation>
     </message>
     <message>
         <source>Computer sound on</source>
-        <translation>So de l'ordinador activat</translation>
+        <translation>So de l&apos;ordinador activat</translation>
     </message>
 </context>
 <context>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>The room display was disconnected.</source>
-        <translation>La pantalla de la sala s'ha desconnectat.</translation>
+        <translation>La pantalla de la sala s&apos;ha desconnectat.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>User name</source>
-        <translation>Nom d'usuari</translation>
+        <translation>Nom d&apos;usuari</translation>
     </message>
     <message>
         <source>Password</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>Configuration script address</source>
-        <translation>Adreça de l'script de configuració</translation>
+        <translation>Adreça de l&apos;script de configuració</translation>
     </message>
     <message>
         <source>Apply proxy</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Install update %1</source>
-        <translation>Instal·la l'actualització %1</translation>
+        <translation>Instal·la l&apos;actualització %1</translation>
     </message>
     <message>
         <source>Sharing</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>A file is being sent…</source>
-        <translation>S'està enviant un fitxer…</translation>
+        <translation>S&apos;està enviant un fitxer…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Share computer sound</source>
-        <translation>Comparteix el so de l'ordinador</translation>
+        <translation>Comparteix el so de l&apos;ordinador</translation>
     </message>
     <message>
         <source>Cancel</source>

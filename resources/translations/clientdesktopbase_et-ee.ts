@@ -24,7 +24,7 @@
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
-        <translation>Logi sisse Google'iga</translation>
+        <translation>Logi sisse Google&apos;iga</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>Google account</source>
-        <translation>Google'i konto</translation>
+        <translation>Google&apos;i konto</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation>Logi sisse Google'iga</translation>
+        <translation>Logi sisse Google&apos;iga</translation>
     </message>
     <message>
         <source>Sign out</source>

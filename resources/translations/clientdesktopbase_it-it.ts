@@ -58,11 +58,11 @@
     </message>
     <message>
         <source>You are already in this meeting from another window.</source>
-        <translation>Sei già in questa riunione da un'altra finestra.</translation>
+        <translation>Sei già in questa riunione da un&apos;altra finestra.</translation>
     </message>
     <message>
         <source>This room does not accept teachers signing in.</source>
-        <translation>Questa stanza non consente l'accesso dei docenti.</translation>
+        <translation>Questa stanza non consente l&apos;accesso dei docenti.</translation>
     </message>
     <message>
         <source>The room display is not ready. Wait a moment, then try again.</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>This room display is too old for teachers signing in.</source>
-        <translation>Questo schermo della stanza è troppo vecchio per l'accesso dei docenti.</translation>
+        <translation>Questo schermo della stanza è troppo vecchio per l&apos;accesso dei docenti.</translation>
     </message>
     <message>
         <source>A moderator runs this room; teachers cannot sign in now.</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>The waiting room is not available. Try again later.</source>
-        <translation>La sala d'attesa non è disponibile. Riprova più tardi.</translation>
+        <translation>La sala d&apos;attesa non è disponibile. Riprova più tardi.</translation>
     </message>
     <message>
         <source>The room display did not answer in time. Try again.</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Install update %1</source>
-        <translation>Installa l'aggiornamento %1</translation>
+        <translation>Installa l&apos;aggiornamento %1</translation>
     </message>
     <message>
         <source>Sharing</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Share computer sound</source>
-        <translation>Condividi l'audio del computer</translation>
+        <translation>Condividi l&apos;audio del computer</translation>
     </message>
     <message>
         <source>Cancel</source>

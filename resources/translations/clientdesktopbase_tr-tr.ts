@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>The PIN is wrong. Type the PIN shown on the room display.</source>
-        <translation>PIN yanlış. Oda ekranında gösterilen PIN'i girin.</translation>
+        <translation>PIN yanlış. Oda ekranında gösterilen PIN&apos;i girin.</translation>
     </message>
     <message>
         <source>You are already in this meeting from another window.</source>
@@ -215,11 +215,11 @@
     <name>PinPrompt</name>
     <message>
         <source>Enter the PIN</source>
-        <translation>PIN'i girin</translation>
+        <translation>PIN&apos;i girin</translation>
     </message>
     <message>
         <source>Type the PIN shown on the room display.</source>
-        <translation>Oda ekranında gösterilen PIN'i girin.</translation>
+        <translation>Oda ekranında gösterilen PIN&apos;i girin.</translation>
     </message>
     <message>
         <source>PIN</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>System proxy</source>
-        <translation>Sistem proxy'si</translation>
+        <translation>Sistem proxy&apos;si</translation>
     </message>
     <message>
         <source>Proxy address</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Apply proxy</source>
-        <translation>Proxy'yi uygula</translation>
+        <translation>Proxy&apos;yi uygula</translation>
     </message>
     <message>
         <source>Updates</source>

@@ -66,6 +66,7 @@ void QmlTypesTest::uncreatableTypesGiveTheirReason_data()
         {"SystemManager", "Client"},    {"RemoteControlManager", "Connection"},  {"RemoteControlController", "Connection"},
         {"Meeting", "Client"},          {"AppConfigurationManager", "Client"},   {"Session", "Meeting"},
         {"AttendeesFilterProxyModel", "Meeting"}, {"TeacherFilterProxyModel", "Meeting"},
+        {"WhiteBoardManager", "Meeting"},
     };
     for (const auto &[type, owner] : owned)
         QTest::newRow(type) << QString::fromLatin1(type) << QStringLiteral("%1 is owned by %2").arg(type, owner);

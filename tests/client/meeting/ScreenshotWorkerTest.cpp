@@ -1,5 +1,6 @@
 #include "ScreenshotWorker.h"
 
+#include "PrivateDisplay.h"
 #include "TestMain.h"
 
 #include <QDateTime>
@@ -184,5 +185,11 @@ private:
     SolidWindow m_window;
 };
 
-CASTWELL_TEST_GUI_MAIN(ScreenshotWorkerTest)
+// The screen is read back, so the test draws on an X server of its own:
+// windows of tests running in parallel would show in the pictures.
+int main(int argc, char *argv[])
+{
+    CastwellTest::startPrivateDisplay(QSize(1920, 1080), {{QStringLiteral("MAIN"), QRect(0, 0, 1920, 1080), true}});
+    return CastwellTest::runTest<QGuiApplication, ScreenshotWorkerTest>(argc, argv);
+}
 #include "ScreenshotWorkerTest.moc"

@@ -1,6 +1,8 @@
 #include "Session.h"
 
+#include "IShape.h"
 #include "PenModel.h"
+#include "ShapeFactory.h"
 #include "WhiteboardCanvas.h"
 #include "WhiteboardTool.h"
 
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void strokeWithoutCanvasIsDroppedAndFreed();
     void clearWithoutCanvasDrawsNothing();
     void destroyingTheSessionCleansAndReleasesTheCanvas();
+    void movedStrokeArrivesWhereItWasMoved_data();
+    void movedStrokeArrivesWhereItWasMoved();
 };
 
 void SessionWhiteboardTest::localStrokeIsAnnouncedOnceRemoteOneIsNot()
@@ -121,6 +125,49 @@ void SessionWhiteboardTest::destroyingTheSessionCleansAndReleasesTheCanvas()
     drawByHand(canvas);
     QCOMPARE(announced, 0);
     QCOMPARE(canvas.getShapesNumber(), 1);
+}
+
+void SessionWhiteboardTest::movedStrokeArrivesWhereItWasMoved_data()
+{
+    QTest::addColumn<QPointF>("move");
+    QTest::newRow("not moved") << QPointF();
+    QTest::newRow("moved") << QPointF(400, 300);
+    QTest::newRow("moved back and up") << QPointF(-60, -80);
+}
+
+// A stroke finished on one participant's canvas, moved there, sent as JSON
+// and drawn on another's appears where the first one shows it now.
+void SessionWhiteboardTest::movedStrokeArrivesWhereItWasMoved()
+{
+    QFETCH(QPointF, move);
+    WhiteboardCanvas drawnOn;
+    Session local(node());
+    const ShapeModel *announced = nullptr;
+    QObject::connect(&local, &Session::whiteboardShapeAdded, [&announced](const ShapeModel *s) { announced = s; });
+    local.setWhiteboard(&drawnOn);
+    WhiteboardTool *tool = drawnOn.currentTool();
+    tool->pressEvent(QPointF(100, 100), 0, 0);
+    for (int i = 1; i <= 20; ++i)
+        tool->moveEvent(QPointF(100 + i * 10, 100 + i * 5), 0, 0);
+    tool->releaseEvent(QPointF(300, 200), 0, 0);
+    QVERIFY(announced);
+    IShape *item = drawnOn.shapes().value(announced->uuid());
+    auto *model = static_cast<PenModel *>(item->model());
+    item->setShapePosition(model->position() + move);
+    const QRectF shown = model->smoothedPath().boundingRect().translated(model->position());
+    QCOMPARE(shown.topLeft(), QPointF(100, 100) + move);
+
+    QJsonObject json;
+    model->toJson(json);
+    WhiteboardCanvas receivedOn;
+    Session remote(node());
+    remote.setWhiteboard(&receivedOn);
+    remote.whiteboardAddShape(ShapeFactory::instance().create(json));
+    QCOMPARE(receivedOn.getShapesNumber(), 1);
+    IShape *received = receivedOn.shapes().first();
+    auto *copy = static_cast<PenModel *>(received->model());
+    const QRectF arrived = copy->smoothedPath().boundingRect().translated(received->position());
+    QCOMPARE(arrived, shown);
 }
 
 CASTWELL_TEST_GUI_MAIN(SessionWhiteboardTest)
