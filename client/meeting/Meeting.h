@@ -58,7 +58,7 @@ class Meeting : public QObject
 
 public:
     // These values cross QML as integers.
-    enum MeetingStatus {
+    enum MeetingStatus : int {
         MeetingIdle = 0,
         // Some session, possibly this client's, presents.
         MeetingPresenting = 1,

@@ -19,7 +19,7 @@ class MeetingADController : public QObject
     Q_OBJECT
 
 public:
-    enum ADChangeStatus {
+    enum ADChangeStatus : int {
         ADChangeIdle = 0,
         ADChangeWaitingToPresenter = 1,
         ADChangeWaitingToRemove = 2,

@@ -52,7 +52,7 @@ class RemoteControlManager : public QObject
     Q_OBJECT
 
 public:
-    enum RemoteControlStatus {
+    enum RemoteControlStatus : int {
         Idle = 1,
         RequestBegin = 2,
         RequestEnd = 3,

@@ -57,8 +57,10 @@ class Session : public QObject
     Q_PROPERTY(TeacherStatus teacherStatus READ teacherStatus NOTIFY teacherStatusChanged)
 
 public:
-    // These values cross JSON messages and QML as integers.
-    enum SessionStatus {
+    // These values cross JSON messages and QML as integers. Each enumeration
+    // has a fixed underlying type: a value read from the wire may be any
+    // integer, and the setters check it against the list before using it.
+    enum SessionStatus : int {
         SessionIdle = -1,
         SessionDisconnected = 0,
         SessionConnecting = 1,
@@ -70,7 +72,7 @@ public:
     };
     Q_ENUM(SessionStatus)
 
-    enum SessionType {
+    enum SessionType : int {
         SessionTypeLocal = 0,
         SessionTypeDesktop = 1,
         SessionTypeWebApp = 2,
@@ -84,7 +86,7 @@ public:
     };
     Q_ENUM(SessionType)
 
-    enum SessionOS {
+    enum SessionOS : int {
         SessionOSWindows = 0,
         SessionOSosX = 1,
         SessionOSLinux = 2,
@@ -94,7 +96,7 @@ public:
     };
     Q_ENUM(SessionOS)
 
-    enum TeacherStatus {
+    enum TeacherStatus : int {
         TeacherStatusNone = 0,
         TeacherStatusWaitingConfirmation = 1,
         TeacherStatusInactive = 2,
