@@ -61,9 +61,15 @@ struct Meeting::Members
     teacher::TeacherFilterProxyModel activeTeachers;
 };
 
+namespace {
+// The process-wide meeting keeps its presenter controller to the end.
+Meeting *processWideMeeting = nullptr;
+} // namespace
+
 Meeting *Meeting::instance()
 {
     static Meeting meeting(ClientMessenger::instance());
+    processWideMeeting = &meeting;
     return &meeting;
 }
 
@@ -93,8 +99,9 @@ Meeting::Meeting(ClientMessenger *messenger, QObject *parent)
     teachers.setAcceptedStatus(Session::TeacherStatusActive);
 }
 
-// The controller has no parent and stays for the process's life: objects
-// destroyed after the meeting at exit may still reach it.
+// The process-wide meeting's controller has no parent and stays for the
+// process's life: objects destroyed after the meeting at exit may still reach
+// it. Any other meeting (tests make their own) deletes its controller.
 Meeting::~Meeting()
 {
     // The members are destroyed after this body and may still signal while
@@ -105,6 +112,8 @@ Meeting::~Meeting()
     m_members->mediaManager.disconnect(this);
     m_members->screenshotWorker.disconnect(this);
     m_adController->disconnect(this);
+    if (this != processWideMeeting)
+        delete m_adController;
 }
 
 void Meeting::connectMembers()
