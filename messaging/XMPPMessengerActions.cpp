@@ -161,6 +161,26 @@ bool XMPPMessenger::routeSignaling(Iq &iq, const QJsonObject &message, const QSt
     return sent;
 }
 
+namespace {
+// The items an outgoing media message is read into belong to nobody once
+// their stanzas are written.
+template <typename Iq>
+void releaseReadMedia(Iq &)
+{
+}
+
+void releaseReadMedia(xmpp::iq::AddMediaIq &iq)
+{
+    delete iq.media().data();
+}
+
+void releaseReadMedia(xmpp::iq::MediaListIq &iq)
+{
+    for (const orvel::media::MediaPtr &media : iq.mediaList())
+        delete media.data();
+}
+} // namespace
+
 template <typename Iq>
 bool XMPPMessenger::routeMedia(const QJsonValue &value)
 {
@@ -169,6 +189,7 @@ bool XMPPMessenger::routeMedia(const QJsonValue &value)
     iq.setTo(m_receiverJid);
     bool sent = true;
     sendMediaIqTo(iq.toUuid(), iq, [&](const xmpp::iq::MediaIq &stanza) { sent = deliver(stanza) && sent; });
+    releaseReadMedia(iq);
     return sent;
 }
 
