@@ -31,6 +31,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <memory>
@@ -269,8 +270,11 @@ void WebRTCSessionCallTest::strokesAndTouchbackCrossTheDataChannel()
 {
     connectSessions();
     std::vector<std::unique_ptr<ShapeModel>> strokes;
-    connect(m_receiver.get(), &Session::shapeReceived, this,
-            [&strokes](ShapeModel *shape) { strokes.emplace_back(shape); });
+    const QMetaObject::Connection taking = connect(m_receiver.get(), &Session::shapeReceived, this,
+                                                   [&strokes](ShapeModel *shape) { strokes.emplace_back(shape); });
+    // Strokes still in flight when the test ends are the session's to delete,
+    // not pushed into a vector that has gone.
+    const auto stopTaking = qScopeGuard([&taking] { QObject::disconnect(taking); });
     const std::unique_ptr<PenModel> drawn = stroke();
     // The channel opens shortly after the call connects.
     QElapsedTimer timer;
