@@ -181,7 +181,13 @@ PixelErasableImage::PixelErasableImage(QQuickItem *parent)
 
 QRect PixelErasableImage::frameOf(const IShape *shape)
 {
-    return shape->boundingRect().toAlignedRect().translated(shape->position().toPoint());
+    // A shape that is not laid out yet can report a frame no integer
+    // rectangle holds; the part that can be painted is what counts.
+    const QRectF frame = shape->boundingRect().translated(shape->position());
+    if (!qIsFinite(frame.x()) || !qIsFinite(frame.y()) || !qIsFinite(frame.width()) || !qIsFinite(frame.height()))
+        return QRect();
+    static const QRectF representable(-1e9, -1e9, 2e9, 2e9);
+    return frame.intersected(representable).toAlignedRect();
 }
 
 void PixelErasableImage::addImage(QUrl imagePath)

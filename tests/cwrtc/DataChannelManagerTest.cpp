@@ -424,11 +424,11 @@ void DataChannelManagerTest::filesThatCannotBeCreatedEndAsFailures()
     DataChannelManager receiver;
     receiver.SetDataChannel(channel);
     receiver.setDownloadPath(downloads);
-    QSignalSpy errors(&receiver, &DataChannelManager::error);
-    QSignalSpy created(&receiver, &DataChannelManager::fileReceived);
-    QSignalSpy progress(&receiver, &DataChannelManager::receiveFileProgress);
-    QSignalSpy done(&receiver, &DataChannelManager::receiveFileCompleted);
-    QSignalSpy canceled(&receiver, &DataChannelManager::receiveFileCanceled);
+    ThreadSignalSpy errors(&receiver, &DataChannelManager::error);
+    ThreadSignalSpy created(&receiver, &DataChannelManager::fileReceived);
+    ThreadSignalSpy progress(&receiver, &DataChannelManager::receiveFileProgress);
+    ThreadSignalSpy done(&receiver, &DataChannelManager::receiveFileCompleted);
+    ThreadSignalSpy canceled(&receiver, &DataChannelManager::receiveFileCanceled);
     const QUuid fileId = QUuid::createUuid();
     receiver.acceptReceiving(fileId);
 
