@@ -475,32 +475,30 @@ void Meeting::onUserDisconnected(QJsonObject message)
 
 void Meeting::onMuteScreenChanged(QJsonObject message)
 {
-    if (isOwnMessage(message))
-        return;
-    qDebug().noquote().nospace() << Q_FUNC_INFO << " message is not to me";
-    const QJsonObject body = message.value(envelope::body).toObject();
-    const QString uid = body.value(envelope::uid).toString();
-    if (uid.isEmpty())
-        return;
-    const bool mute = body.value(node::mute).toBool();
-    qDebug().noquote().nospace() << Q_FUNC_INFO << " " << uid << " " << mute;
-    if (Session *session = m_members->sessions.sessionByUid(uid))
-        session->setScreenEnabled(!mute);
+    applyParticipantMute(message, Q_FUNC_INFO, &Session::setScreenEnabled);
 }
 
 void Meeting::onMuteMicChanged(QJsonObject message)
 {
+    applyParticipantMute(message, Q_FUNC_INFO, &Session::setInputEnabled);
+}
+
+// "mute-screen" and "mute-mic" name the participant in their body and say
+// whether it is muted; the switch they turn is the session's.
+void Meeting::applyParticipantMute(const QJsonObject &message, const char *handler,
+                                   void (Session::*setEnabled)(const bool &))
+{
     if (isOwnMessage(message))
         return;
-    qDebug().noquote().nospace() << Q_FUNC_INFO << " message is not to me";
+    qDebug().noquote().nospace() << handler << " message is not to me";
     const QJsonObject body = message.value(envelope::body).toObject();
     const QString uid = body.value(envelope::uid).toString();
     if (uid.isEmpty())
         return;
     const bool mute = body.value(node::mute).toBool();
-    qDebug().noquote().nospace() << Q_FUNC_INFO << " " << uid << " " << mute;
+    qDebug().noquote().nospace() << handler << " " << uid << " " << mute;
     if (Session *session = m_members->sessions.sessionByUid(uid))
-        session->setInputEnabled(!mute);
+        (session->*setEnabled)(!mute);
 }
 
 void Meeting::onScreenSizeChanged(QJsonObject message)

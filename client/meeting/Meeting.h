@@ -196,6 +196,8 @@ private:
 
     void connectMembers();
     bool isOwnMessage(const QJsonObject &message) const;
+    void applyParticipantMute(const QJsonObject &message, const char *handler,
+                              void (Session::*setEnabled)(const bool &));
     bool isReceiverAddress(const QString &address) const;
     bool isActiveTeacher(const QString &uid) const;
     Session *localSession() const;
