@@ -2,7 +2,14 @@
 
 #include "NetworkAccessManager.h"
 
+#include <QCoreApplication>
+
 namespace orvel {
+
+namespace {
+// Cleared when the registry goes, should the application object outlive it.
+NetworkAccessManagerRegistry *g_registry = nullptr;
+} // namespace
 
 NetworkAccessManagerRegistry *NetworkAccessManagerRegistry::instance()
 {
@@ -10,7 +17,26 @@ NetworkAccessManagerRegistry *NetworkAccessManagerRegistry::instance()
     return &registry;
 }
 
+NetworkAccessManagerRegistry::NetworkAccessManagerRegistry()
+{
+    // Runs while the application object is being destroyed, before the
+    // static destructors: requests still running then would otherwise be
+    // aborted and their managers deleted with no application left, leaving
+    // the replies' and the HTTP thread's objects behind.
+    g_registry = this;
+    qAddPostRoutine([] {
+        if (g_registry)
+            g_registry->releaseAll();
+    });
+}
+
 NetworkAccessManagerRegistry::~NetworkAccessManagerRegistry()
+{
+    g_registry = nullptr;
+    releaseAll();
+}
+
+void NetworkAccessManagerRegistry::releaseAll()
 {
     const auto managers = m_managers;
     m_managers.clear();

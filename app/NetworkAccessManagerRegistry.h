@@ -11,7 +11,10 @@ class NetworkAccessManager;
 
 // Hands each REST client object its own NetworkAccessManager, created as the
 // owner's child. Owners call release() for themselves in their destructor; an
-// owner destroyed without it is forgotten as well. Qt main thread only.
+// owner destroyed without it is forgotten as well. Owners that outlive the
+// application object (process-wide services) lose their instances when the
+// application object goes: Qt's networking cannot be torn down once it is
+// gone. Qt main thread only.
 class NetworkAccessManagerRegistry
 {
 public:
@@ -25,7 +28,10 @@ public:
     void release(QObject *owner);
 
 private:
-    NetworkAccessManagerRegistry() = default;
+    NetworkAccessManagerRegistry();
+
+    // Aborts every running request and deletes every instance.
+    void releaseAll();
 
     QMap<QObject *, QPointer<NetworkAccessManager>> m_managers;
 };
