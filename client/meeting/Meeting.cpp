@@ -310,10 +310,8 @@ void Meeting::setInputEnabled(bool on)
 
 bool Meeting::acceptInvitation()
 {
-    if (!localSession()) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    if (!localSessionOrLog(Q_FUNC_INFO))
         return false;
-    }
     if (m_status == MeetingSplitView)
         return true;
     return m_adController->acceptInvitation();
@@ -592,6 +590,16 @@ Session *Meeting::localSession() const
     return m_members->sessions.localSession();
 }
 
+// The local session or, when there is none yet, null and the log line the
+// calling handler owes.
+Session *Meeting::localSessionOrLog(const char *handler) const
+{
+    Session *local = localSession();
+    if (!local)
+        qDebug().noquote().nospace() << handler << " " << localSessionIsNull;
+    return local;
+}
+
 bool Meeting::presenterIsRemote() const
 {
     Session *local = localSession();
@@ -640,11 +648,9 @@ void Meeting::localStopsPresenting(Session *local)
 
 void Meeting::onPresenterResponseAccepted()
 {
-    Session *local = localSession();
-    if (!local) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
         return;
-    }
     setStatus(MeetingPresenting);
     local->setViewAD(false);
     if (presenterIsRemote()) {
@@ -658,21 +664,17 @@ void Meeting::onPresenterResponseAccepted()
 
 void Meeting::onPresenterResponseDenied()
 {
-    Session *local = localSession();
-    if (!local) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
         return;
-    }
     local->setIsAD(false);
 }
 
 void Meeting::onRemovePresenterResponseAccepted()
 {
-    Session *local = localSession();
-    if (!local) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
         return;
-    }
     setStatus(MeetingIdle);
     localStopsPresenting(local);
     Q_EMIT meRemovedFromPresenter();
@@ -680,21 +682,17 @@ void Meeting::onRemovePresenterResponseAccepted()
 
 void Meeting::onRemovePresenterResponseDenied()
 {
-    Session *local = localSession();
-    if (!local) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
         return;
-    }
     local->setIsAD(true);
 }
 
 void Meeting::onPresenterInvitationAccepted()
 {
-    Session *local = localSession();
-    if (!local) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
         return;
-    }
     setStatus(MeetingPresenting);
     local->setViewAD(false);
     localStartsPresenting(local);
@@ -703,11 +701,9 @@ void Meeting::onPresenterInvitationAccepted()
 
 void Meeting::onPresenterInvitationRejected()
 {
-    Session *local = localSession();
-    if (!local) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
         return;
-    }
     setStatus(MeetingIdle);
     localStopsPresenting(local);
     Q_EMIT presenterInvitationRejected();
@@ -715,11 +711,9 @@ void Meeting::onPresenterInvitationRejected()
 
 void Meeting::onPresenterChangeFromMeToNobody()
 {
-    Session *local = localSession();
-    if (!local) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
         return;
-    }
     setStatus(MeetingIdle);
     localStopsPresenting(local);
     if (local->type() == Session::SessionTypeLobby)
@@ -730,11 +724,9 @@ void Meeting::onPresenterChangeFromMeToNobody()
 void Meeting::onPresenterChangeFromMeToOther(QString uid)
 {
     qDebug().noquote().nospace() << Q_FUNC_INFO << " " << uid;
-    Session *local = localSession();
-    if (!local) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
         return;
-    }
     Session *presenter = m_members->sessions.sessionByUid(uid);
     if (!presenter) {
         qDebug().noquote().nospace() << Q_FUNC_INFO << " Cannot find current presenter session object with uid "
@@ -752,11 +744,9 @@ void Meeting::onPresenterChangeFromMeToOther(QString uid)
 
 void Meeting::onPresenterChangeFromOtherToMe()
 {
-    Session *local = localSession();
-    if (!local) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
         return;
-    }
     if (local->type() == Session::SessionTypeLobby) {
         Q_EMIT presenterChangeFromOtherToMe();
         return;
@@ -767,11 +757,9 @@ void Meeting::onPresenterChangeFromOtherToMe()
 void Meeting::onPresenterChangeFromOtherToOther(QString uid)
 {
     qDebug().noquote().nospace() << Q_FUNC_INFO << " " << uid;
-    Session *local = localSession();
-    if (!local) {
-        qDebug().noquote().nospace() << Q_FUNC_INFO << " " << localSessionIsNull;
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
         return;
-    }
     Session *presenter = m_members->sessions.sessionByUid(uid);
     if (!presenter) {
         qDebug().noquote().nospace() << Q_FUNC_INFO << " Cannot find current presenter session object with uid "

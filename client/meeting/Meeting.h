@@ -201,6 +201,7 @@ private:
     bool isReceiverAddress(const QString &address) const;
     bool isActiveTeacher(const QString &uid) const;
     Session *localSession() const;
+    Session *localSessionOrLog(const char *handler) const;
     bool presenterIsRemote() const;
     void setPresenter(Session *session);
     void dropPresenter();

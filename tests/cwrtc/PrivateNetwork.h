@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QByteArray>
+#include "PrivateNamespaces.h"
+
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
-#include <QtGlobal>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace CastwellTest {
 
@@ -17,27 +14,7 @@ namespace CastwellTest {
 // cannot be made.
 inline void enterPrivateNetwork(char *argv[])
 {
-    static const char marker[] = "CASTWELL_PRIVATE_NETWORK";
-    if (qEnvironmentVariableIsSet(marker))
-        return;
-    qputenv(marker, "1");
-    const QByteArray script = QByteArrayLiteral("ip link set lo up && exec \"$0\" \"$@\"");
-    int count = 0;
-    while (argv[count])
-        ++count;
-    char **args = new char *[count + 6];
-    int n = 0;
-    args[n++] = const_cast<char *>("unshare");
-    args[n++] = const_cast<char *>("-rn");
-    args[n++] = const_cast<char *>("/bin/sh");
-    args[n++] = const_cast<char *>("-c");
-    args[n++] = const_cast<char *>(script.constData());
-    for (int i = 0; i < count; ++i)
-        args[n++] = argv[i];
-    args[n] = nullptr;
-    execvp("unshare", args);
-    std::perror("cannot enter a private network namespace (unshare -rn)");
-    _exit(2);
+    reenterInNamespaces(argv, "CASTWELL_PRIVATE_NETWORK", "-rn", "ip link set lo up");
 }
 
 // Addresses a test may give its namespace besides loopback (for a far peer
