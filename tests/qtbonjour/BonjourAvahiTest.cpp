@@ -58,7 +58,7 @@ void BonjourAvahiTest::initTestCase()
 {
     m_library = ::dlopen("libdns_sd.so.1", RTLD_NOW);
     QVERIFY(m_library);
-    const QByteArray txt = QByteArray(1, char(13)) + "ip=10.203.0.1";
+    const QByteArray txt = QByteArray(1, char(13)) + "ip=198.18.0.1";
     DNSServiceRef withAddress = announce("482913", txt);
     DNSServiceRef withoutAddress = announce("561204", QByteArray());
     QVERIFY(withAddress && withoutAddress);
@@ -81,7 +81,7 @@ void BonjourAvahiTest::resolved_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
-    QTest::newRow("TXT address") << QStringLiteral("482913") << QStringLiteral("10.203.0.1");
+    QTest::newRow("TXT address") << QStringLiteral("482913") << QStringLiteral("198.18.0.1");
     QTest::newRow("host target") << QStringLiteral("561204") << QStringLiteral("castwell-test-host.local.");
 }
 

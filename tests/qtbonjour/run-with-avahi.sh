@@ -32,8 +32,8 @@ mount -t tmpfs tmpfs /run/avahi-daemon
 
 ip link set lo up
 ip link add castwell0 type veth peer name castwell1 || skip "no veth interfaces"
-ip addr add 10.203.0.1/24 dev castwell0
-ip addr add 10.203.0.2/24 dev castwell1
+ip addr add 198.18.0.1/24 dev castwell0
+ip addr add 198.18.0.2/24 dev castwell1
 ip link set castwell0 up
 ip link set castwell1 up
 
