@@ -1,5 +1,6 @@
 // Feeds the call messages a participant or the receiver can send to a
-// session's call signalling, as the messenger hands them over. Beyond not
+// session's call signalling, as the messenger hands them over (the input's
+// lines are frames, see FuzzedMessages.h). Beyond not
 // failing, it holds the signalling to two promises:
 // - only a message from the session's far end to this client reaches the
 //   engine, and it reaches it once;
@@ -115,15 +116,14 @@ std::optional<std::function<void(CWRTCSignalingImp &)>> answerFor(const Emission
     return std::nullopt;
 }
 
-// Whether the value is a message from the far end to this client: "source"
-// the far end, and "dest" this client ("to" when a message has no "dest").
-bool addressedToMe(const QJsonValue &value)
+// Whether the message comes from the far end to this client: "source" the
+// far end, and "dest" this client ("to" when a message has no "dest").
+bool addressedToMe(const QJsonObject &message)
 {
-    const QJsonObject message = value.toObject();
     const QString source = message.value(QLatin1String("source")).toString();
     const QJsonValue dest = message.contains(QLatin1String("dest")) ? message.value(QLatin1String("dest"))
                                                                     : message.value(QLatin1String("to"));
-    return value.isObject() && source == remoteUid && dest.toString() == localUid;
+    return source == remoteUid && dest.toString() == localUid;
 }
 
 } // namespace
@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     WebRTCSignaling farEnd(remoteUid, localUid, static_cast<orvel::ClientMessenger *>(nullptr));
     EngineEar farEngine(farEnd);
 
-    for (const QJsonValue &message : CastwellFuzz::messagesOf(data, size)) {
+    for (const QJsonObject &message : CastwellFuzz::messagesOf(data, size)) {
         messenger.deliver(message);
         const QList<Emission> heard = engine.take();
         require(heard.size() <= 1, "one message reaches the engine at most once");

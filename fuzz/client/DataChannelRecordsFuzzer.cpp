@@ -13,7 +13,7 @@
 // gate admits it, once per record and as the record's own kind, that what it
 // is given writes back to the record's fields, and that a stroke has the
 // record's points.
-#include "FuzzedMessages.h"
+#include "FuzzProcess.h"
 
 #include "DataChannelMessage.h"
 #include "DataChannelRecordReader.h"

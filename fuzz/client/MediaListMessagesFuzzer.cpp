@@ -1,6 +1,7 @@
 // Feeds the shared-media messages (the list, an added item, an item's error
 // and mute, the per-item commands) to the media-list signalling, as the
-// messenger hands them over. Listeners take some of the items it reads, as
+// messenger hands them over (the input's lines are frames, see
+// FuzzedMessages.h). Listeners take some of the items it reads, as
 // the list model does by giving them a parent, and leave the others to the
 // signalling to release. Beyond not failing (nor leaking) it checks that:
 // - a media error reaches its listeners as one of the errors there are;
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                              item->setParent(&holder);
                      });
 
-    for (const QJsonValue &message : CastwellFuzz::messagesOf(data, size))
+    for (const QJsonObject &message : CastwellFuzz::messagesOf(data, size))
         messenger.deliver(message);
     CastwellFuzz::releaseDeferred();
     return 0;

@@ -1,10 +1,10 @@
 // Feeds the meeting-level messages to the meeting's signalling, wired to the
-// presenter controller as the meeting wires them, and every message object to
-// the reader of the receiver's acceptance message (the meeting's allowances).
-// Strings in the input stand for this client's own presenter requests ("request",
-// "remove", "accept", "reject", "reset"), so that the receiver's answers and
-// presenter messages meet the controller in every place of the exchange; the
-// messenger hands strings on too, and the signalling ignores them.
+// presenter controller as the meeting wires them, and every message to the
+// reader of the receiver's acceptance message (the meeting's allowances). The
+// input's lines are frames (see FuzzedMessages.h); a line that is no message
+// stands for this client's own presenter request when it is one of "request",
+// "remove", "accept", "reject" or "reset", so that the receiver's answers and
+// presenter messages meet the controller in every place of the exchange.
 //
 // Beyond not failing it checks that:
 // - the presenter, teacher and connection-status messages pass only from the
@@ -182,31 +182,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Limitations withoutVoice(false);
 
     const QMetaEnum statuses = QMetaEnum::fromType<MeetingADController::ADChangeStatus>();
-    for (const QJsonValue &value : CastwellFuzz::messagesOf(data, size)) {
-        // A local request moves the exchange before its message is delivered.
-        if (value.isString())
-            actLocally(controller, value.toString());
+    for (const CastwellFuzz::Frame &frame : CastwellFuzz::framesOf(data, size)) {
+        if (!frame.message) {
+            actLocally(controller, QString::fromUtf8(frame.payload));
+            require(statuses.valueToKey(controller.adChangeStatus()) != nullptr,
+                    "the presenter exchange stays in its enumeration");
+            continue;
+        }
+        const QJsonObject &message = *frame.message;
         const MeetingADController::ADChangeStatus before = controller.adChangeStatus();
-        messenger.deliver(value);
+        messenger.deliver(message);
         const int passedOn = passed.take();
         const MeetingADController::ADChangeStatus after = controller.adChangeStatus();
         require(statuses.valueToKey(after) != nullptr, "the presenter exchange stays in its enumeration");
-
-        const QJsonObject message = value.toObject();
-        if (!value.isObject() || !senderMaySend(message))
+        if (!senderMaySend(message))
             require(passedOn == 0, "a message the sender may not send reaches nobody");
-        if (!value.isString() && (passedOn == 0 || isOwnPresenterChange(message)))
+        if (passedOn == 0 || isOwnPresenterChange(message))
             require(before == after, "a dropped message, or this client's own presenter change, moves nothing");
 
-        if (value.isObject()) {
-            for (Limitations *limitations : {&withVoice, &withoutVoice}) {
-                AllowanceWatch watch(*limitations);
-                limitations->updateFromMessage(message);
-                watch.check();
-            }
-            require(!withoutVoice.voIPAllow() && !withoutVoice.audioAllow() && !withoutVoice.cameraAllow(),
-                    "without voice in this build, nobody allows it");
+        for (Limitations *limitations : {&withVoice, &withoutVoice}) {
+            AllowanceWatch watch(*limitations);
+            limitations->updateFromMessage(message);
+            watch.check();
         }
+        require(!withoutVoice.voIPAllow() && !withoutVoice.audioAllow() && !withoutVoice.cameraAllow(),
+                "without voice in this build, nobody allows it");
     }
     CastwellFuzz::releaseDeferred();
     return 0;

@@ -1,7 +1,8 @@
 // Feeds the session-level messages a receiver sends (the WebSocket
 // subscription's answer, the acceptance, a refusal, the presentation and
 // whiteboard notices, the capabilities, the remote-control answers) to the
-// connection's signalling, as the messenger hands them over. Beyond not
+// connection's signalling, as the messenger hands them over (the input's lines
+// are frames, see FuzzedMessages.h). Beyond not
 // failing it checks that a message reaches at most one of the signalling's
 // signals, and only the one its subject stands for.
 #include "FuzzedMessages.h"
@@ -94,14 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SessionSignaling signaling(&messenger);
     Signals emitted(signaling);
 
-    for (const QJsonValue &message : CastwellFuzz::messagesOf(data, size)) {
+    for (const QJsonObject &message : CastwellFuzz::messagesOf(data, size)) {
         messenger.deliver(message);
         const QList<QByteArray> names = emitted.take();
         require(names.size() <= 1, "a message reaches one signal at most");
         if (names.isEmpty())
             continue;
-        const QString subject = message.toObject().value(QLatin1String("subject")).toString();
-        require(message.isObject() && signalOfSubject.value(subject) == names.constFirst(),
+        const QString subject = message.value(QLatin1String("subject")).toString();
+        require(signalOfSubject.value(subject) == names.constFirst(),
                 "a message reaches the signal of its subject");
     }
     CastwellFuzz::releaseDeferred();
