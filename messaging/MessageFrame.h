@@ -18,7 +18,8 @@ public:
     static QByteArray payload(const QJsonValue &message);
 
     // Reads a received payload. Only a JSON object is a message: false for
-    // anything else, with Qt's parse error (or "no JSON object") in `error`.
+    // anything else, with Qt's parse error (or "no JSON object") in `error`,
+    // and for a document in which an object names a key twice.
     static bool read(const QByteArray &payload, QJsonObject *message, QString *error);
 };
 

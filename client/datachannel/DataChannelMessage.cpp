@@ -307,7 +307,9 @@ std::unique_ptr<PenModel> DataChannelMessage::penModelFrom(const Pen &pen)
     model->setCurrentState(FennickTypes::Drawed);
     const QPoint first = pen.points.constFirst();
     model->setPosition(first);
-    model->setPathOffset(pen.points.constLast() - first);
+    // In real numbers: the record's points span the whole int range, and so
+    // may their difference.
+    model->setPathOffset(QPointF(pen.points.constLast()) - QPointF(first));
     model->reservePoints(pen.points.size());
     for (const QPoint &point : pen.points)
         model->addPoint(QPointF(point));

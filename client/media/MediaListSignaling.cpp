@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMetaEnum>
 
 namespace orvel::media {
 
@@ -20,6 +21,17 @@ void releaseIfUntaken(const MediaPtr &item)
 {
     if (item && !item->parent())
         item->deleteLater();
+}
+
+// The error a received code names. A code this client does not know is an
+// unknown error, as a missing one is: no value outside the enumeration may
+// reach the listeners.
+Media::MediaError mediaErrorOf(const QJsonValue &code)
+{
+    const int value = code.toInt(Media::ErrorUnknown);
+    if (!QMetaEnum::fromType<Media::MediaError>().valueToKey(value))
+        return Media::ErrorUnknown;
+    return Media::MediaError(value);
 }
 
 } // namespace
@@ -176,7 +188,7 @@ void MediaListSignaling::onMediaError(const QJsonObject &message)
     if (message.isEmpty())
         return;
     Q_EMIT mediaErrorReceivedSignal(message.value(key::mediaId).toString(),
-                                    Media::MediaError(message.value(key::errorCode).toInt()));
+                                    mediaErrorOf(message.value(key::errorCode)));
 }
 
 void MediaListSignaling::onMuteMedia(const QJsonObject &message)

@@ -50,8 +50,7 @@ void Limitations::updateFromMessage(const QJsonObject &message)
     const auto flag = [&message](const QString &key) { return message.value(key).toBool(); };
 
     assign(m_activeDisplayAllow, flag(activeDisplayAllowKey), &Limitations::activeDisplayAllowChanged);
-    setAudioAllow(flag(audioAllowKey));
-    setCameraAllow(flag(cameraAllowKey));
+    setAudioAndCameraAllow(flag(audioAllowKey), flag(cameraAllowKey));
     assign(m_fileShareAllow, flag(fileShareAllowKey), &Limitations::fileShareAllowChanged);
     assign(m_realTimeStatsAllow, flag(realTimeStatsKey), &Limitations::realTimeStatsAllowChanged);
     assign(m_whiteBoardAllow, flag(whiteBoardAllowKey), &Limitations::whiteBoardAllowChanged);
@@ -66,8 +65,7 @@ void Limitations::updateFromMessage(const QJsonObject &message)
 void Limitations::applyLobbyDefaults()
 {
     assign(m_activeDisplayAllow, false, &Limitations::activeDisplayAllowChanged);
-    setAudioAllow(false);
-    setCameraAllow(false);
+    setAudioAndCameraAllow(false, false);
     assign(m_fileShareAllow, false, &Limitations::fileShareAllowChanged);
     assign(m_realTimeStatsAllow, true, &Limitations::realTimeStatsAllowChanged);
     assign(m_whiteBoardAllow, false, &Limitations::whiteBoardAllowChanged);
@@ -89,20 +87,16 @@ void Limitations::setMaxUsers(int maxUsers)
 
 // Sound and camera between participants are the receiver's to allow only
 // where this build supports voice and video at all; otherwise both, and with
-// them voIPAllow, stay false whatever the receiver says.
-void Limitations::setAudioAllow(bool allow)
+// them voIPAllow, stay false whatever the receiver says. Both are stored
+// before voIPAllow follows them: one after the other, a message that allows
+// the one and withdraws the other would pass through both allowed, and
+// voIPAllow would flip twice though neither message allowed voice.
+void Limitations::setAudioAndCameraAllow(bool audio, bool camera)
 {
     if (!m_voIPSupported)
         return;
-    assign(m_audioAllow, allow, ChangeSignal{});
-    updateVoIPAllow();
-}
-
-void Limitations::setCameraAllow(bool allow)
-{
-    if (!m_voIPSupported)
-        return;
-    assign(m_cameraAllow, allow, ChangeSignal{});
+    assign(m_audioAllow, audio, ChangeSignal{});
+    assign(m_cameraAllow, camera, ChangeSignal{});
     updateVoIPAllow();
 }
 

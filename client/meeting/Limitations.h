@@ -79,8 +79,7 @@ private:
     // camera allowances, which show only through voIPAllow).
     template <typename T>
     void assign(T &field, T value, ChangeSignal changed);
-    void setAudioAllow(bool allow);
-    void setCameraAllow(bool allow);
+    void setAudioAndCameraAllow(bool audio, bool camera);
     void updateVoIPAllow();
 
     const bool m_voIPSupported;

@@ -3,6 +3,7 @@
 #include "CWRTCSignalingImp.h"
 #include "CallEngine.h"
 #include "DataChannelMessage.h"
+#include "DataChannelRecordReader.h"
 #include "SessionKinds.h"
 #include "SourceManager.h"
 #include "SystemCursor.h"
@@ -717,98 +718,19 @@ bool WebRTCSession::touchbackAdmitted() const
 
 void WebRTCSession::onDataChannelRawData(const QByteArray &data)
 {
-    if (data.isEmpty()) {
-        qWarning() << Q_FUNC_INFO << "Error casting to DataChannelMessage or DataChannelMessage is NULL.";
-        return;
-    }
-    const std::optional<int> kind = DataChannelMessage::kindOf(data);
-    if (!kind) {
-        qDebug() << Q_FUNC_INFO << "A record too short to name its kind is dropped.";
-        return;
-    }
-    switch (*kind) {
-    case MouseEvent:
-        if (touchbackAdmitted())
-            treatMouseEvent(data);
-        break;
-    case WheelEvent:
-        if (touchbackAdmitted())
-            treatWheelEvent(data);
-        break;
-    case KeyboardEvent:
-        if (touchbackAdmitted())
-            treatKeyboardEvent(data);
-        break;
-    case CreateShapeEvent:
-        treatCreateShapeEvent(data);
-        break;
-    default:
-        break;
-    }
-}
-
-void WebRTCSession::treatMouseEvent(const QByteArray &data)
-{
-    if (!m_cursor) {
-        qWarning() << Q_FUNC_INFO << "SystemCursor is not created.";
-        return;
-    }
-    const std::optional<DataChannelMessage::Mouse> mouse = DataChannelMessage::decodeMouse(data);
-    if (!mouse) {
-        qDebug() << Q_FUNC_INFO << "A truncated mouse record is dropped.";
-        return;
-    }
-    m_cursor->mouseEvent(mouse->accepted, mouse->button, mouse->buttons, mouse->wasHeld, mouse->modifiers, mouse->x,
-                         mouse->y, m_scaledSize, m_screenSize);
-}
-
-void WebRTCSession::treatWheelEvent(const QByteArray &data)
-{
-    if (!m_cursor) {
-        qWarning() << Q_FUNC_INFO << "SystemCursor is not created.";
-        return;
-    }
-    const std::optional<DataChannelMessage::Wheel> wheel = DataChannelMessage::decodeWheel(data);
-    if (!wheel) {
-        qDebug() << Q_FUNC_INFO << "A truncated wheel record is dropped.";
-        return;
-    }
-    m_cursor->wheelEvent(wheel->accepted, wheel->angleDelta, wheel->buttons, wheel->modifiers, wheel->pixelDelta,
-                         wheel->x, wheel->y, m_scaledSize, m_screenSize);
-}
-
-void WebRTCSession::treatKeyboardEvent(const QByteArray &data)
-{
-    if (!m_cursor) {
-        qWarning() << Q_FUNC_INFO << "SystemCursor is not created.";
-        return;
-    }
-    const std::optional<DataChannelMessage::Keyboard> keyboard = DataChannelMessage::decodeKeyboard(data);
-    if (!keyboard) {
-        qDebug() << Q_FUNC_INFO << "A truncated keyboard record is dropped.";
-        return;
-    }
-    if (keyboard->action == DataChannelKeyPress)
-        m_cursor->keyPress(keyboard->key, keyboard->modifiers, keyboard->isUnicode);
-    else if (keyboard->action == DataChannelKeyRelease)
-        m_cursor->keyRelease(keyboard->key, keyboard->modifiers, keyboard->isUnicode);
-}
-
-void WebRTCSession::treatCreateShapeEvent(const QByteArray &data)
-{
-    const std::optional<DataChannelMessage::Pen> pen = DataChannelMessage::decodePen(data);
-    if (!pen) {
-        qDebug() << Q_FUNC_INFO << "A truncated pen record is dropped.";
-        return;
-    }
-    std::unique_ptr<PenModel> model = DataChannelMessage::penModelFrom(*pen);
-    if (!model)
+    DataChannelRecordReader::Input input;
+    input.cursor = m_cursor.get();
+    input.touchbackAdmitted = [this] { return touchbackAdmitted(); };
+    input.scaledSize = m_scaledSize;
+    input.screenSize = m_screenSize;
+    std::unique_ptr<PenModel> stroke = DataChannelRecordReader::read(data, input);
+    if (!stroke)
         return;
     // The receiver of the signal takes the stroke; with nobody listening
     // it would leak, so it is deleted then.
     if (!isSignalConnected(QMetaMethod::fromSignal(&Session::shapeReceived)))
         return;
-    emit shapeReceived(model.release());
+    emit shapeReceived(stroke.release());
 }
 
 } // namespace orvel

@@ -177,10 +177,6 @@ private:
     void sendKeyboardRecords(const QList<QByteArray> &records);
     void sendCreatePenEvent(const DataChannelMessage::Pen &pen);
     bool touchbackAdmitted() const;
-    void treatMouseEvent(const QByteArray &data);
-    void treatWheelEvent(const QByteArray &data);
-    void treatKeyboardEvent(const QByteArray &data);
-    void treatCreateShapeEvent(const QByteArray &data);
 
     QSharedPointer<cwrtc::Call> m_call;
     WebRTCSignaling *m_signaling = nullptr;

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 
 #include <functional>
+#include <limits>
 
 using orvel::DataChannelMessage;
 
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void shortOrInconsistentRecordsAreDropped_data();
     void shortOrInconsistentRecordsAreDropped();
     void strokesConvertToAndFromPenModels_data();
+    void strokesSpanningTheIntRangeKeepTheirOffset_data();
+    void strokesSpanningTheIntRangeKeepTheirOffset();
     void strokesConvertToAndFromPenModels();
 };
 
@@ -245,6 +248,33 @@ void DataChannelMessageTest::strokesConvertToAndFromPenModels()
     QCOMPARE(model->points(), (QVector<QPointF>{QPointF(10, 20), QPointF(15, 30), QPointF(-5, 40)}));
     QCOMPARE(model->pathOffset(), QPointF(-15, 20));
     QVERIFY(model->parent() == nullptr);
+}
+
+void DataChannelMessageTest::strokesSpanningTheIntRangeKeepTheirOffset_data()
+{
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("last");
+
+    const int lowest = std::numeric_limits<int>::min();
+    const int highest = std::numeric_limits<int>::max();
+    QTest::newRow("from the lowest x forward") << QPoint(lowest, 0) << QPoint(10, 0);
+    QTest::newRow("from the highest y back") << QPoint(0, highest) << QPoint(0, -10);
+    QTest::newRow("corner to corner") << QPoint(highest, lowest) << QPoint(lowest, highest);
+}
+
+// A received stroke's offset from its first to its last point is their
+// difference, even where that does not fit an int.
+void DataChannelMessageTest::strokesSpanningTheIntRangeKeepTheirOffset()
+{
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, last);
+
+    DataChannelMessage::Pen received;
+    received.shapeType = FennickTypes::Pen;
+    received.points = {first, last};
+    const std::unique_ptr<PenModel> model = DataChannelMessage::penModelFrom(received);
+    QVERIFY(model);
+    QCOMPARE(model->pathOffset(), QPointF(qreal(last.x()) - first.x(), qreal(last.y()) - first.y()));
 }
 
 CASTWELL_TEST_MAIN(DataChannelMessageTest)

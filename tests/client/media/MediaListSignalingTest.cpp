@@ -173,6 +173,10 @@ void MediaListSignalingTest::parse_data()
                                              << mediaError << QStringList{"m", "0"};
     QTest::newRow("mediaError without code") << json(R"({"subject":"mediaError"})") << mediaError
                                              << QStringList{"", "0"};
+    QTest::newRow("mediaError code past the errors") << json(R"({"subject":"mediaError","mediaId":"m","errorCode":10})")
+                                                     << mediaError << QStringList{"m", "0"};
+    QTest::newRow("mediaError negative code") << json(R"({"subject":"mediaError","mediaId":"m","errorCode":-1})")
+                                              << mediaError << QStringList{"m", "0"};
     QTest::newRow("mediaAdded") << json(R"({"subject":"mediaAdded","mediaId":"m","from":"admin-receiver"})")
                                 << QByteArray(SIGNAL(mediaAddedReceivedSignal(QString))) << QStringList{"m"};
     QTest::newRow("mediaAdded id as number") << json(R"({"subject":"mediaAdded","mediaId":5})")

@@ -124,6 +124,9 @@ void LimitationsTest::changesAndTheirSignals_data()
     QTest::newRow("camera withdrawn ends the voice call")
         << true << QStringList{QStringLiteral(R"({"audioAllow":true,"cameraAllow":true})")}
         << QStringLiteral(R"({"audioAllow":true})") << QVariantMap{{"voIPAllow", false}};
+    QTest::newRow("sound and camera trading places is no voice call")
+        << true << QStringList{QStringLiteral(R"({"cameraAllow":true})")}
+        << QStringLiteral(R"({"audioAllow":true})") << QVariantMap();
     QTest::newRow("the same message again is silent") << true << QStringList{everything} << everything << QVariantMap();
     QTest::newRow("only the moderator mode flips")
         << false << QStringList{QStringLiteral(R"({"moderatorMode":false,"vidrelAllow":true,"maxUsers":4})")}
