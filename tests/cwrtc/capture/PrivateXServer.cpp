@@ -1,10 +1,11 @@
 #include "PrivateXServer.h"
 
+#include "ChildOfTest.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,13 +36,7 @@ void startPrivateXServer()
     const pid_t testPid = getpid();
     serverPid = fork();
     if (serverPid == 0) {
-        // The server goes with the test even when the test cannot run its
-        // exit handlers (a sanitizer report ends it with _exit): left behind,
-        // it would keep the test's output open and CTest would wait for it
-        // until the time-out.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != testPid)
-            _exit(2);
+        CastwellTest::endWithTest(testPid);
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
