@@ -178,7 +178,7 @@ private:
     bool deferDuringNegotiation(const TrackConfig &config, const QString &streamId, int type);
     bool isStable() const;
     // Capture failures and size changes of a shared window surface as
-    // trackError and resolutionChanged.
+    // trackError and resolutionChanged, emitted on the Peer's thread.
     bool listenToWindowCapture(const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> &track);
     // Signalling thread: this call's listener leaves the track's window
     // source, or every source it listens to.

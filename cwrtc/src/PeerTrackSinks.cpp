@@ -150,11 +150,13 @@ bool Peer::listenToWindowCapture(const rtc::scoped_refptr<webrtc::MediaStreamTra
     }
     if (!m_capturerListener) {
         m_capturerListener = std::make_unique<VideoCapturerListenerImpl>();
-        // Emitted on the capture thread; the Peer's own receivers are queued.
+        // Reported on the capture thread, which must not run the Peer's
+        // receivers: the reports are posted to the Peer's own thread (and
+        // dropped with the Peer if it goes before they are handled).
         connect(m_capturerListener.get(), &VideoCapturerListenerImpl::capturerError, this, &Peer::trackError,
-                Qt::DirectConnection);
+                Qt::QueuedConnection);
         connect(m_capturerListener.get(), &VideoCapturerListenerImpl::resolutionChanged, this,
-                &Peer::resolutionChanged, Qt::DirectConnection);
+                &Peer::resolutionChanged, Qt::QueuedConnection);
     }
     asyncWithTimeout(
         thread,

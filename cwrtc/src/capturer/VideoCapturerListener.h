@@ -3,7 +3,8 @@
 namespace cwrtc {
 
 // What a capture module reports about its source. Called on the module's
-// capture thread.
+// capture thread; what a listener hears on joining a module that has
+// already reported, on the thread that adds it.
 class VideoCapturerListener
 {
 public:

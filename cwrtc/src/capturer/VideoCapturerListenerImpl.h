@@ -8,7 +8,8 @@
 namespace cwrtc {
 
 // Turns a capture module's reports into Qt signals. The signals are emitted
-// on the capture thread: connect receivers on other threads queued.
+// on the thread the module reports on (its capture thread, or the thread
+// that adds the listener): connect receivers queued.
 class VideoCapturerListenerImpl : public QObject, public VideoCapturerListener
 {
     Q_OBJECT

@@ -37,10 +37,7 @@ void WindowVideoCaptureImpl::OnCaptureResult(webrtc::DesktopCapturer::Result res
     if (!CaptureStarted())
         return;
     if (result == webrtc::DesktopCapturer::Result::ERROR_PERMANENT) {
-        if (!m_failureReported) {
-            forEachListener([this](VideoCapturerListener &listener) { listener.onCaptureFailed(m_sourceId); });
-            m_failureReported = true;
-        }
+        reportFailure();
         return;
     }
     // A minimised window comes as a 1 x 1 frame.
@@ -53,17 +50,44 @@ void WindowVideoCaptureImpl::OnCaptureResult(webrtc::DesktopCapturer::Result res
     }
 
     const webrtc::DesktopSize size = requestedSize();
-    const int previousWidth = m_lastWidth;
-    const int previousHeight = m_lastHeight;
     if (!m_scaledBuffer.fit(*frame, size.width(), size.height()))
         return;
-    m_lastWidth = m_scaledBuffer.width();
-    m_lastHeight = m_scaledBuffer.height();
-    if (m_lastWidth != previousWidth || m_lastHeight != previousHeight) {
-        forEachListener(
-            [this](VideoCapturerListener &listener) { listener.onResolutionChanged(m_lastWidth, m_lastHeight); });
-    }
+    if (m_scaledBuffer.width() != m_lastWidth || m_scaledBuffer.height() != m_lastHeight)
+        reportSize(m_scaledBuffer.width(), m_scaledBuffer.height());
     deliver(m_scaledBuffer);
+}
+
+void WindowVideoCaptureImpl::SetListener(VideoCapturerListener *listener)
+{
+    if (!listener)
+        return;
+    std::lock_guard<std::mutex> lock(m_reportMutex);
+    bool known = false;
+    forEachListener([listener, &known](VideoCapturerListener &other) { known = known || &other == listener; });
+    if (known)
+        return;
+    DesktopVideoCapturerImpl::SetListener(listener);
+    if (m_failureReported)
+        listener->onCaptureFailed(m_sourceId);
+    else if (m_lastWidth != 0 && m_lastHeight != 0)
+        listener->onResolutionChanged(m_lastWidth, m_lastHeight);
+}
+
+void WindowVideoCaptureImpl::reportFailure()
+{
+    std::lock_guard<std::mutex> lock(m_reportMutex);
+    if (m_failureReported)
+        return;
+    m_failureReported = true;
+    forEachListener([this](VideoCapturerListener &listener) { listener.onCaptureFailed(m_sourceId); });
+}
+
+void WindowVideoCaptureImpl::reportSize(int width, int height)
+{
+    std::lock_guard<std::mutex> lock(m_reportMutex);
+    m_lastWidth = width;
+    m_lastHeight = height;
+    forEachListener([width, height](VideoCapturerListener &listener) { listener.onResolutionChanged(width, height); });
 }
 
 } // namespace cwrtc

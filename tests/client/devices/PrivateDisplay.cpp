@@ -1,5 +1,7 @@
 #include "PrivateDisplay.h"
 
+#include "ChildOfTest.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -75,8 +77,10 @@ void startPrivateDisplay(const QSize &screen, const QList<PrivateMonitor> &monit
     if (pipe(fds) != 0)
         fail("no pipe");
     const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
+    const pid_t testPid = getpid();
     serverPid = fork();
     if (serverPid == 0) {
+        CastwellTest::endWithTest(testPid);
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",

@@ -190,7 +190,10 @@ void RemoteControlReceiverTest::controlDragAndEnd()
     // A drag on the returned picture, in its pixels.
     controller->resolutionChangedEvent(QSizeF(kScreen));
     controller->mousePressedEvent(QPointF(100, 200), 1);
-    QTest::qWait(RemoteControlManager::DragStartMs * 3);
+    // Held past the drag threshold: the drag has started once its first
+    // record is there (a fixed wait could end before a busy event loop ran
+    // the threshold's timer).
+    QTRY_COMPARE_WITH_TIMEOUT(receivedRecords(), QStringList{"11 1280x720 100,200"}, 5000);
     controller->mousePositionChangedEvent(1, QPointF(300.7, 400.2));
     controller->mouseReleasedEvent(QPointF(500, 600), 1);
     const QStringList drag{"11 1280x720 100,200", "14 1280x720 300,400", "13 1280x720 100,200 300,400 500,600"};

@@ -248,7 +248,9 @@ void WebRTCSessionCallTest::callUpAcceptAndTheLabelledScreenTrack()
                             }));
     auto *source = qobject_cast<cwrtc::VideoSource *>(m_receiver->getSource(QStringLiteral("screen")));
     QVERIFY(source);
-    QSignalSpy frames(source, &cwrtc::VideoSource::frameReceived);
+    // frameReceived comes on the decoding thread; frameChanged, once the
+    // frame is the source's, on the source's own.
+    QSignalSpy frames(source, &vidrel::QTVideoSource::frameChanged);
     QVERIFY(CastwellTest::waitForCount(frames, 3, kWaitMs));
 
     // Statistics, while switched on, report the sent screen every second.
@@ -384,7 +386,9 @@ void WebRTCSessionCallTest::farSessionGoneWhileVideoFlows()
     QVERIFY(CastwellTest::waitForCount(receiverSources, 1, kWaitMs));
     auto *source = qobject_cast<cwrtc::VideoSource *>(m_receiver->getSource(QStringLiteral("screen")));
     QVERIFY(source);
-    QSignalSpy frames(source, &cwrtc::VideoSource::frameReceived);
+    // frameReceived comes on the decoding thread; frameChanged, once the
+    // frame is the source's, on the source's own.
+    QSignalSpy frames(source, &vidrel::QTVideoSource::frameChanged);
     QVERIFY(CastwellTest::waitForCount(frames, 1, kWaitMs));
     // The engine keeps the far call; its track must no longer feed the
     // session's sources, which go with the session.

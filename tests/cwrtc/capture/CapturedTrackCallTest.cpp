@@ -15,6 +15,7 @@
 #include "TestX11Window.h"
 #include "TrackAction.h"
 #include "WebRTCCore.h"
+#include "WorkerThreadMessages.h"
 
 #include "rtc_base/logging.h"
 
@@ -23,6 +24,9 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <atomic>
 
 using cwrtc::Peer;
 using cwrtc::TrackAction;
@@ -89,6 +93,8 @@ private:
 
 void CapturedTrackCallTest::initTestCase()
 {
+    // The engine's threads and the capture threads log throughout the calls.
+    CastwellTest::routeWorkerThreadMessagesToStderr();
     rtc::LogMessage::LogToDebug(rtc::LS_WARNING);
     WebRTCCore *core = WebRTCCore::instance();
     core->init();
@@ -180,6 +186,16 @@ void CapturedTrackCallTest::windowTrackEndsCleanlyWhenTheWindowCloses()
     connectCall();
     QSignalSpy trackError(m_a->peer.get(), &Peer::trackError);
     QSignalSpy resolution(m_a->peer.get(), &Peer::resolutionChanged);
+    // The capture thread reports both; the Peer's receivers get them on the
+    // Peer's thread.
+    std::atomic<QThread *> errorThread{nullptr};
+    std::atomic<QThread *> resolutionThread{nullptr};
+    connect(
+        m_a->peer.get(), &Peer::trackError, this, [&errorThread] { errorThread = QThread::currentThread(); },
+        Qt::DirectConnection);
+    connect(
+        m_a->peer.get(), &Peer::resolutionChanged, this,
+        [&resolutionThread] { resolutionThread = QThread::currentThread(); }, Qt::DirectConnection);
     TrackConfig track(TrackConfig::Window, QStringLiteral("screen"));
     track.setWindowId(int(window.id()));
     share(track);
@@ -191,9 +207,11 @@ void CapturedTrackCallTest::windowTrackEndsCleanlyWhenTheWindowCloses()
     QCOMPARE(QSize(renderer.frame()->width(), renderer.frame()->height()), QSize(320, 240));
     QTRY_COMPARE_WITH_TIMEOUT(resolution.size(), 1, kWaitMs);
     QCOMPARE(resolution.first().first().toSize(), QSize(320, 240));
+    QCOMPARE(resolutionThread.load(), m_a->peer->thread());
 
     window.close();
     QTRY_COMPARE_WITH_TIMEOUT(trackError.size(), 1, kWaitMs);
+    QCOMPARE(errorThread.load(), m_a->peer->thread());
     QTest::qWait(500);
     QCOMPARE(trackError.size(), 1);
     QCOMPARE(m_a->peer->state(), Peer::Connected);

@@ -1,5 +1,7 @@
 #include "PrivateXServer.h"
 
+#include "ChildOfTest.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,8 +33,10 @@ void startPrivateXServer()
         std::perror("pipe");
         _exit(2);
     }
+    const pid_t testPid = getpid();
     serverPid = fork();
     if (serverPid == 0) {
+        CastwellTest::endWithTest(testPid);
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24",

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void framesFitTheBound();
     void screenCaptureShowsWhatIsOnTheScreen();
     void windowCaptureFollowsItsWindowToTheEnd();
+    void aListenerJoiningLateHearsWhatTheOthersWereTold();
 };
 
 void ScreenWindowCaptureTest::initTestCase()
@@ -171,6 +172,50 @@ void ScreenWindowCaptureTest::windowCaptureFollowsItsWindowToTheEnd()
     QCOMPARE(frames.count(), delivered);
 
     source->clearListener(&listener);
+    source->RemoveSink(&frames);
+}
+
+// A window module captures from the moment it opens, and a shared window's
+// module is already running when the next call listens: a listener that
+// joins then still hears the size (and later the end), each once.
+void ScreenWindowCaptureTest::aListenerJoiningLateHearsWhatTheOthersWereTold()
+{
+    TestX11Window window(QRect(200, 150, 240, 100), QColor(30, 200, 60), QStringLiteral("green window"));
+    QVERIFY(window.isValid());
+    VideoDevice device = boundedDevice(QStringLiteral("Window"), QStringLiteral("WindowId"), QSize(1920, 1080), 30);
+    device.setWindowId(int(window.id()));
+    auto source = CapturerTrackSource::CreateWindow(device);
+    QVERIFY(source);
+    FrameCollector frames;
+    source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
+
+    RecordingListener late;
+    source->SetListener(&late);
+    QCOMPARE(late.resolutionChanges.load(), 1);
+    QCOMPARE(QSize(late.lastWidth, late.lastHeight), QSize(240, 100));
+    // Added again: nothing is told twice.
+    source->SetListener(&late);
+    QTest::qWait(200);
+    QCOMPARE(late.resolutionChanges.load(), 1);
+    QCOMPARE(late.failures.load(), 0);
+
+    const int windowId = int(window.id());
+    window.close();
+    QTRY_COMPARE_WITH_TIMEOUT(late.failures.load(), 1, kWaitMs);
+    // Joining after the end: the end, and no size of a window that is gone.
+    RecordingListener afterTheEnd;
+    source->SetListener(&afterTheEnd);
+    QCOMPARE(afterTheEnd.failures.load(), 1);
+    QCOMPARE(afterTheEnd.failedId.load(), windowId);
+    QCOMPARE(afterTheEnd.resolutionChanges.load(), 0);
+    QTest::qWait(300);
+    QCOMPARE(late.failures.load(), 1);
+    QCOMPARE(afterTheEnd.failures.load(), 1);
+    QCOMPARE(late.resolutionChanges.load(), 1);
+
+    source->clearListener(&late);
+    source->clearListener(&afterTheEnd);
     source->RemoveSink(&frames);
 }
 
