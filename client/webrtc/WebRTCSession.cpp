@@ -20,7 +20,7 @@
 #include <cwrtc/TrackConfig.h>
 #include <cwrtc/VideoSource.h>
 
-#include <QMetaMethod>
+#include <QPointer>
 #include <QtDebug>
 
 #include <algorithm>
@@ -804,11 +804,16 @@ void WebRTCSession::treatCreateShapeEvent(const QByteArray &data)
     std::unique_ptr<PenModel> model = DataChannelMessage::penModelFrom(*pen);
     if (!model)
         return;
-    // The receiver of the signal takes the stroke; with nobody listening
-    // it would leak, so it is deleted then.
-    if (!isSignalConnected(QMetaMethod::fromSignal(&Session::shapeReceived)))
-        return;
-    emit shapeReceived(model.release());
+    // While the signal runs the stroke is this session's child: a listener
+    // that keeps it takes it out (setParent), one that hands it on or drops
+    // it may delete it. Whatever is still the session's afterwards (only
+    // watched, or forwarded to nobody) nobody took, and goes now.
+    PenModel *stroke = model.release();
+    stroke->setParent(this);
+    const QPointer<PenModel> left(stroke);
+    emit shapeReceived(stroke);
+    if (left && left->parent() == this)
+        delete left.data();
 }
 
 } // namespace orvel
