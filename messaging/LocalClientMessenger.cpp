@@ -48,21 +48,29 @@ LocalClientMessenger::~LocalClientMessenger()
 {
     m_connectionStep = DirectStep;
     m_socketTimer->stop();
-    m_socketTimer->disconnect();
-    m_socketTimer->deleteLater();
-    // The process-wide messenger is destroyed at exit, after the application
-    // object: nothing here may need the event loop.
-    if (m_webSocket) {
-        m_webSocket->disconnect();
-        m_webSocket->deleteLater();
+    dispose(m_socketTimer, insideSignalOf(m_socketTimer));
+    dispose(m_webSocket, insideSignalOf(m_webSocket));
+    dispose(m_xmppMessenger, insideSignalOf(m_xmppMessenger));
+    dispose(m_serviceManager, insideSignalOf(m_serviceManager));
+}
+
+bool LocalClientMessenger::insideSignalOf(const QObject *object) const
+{
+    return object && sender() == object;
+}
+
+void LocalClientMessenger::dispose(QObject *object, bool insideItsSignal)
+{
+    if (!object)
+        return;
+    object->disconnect();
+    if (!insideItsSignal) {
+        delete object;
+        return;
     }
-    if (m_xmppMessenger) {
-        m_xmppMessenger->disconnect();
-        m_xmppMessenger->setParent(nullptr);
-        m_xmppMessenger->deleteLater();
-    }
-    m_serviceManager->disconnect();
-    m_serviceManager->deleteLater();
+    // Not with this messenger as a parent: ~QObject would delete it at once.
+    object->setParent(nullptr);
+    object->deleteLater();
 }
 
 bool LocalClientMessenger::initialize(const QJsonObject &params)
@@ -87,9 +95,10 @@ bool LocalClientMessenger::logout()
     if (m_webSocket) {
         QWebSocket *socket = m_webSocket;
         m_webSocket = nullptr;
+        const bool insideItsSignal = insideSignalOf(socket);
         socket->disconnect();
         socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
-        socket->deleteLater();
+        dispose(socket, insideItsSignal);
     }
     m_connectionStep = DirectStep;
     m_connectionType = NoConnection;
@@ -235,11 +244,13 @@ void LocalClientMessenger::dropWebSocket()
 {
     if (!m_webSocket)
         return;
-    // Deferred: this can run inside one of the socket's own signals.
-    m_webSocket->disconnect();
-    m_webSocket->abort();
-    m_webSocket->deleteLater();
+    // This often runs inside one of the socket's own signals.
+    QWebSocket *socket = m_webSocket;
     m_webSocket = nullptr;
+    const bool insideItsSignal = insideSignalOf(socket);
+    socket->disconnect();
+    socket->abort();
+    dispose(socket, insideItsSignal);
 }
 
 bool LocalClientMessenger::isCurrentAttempt() const

@@ -98,6 +98,15 @@ private:
     // Ends the current attempt as failed, once, and moves the chain on.
     void failAttempt();
     void dropWebSocket();
+    // Whether this messenger is running a slot for one of object's own
+    // signals: the object goes on after the slot returns. Asked before the
+    // object is disconnected, after which sender() no longer names it.
+    bool insideSignalOf(const QObject *object) const;
+    // Frees an object this messenger owns, disconnected: at once, or, when
+    // this messenger was inside one of its signals, once control is back in
+    // the event loop. Deferring only then lets the process-wide messenger,
+    // which goes after the application object, free what it owns at exit.
+    void dispose(QObject *object, bool insideItsSignal);
     bool isCurrentAttempt() const;
     bool isAwaitingResolution(const QString &service) const;
     bool peerCertificateAccepted();

@@ -527,6 +527,9 @@ void Connection::setLocalOutputMuted(bool muted)
 // The stroke arrives owned: the presenter's whiteboard takes it, or it goes.
 void Connection::onShapeReceived(ShapeModel *shape)
 {
+    // Taken out of the receiving session: from here it is this call's to
+    // hand over or delete.
+    shape->setParent(nullptr);
     if (Session *presenter = m_meeting->presenter())
         presenter->whiteboardAddShape(shape);
     else

@@ -231,6 +231,10 @@ Q_SIGNALS:
     void viewADChanged();
     void touchbackControlChanged();
     void teacherStatusChanged();
+    // A stroke drawn at the far end. Emitted with direct connections only:
+    // the stroke is the session's child while the signal runs; a listener
+    // that keeps it takes it (shape->setParent(...)), and one still left
+    // with the session afterwards is deleted.
     void shapeReceived(ShapeModel *shape);
     void whiteboardShapeAdded(const ShapeModel *shape);
     void sourceAdded(QString id);

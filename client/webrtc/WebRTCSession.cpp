@@ -21,7 +21,7 @@
 #include <cwrtc/TrackConfig.h>
 #include <cwrtc/VideoSource.h>
 
-#include <QMetaMethod>
+#include <QPointer>
 #include <QtDebug>
 
 #include <algorithm>
@@ -726,11 +726,16 @@ void WebRTCSession::onDataChannelRawData(const QByteArray &data)
     std::unique_ptr<PenModel> stroke = DataChannelRecordReader::read(data, input);
     if (!stroke)
         return;
-    // The receiver of the signal takes the stroke; with nobody listening
-    // it would leak, so it is deleted then.
-    if (!isSignalConnected(QMetaMethod::fromSignal(&Session::shapeReceived)))
-        return;
-    emit shapeReceived(stroke.release());
+    // While the signal runs the stroke is this session's child: a listener
+    // that keeps it takes it out (setParent), one that hands it on or drops
+    // it may delete it. Whatever is still the session's afterwards (only
+    // watched, or forwarded to nobody) nobody took, and goes now.
+    PenModel *received = stroke.release();
+    received->setParent(this);
+    const QPointer<PenModel> left(received);
+    emit shapeReceived(received);
+    if (left && left->parent() == this)
+        delete left.data();
 }
 
 } // namespace orvel

@@ -35,6 +35,14 @@ void quiet(QtMsgType, const QMessageLogContext &, const QString &)
 
 } // namespace
 
+// The decoder's pictures take up to tens of megabytes each: the default
+// quarantine of freed memory (256 MB) alone would take half the memory limit
+// this fuzzer runs under, which is there to catch the decoder holding too much.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=32";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     qInstallMessageHandler(quiet);

@@ -3,6 +3,7 @@
 #include "DecodedFrames.h"
 #include "H264Stream.h"
 
+#include "LogCapture.h"
 #include "TestMain.h"
 
 #include "api/video/i420_buffer.h"
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void decodeBeforeItIsReadyIsRefused();
     void picturesBeyondTheLargestReceivableSizeAreRefused_data();
     void picturesBeyondTheLargestReceivableSizeAreRefused();
+    void heldPicturesStayWithinTheBudget_data();
+    void heldPicturesStayWithinTheBudget();
 };
 
 void H264FFmpegDecoderTest::initTestCase()
@@ -270,6 +273,57 @@ void H264FFmpegDecoderTest::picturesBeyondTheLargestReceivableSizeAreRefused()
     QVERIFY(delivered > 0);
     const webrtc::VideoFrame picture = decoded.frames().front();
     QCOMPARE(QSize(picture.width(), picture.height()), declared);
+}
+
+void H264FFmpegDecoderTest::heldPicturesStayWithinTheBudget_data()
+{
+    // Seeds whose second picture skips frame numbers: FFmpeg fills the gap
+    // with reference pictures of its own, up to the count the stream
+    // declares, all held at once with the one being decoded.
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("1920x1080, 16 references") << QStringLiteral("refs16-gap14-1920x1080") << QSize(1920, 1080) << true;
+    QTest::newRow("3840x2160, 13 references") << QStringLiteral("refs13-gap11-3840x2160") << QSize(3840, 2160) << true;
+    QTest::newRow("8192x4320, 2 references") << QStringLiteral("refs2-gap1-8192x4320") << QSize(8192, 4320) << true;
+    // One reference picture more than the budget holds at each size.
+    QTest::newRow("3840x2160, 16 references") << QStringLiteral("refs16-gap14-3840x2160") << QSize(3840, 2160)
+                                              << false;
+    QTest::newRow("8192x4320, 3 references") << QStringLiteral("refs3-gap2-8192x4320") << QSize(8192, 4320) << false;
+}
+
+void H264FFmpegDecoderTest::heldPicturesStayWithinTheBudget()
+{
+    QFETCH(QString, seed);
+    QFETCH(QSize, declared);
+    QFETCH(bool, decoded);
+    const std::vector<webrtc::EncodedImage> packets = fuzzSeedPackets(seed);
+    QCOMPARE(int(packets.size()), 3);
+
+    H264FFmpegDecoderImpl decoder;
+    DecodedFrames pictures;
+    QVERIFY(decoder.Configure(settings(webrtc::kVideoCodecH264)));
+    decoder.RegisterDecodeCompleteCallback(&pictures);
+    CastwellTest::LogCapture log;
+    int delivered = 0;
+    for (const webrtc::EncodedImage &packet : packets)
+        delivered += decoder.Decode(packet, false, 0) == WEBRTC_VIDEO_CODEC_OK ? 1 : 0;
+    const QStringList refused = log.linesContaining(QStringLiteral("H.264 stream refused:"));
+    if (decoded) {
+        QCOMPARE(delivered, int(packets.size()));
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+        for (const webrtc::VideoFrame &picture : pictures.frames())
+            QCOMPARE(QSize(picture.width(), picture.height()), declared);
+        return;
+    }
+    QCOMPARE(delivered, 0);
+    QCOMPARE(refused.size(), 1);
+
+    // The decoder is not left holding anything: a fresh stream decodes.
+    const std::vector<webrtc::EncodedImage> stream = CastwellTest::encodeH264({});
+    for (const webrtc::EncodedImage &image : stream)
+        QCOMPARE(decoder.Decode(image, false, 0), WEBRTC_VIDEO_CODEC_OK);
+    QCOMPARE(pictures.frames().size(), stream.size());
 }
 
 CASTWELL_TEST_MAIN(H264FFmpegDecoderTest)

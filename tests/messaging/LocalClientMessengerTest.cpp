@@ -114,6 +114,8 @@ private Q_SLOTS:
     void incomingMessageSizeIsCapped();
     void logoutMidAttemptStopsEverything();
     void logoutOfAnOpenConnectionClosesItQuietly();
+    void destroyingTheMessengerClosesItsConnection_data();
+    void destroyingTheMessengerClosesItsConnection();
     void receiverCertificateIsPinned_data();
     void receiverCertificateIsPinned();
 
@@ -436,6 +438,45 @@ void LocalClientMessengerTest::logoutOfAnOpenConnectionClosesItQuietly()
     QCOMPARE(spies.received.count(), 0); // the user left; the receiver did not
     QCOMPARE(spies.disconnected.count(), 0);
     QCOMPARE(messenger.peerAddress(), QString());
+}
+
+void LocalClientMessengerTest::destroyingTheMessengerClosesItsConnection_data()
+{
+    QTest::addColumn<bool>("insideItsSocketsSignal");
+    // From outside (the process-wide messenger at exit): the socket goes at
+    // once, with no event loop needed to finish it.
+    QTest::newRow("from outside") << false;
+    // From a listener of a signal the messenger sends while handling one of
+    // its socket's own: the socket, still running that signal, goes once
+    // control is back in the event loop.
+    QTest::newRow("inside its socket's signal") << true;
+}
+
+void LocalClientMessengerTest::destroyingTheMessengerClosesItsConnection()
+{
+    QFETCH(bool, insideItsSocketsSignal);
+    StandInReceiver receiver;
+    QVERIFY2(receiver.listenOnFreeLoopback(), qPrintable(receiver.errorString()));
+    QSignalSpy receiverSide(&receiver, &StandInReceiver::clientDisconnected);
+    auto *messenger = new LocalClientMessenger;
+    QSignalSpy connected(messenger, &LocalClientMessenger::connectedToWebSocket);
+    if (insideItsSocketsSignal)
+        connect(messenger, &LocalClientMessenger::connectedToWebSocket, this, [messenger] { delete messenger; });
+    dialDirectly(*messenger, receiver);
+    if (insideItsSocketsSignal) {
+        // waitForCount lets deferred deletions run, as the event loop does.
+        QVERIFY(waitForCount(receiverSide, 1));
+        return;
+    }
+    QVERIFY(waitForCount(connected, 1));
+    delete messenger;
+    // Events only: deletions deferred here would not run, as after the
+    // application's event loop has ended.
+    QElapsedTimer timer;
+    timer.start();
+    while (receiverSide.isEmpty() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCOMPARE(receiverSide.count(), 1);
 }
 
 void LocalClientMessengerTest::receiverCertificateIsPinned_data()

@@ -3,6 +3,8 @@
 #include "api/video/color_space.h"
 #include "api/video/i420_buffer.h"
 #include "api/video/video_frame.h"
+#include "common_video/h264/h264_common.h"
+#include "common_video/h264/sps_parser.h"
 #include "common_video/include/video_frame_buffer.h"
 #include "modules/video_coding/include/video_error_codes.h"
 #include "system_wrappers/include/metrics.h"
@@ -26,6 +28,63 @@ namespace {
 // make the decoder ask for gigabytes.
 constexpr int kLargestPictureSide = 8192;
 constexpr qint64 kLargestPictureArea = 36'000'000;
+
+// What the pictures FFmpeg holds at once may take: the reference pictures,
+// those waiting to be output and the one being decoded. The size alone bounds
+// nothing: a stream may declare 16 reference pictures at the largest size,
+// and FFmpeg holds as many for the frame numbers a stream skips. Two rules
+// keep within it: a sequence parameter set whose reference pictures would not
+// fit is refused, and past the budget a picture is refused its buffer. It
+// keeps 1920x1080 with 16 reference pictures, 3840x2160 with 13 (the levels
+// meant for that size allow 5) and 8192x4320 with 2.
+constexpr qint64 kHeldPicturesBudget = qint64(256) << 20;
+// FFmpeg's own tables for each picture (motion vectors and reference indices
+// of both lists, macroblock types and quantisers), per 16x16 macroblock. A
+// picture standing in for a skipped frame number shares the pixels of another
+// but has tables of its own.
+constexpr qint64 kPictureTableBytesPerMacroblock = 150;
+// The most reference pictures a stream may declare.
+constexpr qint64 kLargestReferenceCount = 16;
+
+qint64 i420Bytes(qint64 width, qint64 height)
+{
+    return width * height + 2 * ((width + 1) / 2) * ((height + 1) / 2);
+}
+
+// What one picture in a buffer of this size costs while FFmpeg holds it.
+qint64 heldPictureBytes(qint64 width, qint64 height)
+{
+    const qint64 macroblocks = ((width + 15) / 16) * ((height + 15) / 16);
+    return i420Bytes(width, height) + macroblocks * kPictureTableBytesPerMacroblock;
+}
+
+// False when a sequence parameter set in the packet declares more reference
+// pictures of its size (and the one being decoded) than the budget holds.
+bool declaresHoldablePictures(const uint8_t *data, size_t size)
+{
+    for (const webrtc::H264::NaluIndex &nalu : webrtc::H264::FindNaluIndices(data, size)) {
+        if (nalu.payload_size <= webrtc::H264::kNaluTypeSize
+            || webrtc::H264::ParseNaluType(data[nalu.payload_start_offset]) != webrtc::H264::NaluType::kSps)
+            continue;
+        const absl::optional<webrtc::SpsParser::SpsState> sps =
+            webrtc::SpsParser::ParseSps(data + nalu.payload_start_offset + webrtc::H264::kNaluTypeSize,
+                                        nalu.payload_size - webrtc::H264::kNaluTypeSize);
+        // FFmpeg judges what does not parse, and refuses sizes past the
+        // largest receivable one; the buffers it asks for are counted anyway.
+        if (!sps || sps->width > uint32_t(kLargestPictureSide) || sps->height > uint32_t(kLargestPictureSide))
+            continue;
+        const qint64 references = qBound<qint64>(1, sps->max_num_ref_frames, kLargestReferenceCount);
+        const qint64 width = (qint64(sps->width) + 15) / 16 * 16;
+        const qint64 height = (qint64(sps->height) + 15) / 16 * 16;
+        if ((references + 1) * heldPictureBytes(width, height) > kHeldPicturesBudget) {
+            qWarning() << "H.264 stream refused: its sequence parameter set declares" << references
+                       << "reference pictures of" << sps->width << "x" << sps->height << ", more than"
+                       << (kHeldPicturesBudget >> 20) << "MB hold";
+            return false;
+        }
+    }
+    return true;
+}
 
 bool isReceivablePictureSize(int width, int height)
 {
@@ -213,14 +272,20 @@ int H264FFmpegDecoderImpl::lendBuffer(AVCodecContext *context, AVFrame *frame, i
         return AVERROR(EINVAL);
     }
 
+    const int totalSize = int(i420Bytes(width, height));
+    const qint64 cost = heldPictureBytes(width, height);
+    if (decoder->m_heldPictureBytes + cost > kHeldPicturesBudget) {
+        qWarning() << "H.264 picture refused: the stream holds more pictures than" << (kHeldPicturesBudget >> 20)
+                   << "MB allow";
+        decoder->reportError();
+        return AVERROR(ENOMEM);
+    }
+
     rtc::scoped_refptr<webrtc::I420Buffer> buffer = decoder->m_ffmpegBufferPool.CreateI420Buffer(width, height);
     if (!buffer) {
         decoder->reportError();
         return AVERROR(ENOMEM);
     }
-    const int ySize = width * height;
-    const int uvSize = buffer->ChromaWidth() * buffer->ChromaHeight();
-    const int totalSize = ySize + 2 * uvSize;
 
     frame->format = context->pix_fmt;
     frame->data[0] = buffer->MutableDataY();
@@ -230,24 +295,24 @@ int H264FFmpegDecoderImpl::lendBuffer(AVCodecContext *context, AVFrame *frame, i
     frame->data[2] = buffer->MutableDataV();
     frame->linesize[2] = buffer->StrideV();
 
-    // The VideoFrame keeps the buffer out of the pool until FFmpeg lets go.
-    auto *holder = new webrtc::VideoFrame(webrtc::VideoFrame::Builder()
-                                              .set_video_frame_buffer(buffer)
-                                              .set_rotation(webrtc::kVideoRotation_0)
-                                              .set_timestamp_us(0)
-                                              .build());
-    frame->buf[0] = av_buffer_create(frame->data[0], totalSize, &H264FFmpegDecoderImpl::returnBuffer, holder, 0);
+    // The loan keeps the buffer out of the pool, and counted, until FFmpeg
+    // lets go.
+    auto *loan = new Loan{decoder, buffer, cost};
+    frame->buf[0] = av_buffer_create(frame->data[0], totalSize, &H264FFmpegDecoderImpl::returnBuffer, loan, 0);
     if (!frame->buf[0]) {
-        delete holder;
+        delete loan;
         decoder->reportError();
         return AVERROR(ENOMEM);
     }
+    decoder->m_heldPictureBytes += cost;
     return 0;
 }
 
 void H264FFmpegDecoderImpl::returnBuffer(void *opaque, uint8_t *)
 {
-    delete static_cast<webrtc::VideoFrame *>(opaque);
+    auto *loan = static_cast<Loan *>(opaque);
+    loan->decoder->m_heldPictureBytes -= loan->cost;
+    delete loan;
 }
 
 int32_t H264FFmpegDecoderImpl::Decode(const webrtc::EncodedImage &input, bool, int64_t)
@@ -278,6 +343,11 @@ int32_t H264FFmpegDecoderImpl::Decode(const webrtc::EncodedImage &input, bool, i
         freePacket();
         return WEBRTC_VIDEO_CODEC_ERROR;
     }
+    if (!declaresHoldablePictures(input.data(), input.size())) {
+        reportError();
+        freePacket();
+        return WEBRTC_VIDEO_CODEC_ERROR;
+    }
     packet->data = const_cast<uint8_t *>(input.data());
     packet->size = int(input.size());
 
@@ -301,14 +371,14 @@ int32_t H264FFmpegDecoderImpl::Decode(const webrtc::EncodedImage &input, bool, i
 
     // Only pictures in buffers this decoder lent can be delivered without a copy.
     AVFrame *frame = m_frame.get();
-    auto *holder = frame->buf[0] ? static_cast<webrtc::VideoFrame *>(av_buffer_get_opaque(frame->buf[0])) : nullptr;
-    if (!holder) {
+    const auto *loan = frame->buf[0] ? static_cast<const Loan *>(av_buffer_get_opaque(frame->buf[0])) : nullptr;
+    if (!loan) {
         reportError();
         av_frame_unref(frame);
         freePacket();
         return WEBRTC_VIDEO_CODEC_ERROR;
     }
-    const rtc::scoped_refptr<webrtc::VideoFrameBuffer> pictureBuffer = holder->video_frame_buffer();
+    const rtc::scoped_refptr<webrtc::VideoFrameBuffer> pictureBuffer = loan->buffer;
     const rtc::scoped_refptr<webrtc::VideoFrameBuffer> picture = webrtc::WrapI420Buffer(
         frame->width, frame->height, frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1],
         frame->data[2], frame->linesize[2], [pictureBuffer] {});

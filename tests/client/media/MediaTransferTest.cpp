@@ -158,9 +158,6 @@ void MediaTransferTest::cleanup()
 void MediaTransferTest::cleanupTestCase()
 {
     m_messenger->logout();
-    // The messenger lives to the end of the process; the socket it gave up
-    // goes now rather than with an event loop that will not run again.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_receiver.stop();
 }
 

@@ -272,8 +272,11 @@ void WebRTCSessionCallTest::strokesAndTouchbackCrossTheDataChannel()
 {
     connectSessions();
     std::vector<std::unique_ptr<ShapeModel>> strokes;
-    const QMetaObject::Connection taking = connect(m_receiver.get(), &Session::shapeReceived, this,
-                                                   [&strokes](ShapeModel *shape) { strokes.emplace_back(shape); });
+    const QMetaObject::Connection taking =
+        connect(m_receiver.get(), &Session::shapeReceived, this, [&strokes](ShapeModel *shape) {
+            shape->setParent(nullptr);
+            strokes.emplace_back(shape);
+        });
     // Strokes still in flight when the test ends are the session's to delete,
     // not pushed into a vector that has gone.
     const auto stopTaking = qScopeGuard([&taking] { QObject::disconnect(taking); });
@@ -311,8 +314,7 @@ bool WebRTCSessionCallTest::waitForOpenChannel()
         m_client->notifyShapeAdded(drawn.get(), 1.0, 1.0);
         QTest::qWait(100);
     }
-    for (const QList<QVariant> &arguments : qAsConst(strokes))
-        delete arguments.first().value<ShapeModel *>();
+    // The spy only counts: the strokes stay the session's, which frees them.
     return !strokes.isEmpty();
 }
 

@@ -27,6 +27,7 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void fileOffersAreAcceptedOnlyWhenAsked_data();
     void fileOffersAreAcceptedOnlyWhenAsked();
     void strokeSentOnlyWhileConnected();
+    void aReceivedStrokeAlwaysHasAnOwner_data();
+    void aReceivedStrokeAlwaysHasAnOwner();
     void streamLabelsComeFromTheParticipantItself_data();
     void streamLabelsComeFromTheParticipantItself();
     void lobbySplitViewDrivesOneCall();
@@ -423,8 +426,10 @@ void WebRTCSessionTest::touchbackRecordsPassTheGate()
     const QSharedPointer<Call> call = startCall(*session);
     QVERIFY(call);
     std::vector<std::unique_ptr<ShapeModel>> strokes;
-    connect(session.get(), &Session::shapeReceived, this,
-            [&strokes](ShapeModel *shape) { strokes.emplace_back(shape); });
+    connect(session.get(), &Session::shapeReceived, this, [&strokes](ShapeModel *shape) {
+        shape->setParent(nullptr);
+        strokes.emplace_back(shape);
+    });
 
     orvel::DataChannelMessage::Mouse mouse;
     mouse.accepted = true;
@@ -498,6 +503,46 @@ void WebRTCSessionTest::strokeSentOnlyWhileConnected()
                      "Session \"Ana\" is not in the Connected state, current state: \"Session Connecting\""))
                  .size(),
              1);
+}
+
+void WebRTCSessionTest::aReceivedStrokeAlwaysHasAnOwner_data()
+{
+    QTest::addColumn<QString>("listener");
+    QTest::addColumn<bool>("outlivesTheSession");
+    // Only a listener that takes the stroke keeps it; one that merely looks
+    // (a spy, a signal forwarded to nobody) leaves it to the session.
+    QTest::newRow("takes it") << "takes" << true;
+    QTest::newRow("only looks") << "looks" << false;
+    QTest::newRow("deletes it") << "deletes" << false;
+}
+
+void WebRTCSessionTest::aReceivedStrokeAlwaysHasAnOwner()
+{
+    QFETCH(QString, listener);
+    QFETCH(bool, outlivesTheSession);
+    auto session = makeSession(participantNode(QStringLiteral("desktop"), Session::SessionConnecting));
+    const QSharedPointer<Call> call = startCall(*session);
+    QVERIFY(call);
+    int seen = 0;
+    QPointer<ShapeModel> received;
+    std::unique_ptr<ShapeModel> kept;
+    connect(session.get(), &Session::shapeReceived, this, [&](ShapeModel *shape) {
+        ++seen;
+        received = shape;
+        if (listener == QLatin1String("takes")) {
+            shape->setParent(nullptr);
+            kept.reset(shape);
+        } else if (listener == QLatin1String("deletes")) {
+            delete shape;
+        }
+    });
+    emit call->dataChannelRawData(penRecord());
+    QCOMPARE(seen, 1);
+    // Left with the session, the stroke is freed as soon as the signal is
+    // over, not when the session goes.
+    QCOMPARE(bool(received), outlivesTheSession);
+    session.reset();
+    QCOMPARE(bool(received), outlivesTheSession);
 }
 
 void WebRTCSessionTest::streamLabelsComeFromTheParticipantItself_data()
