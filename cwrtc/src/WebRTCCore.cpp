@@ -9,9 +9,12 @@
 #include "api/create_peerconnection_factory.h"
 #include "api/task_queue/default_task_queue_factory.h"
 #include "rtc_base/ssl_adapter.h"
+#include "system_wrappers/include/field_trial.h"
 
 #include <QDebug>
 #include <QMutexLocker>
+
+#include <mutex>
 
 namespace cwrtc {
 
@@ -35,6 +38,28 @@ const QString kWindowKeyPrefix = kWindowId + QLatin1Char('/');
 QString windowSourceKey(int windowId)
 {
     return kWindowKeyPrefix + QString::number(windowId);
+}
+
+// libwebrtc reads these for the life of the process. Zero-hertz screenshare:
+// a screen source that sends only changes (minimum frame rate 0) is encoded
+// only when it changes, with the repeats the encoder needs to refine a still
+// picture and to refresh it about once a second for a receiver that lost a
+// packet or joined late.
+const char kFieldTrials[] = "WebRTC-ZeroHertzScreenshare/Enabled/";
+
+void initFieldTrials()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { webrtc::field_trial::InitFieldTrialsFromString(kFieldTrials); });
+}
+
+bool isScreenContent(const TrackConfig &config)
+{
+    // Text on a screen or in a window stays legible: libwebrtc keeps the
+    // resolution, and its encoders use their screen-content settings. A
+    // forwarded picture was decoded from a camera or screen elsewhere.
+    const bool forwarded = !config.sourceId().isNull() && !config.sourceName().isEmpty();
+    return (config.type() == TrackConfig::Screen && !forwarded) || config.type() == TrackConfig::Window;
 }
 
 } // namespace
@@ -86,6 +111,7 @@ void WebRTCCore::init()
     }
     setStatus(Initializing);
     rtc::InitializeSSL();
+    initFieldTrials();
 
     if (!initThread(m_workerThread, "Worker", false,
                     "Impossible to init webrtc worker thread. WebRTCCore is not initializing. Current status")
@@ -324,7 +350,11 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> WebRTCCore::createTrack(co
         qWarning() << "The PeerConnectionFactory is NULL";
         return nullptr;
     }
-    return m_peerConnectionFactory->CreateVideoTrack(config.uuid().toStdString(), source.get());
+    rtc::scoped_refptr<webrtc::VideoTrackInterface> track =
+        m_peerConnectionFactory->CreateVideoTrack(config.uuid().toStdString(), source.get());
+    if (track && isScreenContent(config))
+        track->set_content_hint(webrtc::VideoTrackInterface::ContentHint::kText);
+    return track;
 }
 
 rtc::scoped_refptr<webrtc::AudioTrackInterface> WebRTCCore::createAudioTrack(const QString &id, int type)

@@ -11,9 +11,11 @@
 #include "PrivateXServer.h"
 #include "TestMain.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <atomic>
+#include <memory>
 
 using cwrtc::CapturerTrackSource;
 using cwrtc::VideoDevice;
@@ -68,6 +70,8 @@ private Q_SLOTS:
     void framesFitTheBound_data();
     void framesFitTheBound();
     void screenCaptureShowsWhatIsOnTheScreen();
+    void stillScreenIsDeliveredOnceAndOnRequest();
+    void screenChangesAreTakenWhenTheyHappen();
     void windowCaptureFollowsItsWindowToTheEnd();
 };
 
@@ -115,7 +119,7 @@ void ScreenWindowCaptureTest::screenCaptureShowsWhatIsOnTheScreen()
             boundedDevice(QStringLiteral("Desktop"), QStringLiteral("DesktopId"), bound, 15));
         QVERIFY(source);
         source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, kWaitMs);
         source->RemoveSink(&frames);
     }
     QCOMPARE(frames.lastSize(), cwrtc::fitFrameSize(screen.width(), screen.height(), bound.width(), bound.height()));
@@ -129,6 +133,86 @@ void ScreenWindowCaptureTest::screenCaptureShowsWhatIsOnTheScreen()
     const int delivered = frames.count();
     QTest::qWait(200);
     QCOMPARE(frames.count(), delivered);
+}
+
+// Nothing changes on the screen: the first frame goes out and no other until
+// a consumer asks for one (libwebrtc's encoder, for a key frame or its idle
+// refresh), a new consumer comes or the pointer moves (the X server reports
+// no damage for it; the cursor is drawn into the frames).
+void ScreenWindowCaptureTest::stillScreenIsDeliveredOnceAndOnRequest()
+{
+    TestX11Window window(QRect(100, 100, 120, 90), QColor(20, 160, 40), QStringLiteral("still"));
+    QVERIFY(window.isValid());
+    FrameCollector frames;
+    auto source = CapturerTrackSource::CreateDesktop(
+        boundedDevice(QStringLiteral("Desktop"), QStringLiteral("DesktopId"), TestX11Window::screenSize(), 30));
+    QVERIFY(source);
+    source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+    QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 1, kWaitMs);
+    // Thirty frame intervals and more.
+    QTest::qWait(1200);
+    QCOMPARE(frames.count(), 1);
+
+    source->RequestRefreshFrame();
+    QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 2, kWaitMs);
+    QVERIFY(CaptureTest::near(frames.pixel(160, 145), QColor(20, 160, 40)));
+    QTest::qWait(500);
+    QCOMPARE(frames.count(), 2);
+
+    FrameCollector joined;
+    source->AddOrUpdateSink(&joined, rtc::VideoSinkWants());
+    QTRY_COMPARE_WITH_TIMEOUT(joined.count(), 1, kWaitMs);
+    QTest::qWait(500);
+    QCOMPARE(joined.count(), 1);
+    // An update of a listed sink's wants is no new consumer.
+    source->AddOrUpdateSink(&joined, rtc::VideoSinkWants());
+    QTest::qWait(500);
+    QCOMPARE(joined.count(), 1);
+    source->RemoveSink(&joined);
+
+    const int beforeMove = frames.count();
+    TestX11Window::movePointer(QPoint(400, 300));
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > beforeMove, kWaitMs);
+    source->RemoveSink(&frames);
+}
+
+// At one frame a second a fixed tick would take a change up to a second
+// late; the screen module takes it when the X server reports it, once the
+// last frame is a frame interval old.
+void ScreenWindowCaptureTest::screenChangesAreTakenWhenTheyHappen()
+{
+    const QSize screen = TestX11Window::screenSize();
+    FrameCollector frames;
+    QElapsedTimer sinceChange;
+    std::atomic<qint64> firstChangedFrameMs{-1};
+    QColor expected;
+    auto source = CapturerTrackSource::CreateDesktop(
+        boundedDevice(QStringLiteral("Desktop"), QStringLiteral("DesktopId"), screen, 1));
+    QVERIFY(source);
+    source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+    QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 1, kWaitMs);
+
+    const QColor colours[] = {QColor(230, 20, 20), QColor(20, 40, 220), QColor(240, 200, 30)};
+    std::unique_ptr<TestX11Window> shown;
+    for (const QColor &colour : colours) {
+        QTest::qWait(1300);
+        const int before = frames.count();
+        firstChangedFrameMs = -1;
+        frames.onFrame = [&](const webrtc::VideoFrame &) {
+            if (firstChangedFrameMs < 0)
+                firstChangedFrameMs = sinceChange.elapsed();
+        };
+        sinceChange.start();
+        shown = std::make_unique<TestX11Window>(QRect(200, 150, 160, 120), colour, colour.name());
+        QVERIFY(shown->isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > before && CaptureTest::near(frames.pixel(280, 210), colour), kWaitMs);
+        frames.onFrame = nullptr;
+        // Generous: the change is taken within milliseconds; a tick at this
+        // rate would miss this bound about every other time.
+        QVERIFY2(firstChangedFrameMs >= 0 && firstChangedFrameMs < 500,
+                 qPrintable(QString::number(firstChangedFrameMs)));
+    }
+    source->RemoveSink(&frames);
 }
 
 void ScreenWindowCaptureTest::windowCaptureFollowsItsWindowToTheEnd()
