@@ -86,7 +86,7 @@ ThreadCpu::Sample ThreadCpu::between(const Sample &earlier, const Sample &later)
     return spent;
 }
 
-QString ThreadCpu::perThreadText(const Sample &spent, double seconds)
+QString ThreadCpu::perThreadText(const Sample &spent, double seconds, int decimals)
 {
     QList<QPair<double, QString>> byLoad;
     for (auto it = spent.secondsByName.cbegin(); it != spent.secondsByName.cend(); ++it)
@@ -98,7 +98,7 @@ QString ThreadCpu::perThreadText(const Sample &spent, double seconds)
             break;
         QString name = entry.second;
         name.replace(QLatin1Char(' '), QLatin1Char('_'));
-        parts.append(name + QLatin1Char('=') + QString::number(entry.first / seconds, 'f', 3));
+        parts.append(name + QLatin1Char('=') + QString::number(entry.first / seconds, 'f', decimals));
     }
     return parts.join(QLatin1Char(' '));
 }

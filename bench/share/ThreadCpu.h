@@ -29,7 +29,7 @@ public:
     static Sample between(const Sample &earlier, const Sample &later);
     static bool isPlatformThread(const QString &name);
     // "name=0.123 name=0.045 ..." in cores over the given seconds, busiest first.
-    static QString perThreadText(const Sample &spent, double seconds);
+    static QString perThreadText(const Sample &spent, double seconds, int decimals = 3);
 
 private:
     pid_t m_pid;
