@@ -65,9 +65,12 @@ void wake()
         g_waitLoop->quit();
 }
 
-// Blocks in the event loop until done() holds, the time is up or the bench
-// is stopped; done() is checked whenever wake() is called.
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+enum class Stop { Ends, Ignored };
+
+// Blocks in the event loop until done() holds, the time is up or (unless
+// told otherwise: the orderly close after a stop) the bench is stopped;
+// done() is checked whenever wake() is called.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs, Stop stop = Stop::Ends)
 {
     QEventLoop loop;
     QTimer timeout;
@@ -76,7 +79,7 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     timeout.start(timeoutMs);
     const QPointer<QEventLoop> outer = g_waitLoop;
     g_waitLoop = &loop;
-    while (!done() && !g_stop && timeout.isActive())
+    while (!done() && !(g_stop && stop == Stop::Ends) && timeout.isActive())
         loop.exec();
     g_waitLoop = outer;
     return done();
@@ -107,8 +110,8 @@ void watchStopSignals(QObject *parent)
     std::signal(SIGTERM, onSignal);
 }
 
-// Per-second frame counts, CPU of the whole process and of the engine's
-// threads over a measured interval, one line each.
+// The CPU of the whole process, of the engine's threads and of the main
+// thread over a measured interval, then per thread name.
 void printCpu(const QString &prefix, const ThreadCpu::Sample &spent, double seconds)
 {
     out() << prefix << " cpu_seconds=" << QString::number(seconds, 'f', 2)
@@ -288,7 +291,7 @@ bool runInProcess(const QString &codec, int seconds, int screenId, const QSize &
 
     facade->closeCall(sender);
     waitUntil([&] { return sender->state() == Call::Disconnected && receiver->state() == Call::Disconnected; },
-              10000);
+              10000, Stop::Ignored);
     facade->deinit();
     return true;
 }
@@ -357,7 +360,7 @@ bool runToFarPeer(const QUrl &url, const QUrl &statsUrl, const QString &codec, i
     printCpu(prefix, spent, secondsSpent);
     out() << "share far-peer ended state=" << Call::stateName(call->state()) << Qt::endl;
     facade->closeCall(call);
-    waitUntil([&] { return call->state() == Call::Disconnected; }, 10000);
+    waitUntil([&] { return call->state() == Call::Disconnected; }, 10000, Stop::Ignored);
     facade->deinit();
     return true;
 }
