@@ -1,5 +1,7 @@
 #include "BuiltinVideoEncoderFactory.h"
 
+#include "RealtimeModeEncoder.h"
+
 #include "media/base/codec.h"
 #include "modules/video_coding/codecs/h264/include/h264.h"
 #include "media/base/media_constants.h"
@@ -29,6 +31,6 @@ BuiltinVideoEncoderFactory::CreateVideoEncoder(const webrtc::SdpVideoFormat &for
     if (absl::EqualsIgnoreCase(format.name, cricket::kVp8CodecName))
         return webrtc::VP8Encoder::Create();
     if (absl::EqualsIgnoreCase(format.name, cricket::kH264CodecName))
-        return webrtc::H264Encoder::Create(cricket::VideoCodec(format));
+        return std::make_unique<RealtimeModeEncoder>(webrtc::H264Encoder::Create(cricket::VideoCodec(format)));
     return nullptr;
 }

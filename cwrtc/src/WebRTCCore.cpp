@@ -40,12 +40,13 @@ QString windowSourceKey(int windowId)
     return kWindowKeyPrefix + QString::number(windowId);
 }
 
-// libwebrtc reads these for the life of the process. Zero-hertz screenshare:
-// a screen source that sends only changes (minimum frame rate 0) is encoded
-// only when it changes, with the repeats the encoder needs to refine a still
-// picture and to refresh it about once a second for a receiver that lost a
-// packet or joined late.
-const char kFieldTrials[] = "WebRTC-ZeroHertzScreenshare/Enabled/";
+// libwebrtc reads these for the life of the process. Its zero-hertz
+// screenshare cadence (on by default in this version for a screen source
+// with a minimum frame rate of 0) holds every frame back one frame interval
+// and, for H.264, whose quality it never sees converge, repeats a still
+// screen at the full rate. The screen module sends changes at once and
+// repeats a still screen once a second itself.
+const char kFieldTrials[] = "WebRTC-ZeroHertzScreenshare/Disabled/";
 
 void initFieldTrials()
 {

@@ -1,11 +1,14 @@
 #include "CodecFactory.h"
+#include "RealtimeModeEncoder.h"
 #include "WindowsVideoDecoderFactory.h"
 #include "WindowsVideoEncoderFactory.h"
 
 #include "TestMain.h"
 
+#include "api/video_codecs/video_codec.h"
 #include "api/video_codecs/video_decoder.h"
 #include "api/video_codecs/video_encoder.h"
+#include "modules/video_coding/include/video_error_codes.h"
 
 using cwrtc::CodecFactory;
 
@@ -27,7 +30,34 @@ QStringList repeated(const QString &name, int count)
     return result;
 }
 
+// Keeps the settings it is initialised with.
+class RecordingEncoder : public webrtc::VideoEncoder
+{
+public:
+    explicit RecordingEncoder(webrtc::VideoCodec *seen)
+        : m_seen(seen)
+    {
+    }
+    int InitEncode(const webrtc::VideoCodec *codec, const Settings &) override
+    {
+        *m_seen = *codec;
+        return WEBRTC_VIDEO_CODEC_OK;
+    }
+    int32_t RegisterEncodeCompleteCallback(webrtc::EncodedImageCallback *) override { return WEBRTC_VIDEO_CODEC_OK; }
+    int32_t Release() override { return WEBRTC_VIDEO_CODEC_OK; }
+    int32_t Encode(const webrtc::VideoFrame &, const std::vector<webrtc::VideoFrameType> *) override
+    {
+        return WEBRTC_VIDEO_CODEC_OK;
+    }
+    void SetRates(const RateControlParameters &) override {}
+
+private:
+    webrtc::VideoCodec *const m_seen;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(webrtc::VideoCodecMode)
 
 class CodecFactoryTest : public QObject
 {
@@ -39,6 +69,8 @@ private Q_SLOTS:
     void decoderChoice();
     void nothingIsDecodedBeforeTheFormatsAreAsked();
     void encoderFormatsHaveNoVp9();
+    void wrappedEncoderRunsInRealtimeMode_data();
+    void wrappedEncoderRunsInRealtimeMode();
     void audioCodecSet();
 };
 
@@ -104,6 +136,39 @@ void CodecFactoryTest::encoderFormatsHaveNoVp9()
     QVERIFY(!factory.CreateVideoEncoder(webrtc::SdpVideoFormat("VP9")));
     QVERIFY(factory.CreateVideoEncoder(formats[0]));
     QVERIFY(factory.CreateVideoEncoder(formats[1]));
+}
+
+void CodecFactoryTest::wrappedEncoderRunsInRealtimeMode_data()
+{
+    QTest::addColumn<webrtc::VideoCodecMode>("asked");
+    QTest::newRow("screen sharing") << webrtc::VideoCodecMode::kScreensharing;
+    QTest::newRow("real-time video") << webrtc::VideoCodecMode::kRealtimeVideo;
+}
+
+// The H.264 encoder is wrapped so: whatever mode libwebrtc asks for, the
+// encoder gets real-time video and the rest of the settings as they were.
+void CodecFactoryTest::wrappedEncoderRunsInRealtimeMode()
+{
+    QFETCH(webrtc::VideoCodecMode, asked);
+    webrtc::VideoCodec seen;
+    RealtimeModeEncoder encoder(std::make_unique<RecordingEncoder>(&seen));
+    webrtc::VideoCodec codec;
+    codec.codecType = webrtc::kVideoCodecH264;
+    codec.mode = asked;
+    codec.width = 1920;
+    codec.height = 1080;
+    codec.maxFramerate = 30;
+    codec.startBitrate = 1200;
+    codec.SetFrameDropEnabled(false);
+    QCOMPARE(encoder.InitEncode(&codec, webrtc::VideoEncoder::Settings(webrtc::VideoEncoder::Capabilities(false), 4,
+                                                                       1200)),
+             WEBRTC_VIDEO_CODEC_OK);
+    QCOMPARE(int(seen.mode), int(webrtc::VideoCodecMode::kRealtimeVideo));
+    QCOMPARE(QSize(seen.width, seen.height), QSize(1920, 1080));
+    QCOMPARE(seen.maxFramerate, 30u);
+    QCOMPARE(seen.startBitrate, 1200u);
+    QCOMPARE(seen.GetFrameDropEnabled(), false);
+    QCOMPARE(int(seen.codecType), int(webrtc::kVideoCodecH264));
 }
 
 void CodecFactoryTest::audioCodecSet()

@@ -17,6 +17,14 @@ namespace {
 // The X server reports no damage when only the pointer moves; a still screen
 // is looked at this often so that the drawn-in cursor follows it.
 constexpr int kCursorPollMs = 100;
+// A still screen is sent again this often: the encoder's next frame after a
+// receiver lost a packet or asked for a key frame, and more detail for the
+// picture the last change left at a low quality.
+constexpr int64_t kIdleRepeatMs = 1000;
+// Besides, a change that is not followed by another within a frame interval
+// is sent once more then: receivers that hand a frame on only when the next
+// one begins (aiortc's jitter buffer) would otherwise show the change a
+// whole idle period late, and the repeat refines its picture at once.
 
 } // namespace
 
@@ -139,7 +147,7 @@ void DesktopVideoCapturerImpl::captureLoop()
 bool DesktopVideoCapturerImpl::waitForChange(int64_t lastCaptureMs)
 {
     const int interval = intervalMs();
-    const int64_t lookAgainMs = lastCaptureMs + std::max(interval, kCursorPollMs);
+    const int64_t lookAgainMs = lastCaptureMs + (m_settlePending ? interval : std::max(interval, kCursorPollMs));
     const XDamageWatcher::Wakeup wakeup = m_damage.wait(int(std::max<int64_t>(0, lookAgainMs - rtc::TimeMillis())));
     if (wakeup == XDamageWatcher::Wakeup::Error) {
         qWarning() << "Lost the X server's damage reports; the screen is captured on a fixed tick";
@@ -148,11 +156,11 @@ bool DesktopVideoCapturerImpl::waitForChange(int64_t lastCaptureMs)
     }
     if (wakeup == XDamageWatcher::Wakeup::Timeout)
         return true;
-    // A change is taken at once unless the last frame went out less than a
-    // frame interval ago: the rate stays capped, and the wait ends at the
-    // earliest moment the next frame may go. Looks that found nothing do not
-    // count.
-    const int64_t remaining = m_lastDeliveredMs + interval - rtc::TimeMillis();
+    // A change is taken at once unless the last change went out less than a
+    // frame interval ago: the rate of changes stays capped, and the wait ends
+    // at the earliest moment the next may go. Looks that found nothing and
+    // repeats of a still screen do not count.
+    const int64_t remaining = m_lastChangeSentMs + interval - rtc::TimeMillis();
     if (remaining > 0)
         m_stopEvent.Wait(webrtc::TimeDelta::Millis(remaining));
     return true;
@@ -180,8 +188,12 @@ void DesktopVideoCapturerImpl::OnCaptureResult(webrtc::DesktopCapturer::Result r
         if (m_priming)
             return;
         const bool refresh = m_refreshRequested.exchange(false);
-        if (refresh || !m_deliveredSinceStart || !frame->updated_region().is_empty())
-            deliverChanged(*frame);
+        const bool changed = !m_deliveredSinceStart || !frame->updated_region().is_empty();
+        const int64_t now = rtc::TimeMillis();
+        const bool idle = now - m_lastSentMs >= kIdleRepeatMs;
+        const bool settle = m_settlePending && now - m_lastChangeSentMs >= intervalMs();
+        if (refresh || changed || idle || settle)
+            deliverChanged(*frame, changed);
         return;
     }
     const webrtc::DesktopSize size = requestedSize();
@@ -195,7 +207,7 @@ webrtc::DesktopSize DesktopVideoCapturerImpl::requestedSize() const
     return webrtc::DesktopSize(m_width, m_height);
 }
 
-void DesktopVideoCapturerImpl::deliverChanged(const webrtc::DesktopFrame &frame)
+void DesktopVideoCapturerImpl::deliverChanged(const webrtc::DesktopFrame &frame, bool changed)
 {
     const webrtc::DesktopSize bound = requestedSize();
     const QSize size = fitFrameSize(frame.size().width(), frame.size().height(), bound.width(), bound.height());
@@ -220,7 +232,10 @@ void DesktopVideoCapturerImpl::deliverChanged(const webrtc::DesktopFrame &frame)
                      .set_rotation(webrtc::kVideoRotation_0)
                      .build());
     m_deliveredSinceStart = true;
-    m_lastDeliveredMs = rtc::TimeMillis();
+    m_lastSentMs = rtc::TimeMillis();
+    m_settlePending = changed;
+    if (changed)
+        m_lastChangeSentMs = m_lastSentMs;
 }
 
 void DesktopVideoCapturerImpl::deliver(const ScaledFrameBuffer &buffer)

@@ -25,8 +25,9 @@ namespace cwrtc {
 // delivers every frame as ARGB (the window module). With capture on change
 // (the screen module) the thread sleeps until the X server reports damage,
 // captures at once but never more often than the requested rate, delivers
-// only frames whose updated region is not empty (and the first, and one for
-// each refresh request), converted once to I420. Without the DAMAGE extension
+// only frames whose updated region is not empty (and the first, one for each
+// refresh request, a repeat one frame interval after the last change and
+// once a second while the screen stays still), converted once to I420. Without the DAMAGE extension
 // it falls back to the tick. StartCapture, StopCapture, CaptureStarted and
 // requestRefreshFrame may be called from any thread; StopCapture joins the
 // capture thread, so no frame is delivered after it returns. A subclass that
@@ -57,8 +58,9 @@ protected:
     void captureLoop();
     void deliver(const ScaledFrameBuffer &buffer);
     // The change-driven delivery: frame converted (and scaled if its size
-    // is not the requested one) to I420, stamped with the capture start.
-    void deliverChanged(const webrtc::DesktopFrame &frame);
+    // is not the requested one) to I420, stamped with the capture start;
+    // changed is false for a repeat of a still screen or a refresh.
+    void deliverChanged(const webrtc::DesktopFrame &frame, bool changed);
     // The frame size StartCapture asked for (-1 by -1 before it).
     webrtc::DesktopSize requestedSize() const;
 
@@ -80,8 +82,8 @@ private:
     int intervalMs() const;
     // Sleeps until the screen changes, a refresh is asked for or the cursor
     // is due for a look (a frame interval, at least kCursorPollMs, after
-    // lastCaptureMs); after a change or a request, also out the rest of the
-    // frame interval since the last delivered frame. False when the watcher
+    // lastCaptureMs; one interval while the last change's repeat is due); after a change or a request, also out the rest of the
+    // frame interval since the last delivered change. False when the watcher
     // failed (the tick takes over).
     bool waitForChange(int64_t lastCaptureMs);
 
@@ -92,7 +94,9 @@ private:
     bool m_deliveredSinceStart = false;
     bool m_priming = false;
     int64_t m_captureStartUs = 0;
-    int64_t m_lastDeliveredMs = 0;
+    int64_t m_lastSentMs = 0;
+    int64_t m_lastChangeSentMs = 0;
+    bool m_settlePending = false;
     webrtc::VideoFrameBufferPool m_i420Pool;
 };
 

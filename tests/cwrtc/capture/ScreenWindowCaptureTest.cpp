@@ -70,7 +70,7 @@ private Q_SLOTS:
     void framesFitTheBound_data();
     void framesFitTheBound();
     void screenCaptureShowsWhatIsOnTheScreen();
-    void stillScreenIsDeliveredOnceAndOnRequest();
+    void stillScreenIsRepeatedOnceASecondAndOnRequest();
     void screenChangesAreTakenWhenTheyHappen();
     void windowCaptureFollowsItsWindowToTheEnd();
 };
@@ -135,11 +135,13 @@ void ScreenWindowCaptureTest::screenCaptureShowsWhatIsOnTheScreen()
     QCOMPARE(frames.count(), delivered);
 }
 
-// Nothing changes on the screen: the first frame goes out and no other until
-// a consumer asks for one (libwebrtc's encoder, for a key frame or its idle
-// refresh), a new consumer comes or the pointer moves (the X server reports
-// no damage for it; the cursor is drawn into the frames).
-void ScreenWindowCaptureTest::stillScreenIsDeliveredOnceAndOnRequest()
+// Nothing changes on the screen: after the first frame (and its repeat) only
+// a repeat about once a second goes out (for a receiver that lost a packet),
+// and a frame
+// when a consumer asks for one (a key frame), when a new consumer comes or
+// when the pointer moves (the X server reports no damage for it; the cursor
+// is drawn into the frames). A tick would send 30 a second.
+void ScreenWindowCaptureTest::stillScreenIsRepeatedOnceASecondAndOnRequest()
 {
     TestX11Window window(QRect(100, 100, 120, 90), QColor(20, 160, 40), QStringLiteral("still"));
     QVERIFY(window.isValid());
@@ -148,26 +150,28 @@ void ScreenWindowCaptureTest::stillScreenIsDeliveredOnceAndOnRequest()
         boundedDevice(QStringLiteral("Desktop"), QStringLiteral("DesktopId"), TestX11Window::screenSize(), 30));
     QVERIFY(source);
     source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
-    QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 1, kWaitMs);
-    // Thirty frame intervals and more.
-    QTest::qWait(1200);
-    QCOMPARE(frames.count(), 1);
-
-    source->RequestRefreshFrame();
-    QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 2, kWaitMs);
-    QVERIFY(CaptureTest::near(frames.pixel(160, 145), QColor(20, 160, 40)));
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, kWaitMs);
+    // The first frame and, one frame interval later, its repeat.
     QTest::qWait(500);
-    QCOMPARE(frames.count(), 2);
+    const int settled = frames.count();
+    QVERIFY2(settled <= 2, qPrintable(QString::number(settled)));
+    QTest::qWait(2500);
+    const int repeats = frames.count() - settled;
+    QVERIFY2(repeats >= 2 && repeats <= 4, qPrintable(QString::number(repeats)));
+    QVERIFY(CaptureTest::near(frames.pixel(160, 145), QColor(20, 160, 40)));
+
+    // Ten requests in three seconds: each is answered (repeats alone would
+    // give about three).
+    const int beforeRequests = frames.count();
+    for (int request = 0; request < 10; ++request) {
+        source->RequestRefreshFrame();
+        QTest::qWait(300);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() - beforeRequests >= 10, kWaitMs);
 
     FrameCollector joined;
     source->AddOrUpdateSink(&joined, rtc::VideoSinkWants());
-    QTRY_COMPARE_WITH_TIMEOUT(joined.count(), 1, kWaitMs);
-    QTest::qWait(500);
-    QCOMPARE(joined.count(), 1);
-    // An update of a listed sink's wants is no new consumer.
-    source->AddOrUpdateSink(&joined, rtc::VideoSinkWants());
-    QTest::qWait(500);
-    QCOMPARE(joined.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(joined.count() >= 1, kWaitMs);
     source->RemoveSink(&joined);
 
     const int beforeMove = frames.count();
