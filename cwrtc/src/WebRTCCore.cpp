@@ -40,13 +40,17 @@ QString windowSourceKey(int windowId)
     return kWindowKeyPrefix + QString::number(windowId);
 }
 
-// libwebrtc reads these for the life of the process. Its zero-hertz
-// screenshare cadence (on by default in this version for a screen source
+// libwebrtc reads these for the life of the process.
+// Zero-hertz screenshare (on by default in this version for a screen source
 // with a minimum frame rate of 0) holds every frame back one frame interval
 // and, for H.264, whose quality it never sees converge, repeats a still
-// screen at the full rate. The screen module sends changes at once and
+// screen at the full rate; the screen module sends changes at once and
 // repeats a still screen once a second itself.
-const char kFieldTrials[] = "WebRTC-ZeroHertzScreenshare/Disabled/";
+// The frame dropper in front of the encoder dropped one frame in four or
+// five for the first seconds of a 1080p share, while the bandwidth estimate
+// ramps up; without it the encoders' own rate control holds the bit rate
+// (screen content is encoded without the encoders' frame skipping).
+const char kFieldTrials[] = "WebRTC-ZeroHertzScreenshare/Disabled/WebRTC-FrameDropper/Disabled/";
 
 void initFieldTrials()
 {

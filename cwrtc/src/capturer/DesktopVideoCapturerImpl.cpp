@@ -232,7 +232,9 @@ void DesktopVideoCapturerImpl::deliverChanged(const webrtc::DesktopFrame &frame,
                      .set_rotation(webrtc::kVideoRotation_0)
                      .build());
     m_deliveredSinceStart = true;
-    m_lastSentMs = rtc::TimeMillis();
+    // Spaced by when the frames were taken, so that the time a capture and
+    // its conversion take does not lower the rate below the cap.
+    m_lastSentMs = m_captureStartUs / rtc::kNumMicrosecsPerMillisec;
     m_settlePending = changed;
     if (changed)
         m_lastChangeSentMs = m_lastSentMs;
