@@ -18,6 +18,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,7 +34,21 @@ namespace {
 
 constexpr int kWaitMs = 15000;
 
+// Made on the engine's worker thread, used on the test's: behind a lock.
+QMutex g_cameraMutex;
 rtc::scoped_refptr<CastwellTest::FakeVideoSource> g_camera;
+
+rtc::scoped_refptr<CastwellTest::FakeVideoSource> camera()
+{
+    QMutexLocker locker(&g_cameraMutex);
+    return g_camera;
+}
+
+void setCamera(rtc::scoped_refptr<CastwellTest::FakeVideoSource> source)
+{
+    QMutexLocker locker(&g_cameraMutex);
+    g_camera = std::move(source);
+}
 
 QByteArray pattern(int size)
 {
@@ -101,8 +117,9 @@ void CallTest::initTestCase()
     QCOMPARE(core->status(), WebRTCCore::Initialized);
     CastwellTest::allowLoopbackCalls(core);
     core->setVideoSourceFactory(WebRTCCore::Camera, [](const cwrtc::VideoSourceRequest &) {
-        g_camera = rtc::make_ref_counted<CastwellTest::FakeVideoSource>();
-        return rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>(g_camera);
+        const auto source = rtc::make_ref_counted<CastwellTest::FakeVideoSource>();
+        setCamera(source);
+        return rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>(source);
     });
 }
 
@@ -129,7 +146,7 @@ void CallTest::cleanup()
     m_a.reset();
     m_b.reset();
     WebRTCCore::instance()->cleanCameraCapturer();
-    g_camera = nullptr;
+    setCamera(nullptr);
 }
 
 void CallTest::connectCall()
@@ -142,14 +159,15 @@ void CallTest::connectCall()
 void CallTest::sendCamera(QTimer &frames)
 {
     m_a->call->addTrack(TrackConfig(TrackConfig::Camera, QStringLiteral("camera")));
-    QTRY_VERIFY_WITH_TIMEOUT(g_camera, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(camera(), kWaitMs);
     // Frames from the fake camera, at 15 fps.
     connect(&frames, &QTimer::timeout, this, [] {
-        if (!g_camera)
+        const auto source = camera();
+        if (!source)
             return;
         const auto buffer = webrtc::I420Buffer::Create(320, 240);
         webrtc::I420Buffer::SetBlack(buffer.get());
-        g_camera->broadcaster().OnFrame(webrtc::VideoFrame::Builder()
+        source->broadcaster().OnFrame(webrtc::VideoFrame::Builder()
                                             .set_video_frame_buffer(buffer)
                                             .set_timestamp_us(rtc::TimeMicros())
                                             .build());

@@ -187,34 +187,38 @@ void ScreenWindowCaptureTest::screenChangesAreTakenWhenTheyHappen()
 {
     const QSize screen = TestX11Window::screenSize();
     FrameCollector frames;
-    QElapsedTimer sinceChange;
-    std::atomic<qint64> firstChangedFrameMs{-1};
-    QColor expected;
+    // Set on this thread, read on the capture thread: when the change was
+    // made, and when the first frame after it came (both from the clock's
+    // start, -1 while not yet).
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> changedAtMs{-1};
+    std::atomic<qint64> firstFrameAtMs{-1};
+    frames.onFrame = [&](const webrtc::VideoFrame &) {
+        qint64 none = -1;
+        if (changedAtMs >= 0)
+            firstFrameAtMs.compare_exchange_strong(none, clock.elapsed());
+    };
     auto source = CapturerTrackSource::CreateDesktop(
         boundedDevice(QStringLiteral("Desktop"), QStringLiteral("DesktopId"), screen, 1));
     QVERIFY(source);
     source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
-    QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, kWaitMs);
 
     const QColor colours[] = {QColor(230, 20, 20), QColor(20, 40, 220), QColor(240, 200, 30)};
     std::unique_ptr<TestX11Window> shown;
     for (const QColor &colour : colours) {
         QTest::qWait(1300);
-        const int before = frames.count();
-        firstChangedFrameMs = -1;
-        frames.onFrame = [&](const webrtc::VideoFrame &) {
-            if (firstChangedFrameMs < 0)
-                firstChangedFrameMs = sinceChange.elapsed();
-        };
-        sinceChange.start();
+        changedAtMs = -1;
+        firstFrameAtMs = -1;
+        changedAtMs = clock.elapsed();
         shown = std::make_unique<TestX11Window>(QRect(200, 150, 160, 120), colour, colour.name());
         QVERIFY(shown->isValid());
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > before && CaptureTest::near(frames.pixel(280, 210), colour), kWaitMs);
-        frames.onFrame = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(CaptureTest::near(frames.pixel(280, 210), colour), kWaitMs);
         // Generous: the change is taken within milliseconds; a tick at this
         // rate would miss this bound about every other time.
-        QVERIFY2(firstChangedFrameMs >= 0 && firstChangedFrameMs < 500,
-                 qPrintable(QString::number(firstChangedFrameMs)));
+        const qint64 latency = firstFrameAtMs - changedAtMs;
+        QVERIFY2(firstFrameAtMs >= 0 && latency < 500, qPrintable(QString::number(latency)));
     }
     source->RemoveSink(&frames);
 }
