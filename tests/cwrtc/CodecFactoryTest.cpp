@@ -1,5 +1,5 @@
 #include "CodecFactory.h"
-#include "RealtimeModeEncoder.h"
+#include "ScreenContentEncoder.h"
 #include "WindowsVideoDecoderFactory.h"
 #include "WindowsVideoEncoderFactory.h"
 
@@ -34,13 +34,15 @@ QStringList repeated(const QString &name, int count)
 class RecordingEncoder : public webrtc::VideoEncoder
 {
 public:
-    explicit RecordingEncoder(webrtc::VideoCodec *seen)
+    RecordingEncoder(webrtc::VideoCodec *seen, int *cores)
         : m_seen(seen)
+        , m_cores(cores)
     {
     }
-    int InitEncode(const webrtc::VideoCodec *codec, const Settings &) override
+    int InitEncode(const webrtc::VideoCodec *codec, const Settings &settings) override
     {
         *m_seen = *codec;
+        *m_cores = settings.number_of_cores;
         return WEBRTC_VIDEO_CODEC_OK;
     }
     int32_t RegisterEncodeCompleteCallback(webrtc::EncodedImageCallback *) override { return WEBRTC_VIDEO_CODEC_OK; }
@@ -53,6 +55,7 @@ public:
 
 private:
     webrtc::VideoCodec *const m_seen;
+    int *const m_cores;
 };
 
 } // namespace
@@ -69,8 +72,8 @@ private Q_SLOTS:
     void decoderChoice();
     void nothingIsDecodedBeforeTheFormatsAreAsked();
     void encoderFormatsHaveNoVp9();
-    void wrappedEncoderRunsInRealtimeMode_data();
-    void wrappedEncoderRunsInRealtimeMode();
+    void screenContentTuning_data();
+    void screenContentTuning();
     void audioCodecSet();
 };
 
@@ -138,20 +141,35 @@ void CodecFactoryTest::encoderFormatsHaveNoVp9()
     QVERIFY(factory.CreateVideoEncoder(formats[1]));
 }
 
-void CodecFactoryTest::wrappedEncoderRunsInRealtimeMode_data()
+void CodecFactoryTest::screenContentTuning_data()
 {
-    QTest::addColumn<webrtc::VideoCodecMode>("asked");
-    QTest::newRow("screen sharing") << webrtc::VideoCodecMode::kScreensharing;
-    QTest::newRow("real-time video") << webrtc::VideoCodecMode::kRealtimeVideo;
+    using Mode = webrtc::VideoCodecMode;
+    QTest::addColumn<bool>("realtimeMode");
+    QTest::addColumn<int>("maxCores");
+    QTest::addColumn<Mode>("asked");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<Mode>("expectedMode");
+    QTest::addColumn<int>("expectedCores");
+    QTest::newRow("H.264 screen") << true << 0 << Mode::kScreensharing << 15 << Mode::kRealtimeVideo << 15;
+    QTest::newRow("VP8 screen") << false << 6 << Mode::kScreensharing << 15 << Mode::kScreensharing << 6;
+    QTest::newRow("VP8 screen, small machine") << false << 6 << Mode::kScreensharing << 2 << Mode::kScreensharing << 2;
+    QTest::newRow("camera") << true << 6 << Mode::kRealtimeVideo << 15 << Mode::kRealtimeVideo << 15;
 }
 
-// The H.264 encoder is wrapped so: whatever mode libwebrtc asks for, the
-// encoder gets real-time video and the rest of the settings as they were.
-void CodecFactoryTest::wrappedEncoderRunsInRealtimeMode()
+// The encoders are wrapped so: for a screen, the mode and core count the
+// tuning says, and the rest of the settings as libwebrtc gave them.
+void CodecFactoryTest::screenContentTuning()
 {
+    QFETCH(bool, realtimeMode);
+    QFETCH(int, maxCores);
     QFETCH(webrtc::VideoCodecMode, asked);
+    QFETCH(int, cores);
+    QFETCH(webrtc::VideoCodecMode, expectedMode);
+    QFETCH(int, expectedCores);
     webrtc::VideoCodec seen;
-    RealtimeModeEncoder encoder(std::make_unique<RecordingEncoder>(&seen));
+    int seenCores = 0;
+    ScreenContentEncoder encoder(std::make_unique<RecordingEncoder>(&seen, &seenCores),
+                                 ScreenContentEncoder::Tuning{realtimeMode, maxCores});
     webrtc::VideoCodec codec;
     codec.codecType = webrtc::kVideoCodecH264;
     codec.mode = asked;
@@ -160,10 +178,10 @@ void CodecFactoryTest::wrappedEncoderRunsInRealtimeMode()
     codec.maxFramerate = 30;
     codec.startBitrate = 1200;
     codec.SetFrameDropEnabled(false);
-    QCOMPARE(encoder.InitEncode(&codec, webrtc::VideoEncoder::Settings(webrtc::VideoEncoder::Capabilities(false), 4,
-                                                                       1200)),
-             WEBRTC_VIDEO_CODEC_OK);
-    QCOMPARE(int(seen.mode), int(webrtc::VideoCodecMode::kRealtimeVideo));
+    const webrtc::VideoEncoder::Settings settings(webrtc::VideoEncoder::Capabilities(false), cores, 1200);
+    QCOMPARE(encoder.InitEncode(&codec, settings), WEBRTC_VIDEO_CODEC_OK);
+    QCOMPARE(int(seen.mode), int(expectedMode));
+    QCOMPARE(seenCores, expectedCores);
     QCOMPARE(QSize(seen.width, seen.height), QSize(1920, 1080));
     QCOMPARE(seen.maxFramerate, 30u);
     QCOMPARE(seen.startBitrate, 1200u);
