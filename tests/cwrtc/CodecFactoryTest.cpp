@@ -152,7 +152,8 @@ void CodecFactoryTest::screenContentTuning_data()
     QTest::addColumn<int>("expectedCores");
     QTest::newRow("H.264 screen") << true << 0 << Mode::kScreensharing << 15 << Mode::kRealtimeVideo << 15;
     QTest::newRow("VP8 screen") << false << 6 << Mode::kScreensharing << 15 << Mode::kScreensharing << 6;
-    QTest::newRow("VP8 screen, small machine") << false << 6 << Mode::kScreensharing << 2 << Mode::kScreensharing << 2;
+    QTest::newRow("VP8 screen, small machine")
+        << false << 6 << Mode::kScreensharing << 2 << Mode::kScreensharing << 2;
     QTest::newRow("camera") << true << 6 << Mode::kRealtimeVideo << 15 << Mode::kRealtimeVideo << 15;
 }
 

@@ -21,10 +21,6 @@ constexpr int kCursorPollMs = 100;
 // receiver lost a packet or asked for a key frame, and more detail for the
 // picture the last change left at a low quality.
 constexpr int64_t kIdleRepeatMs = 1000;
-// Besides, a change that is not followed by another within a frame interval
-// is sent once more then: receivers that hand a frame on only when the next
-// one begins (aiortc's jitter buffer) would otherwise show the change a
-// whole idle period late, and the repeat refines its picture at once.
 
 } // namespace
 
@@ -191,6 +187,10 @@ void DesktopVideoCapturerImpl::OnCaptureResult(webrtc::DesktopCapturer::Result r
         const bool changed = !m_deliveredSinceStart || !frame->updated_region().is_empty();
         const int64_t now = rtc::TimeMillis();
         const bool idle = now - m_lastSentMs >= kIdleRepeatMs;
+        // A change not followed by another within a frame interval is sent
+        // once more then: receivers that hand a frame on only when the next
+        // one begins (aiortc's jitter buffer) would otherwise show it a whole
+        // idle period late, and the repeat refines its picture at once.
         const bool settle = m_settlePending && now - m_lastChangeSentMs >= intervalMs();
         if (refresh || changed || idle || settle)
             deliverChanged(*frame, changed);

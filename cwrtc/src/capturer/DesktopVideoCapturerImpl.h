@@ -27,8 +27,8 @@ namespace cwrtc {
 // captures at once but never more often than the requested rate, delivers
 // only frames whose updated region is not empty (and the first, one for each
 // refresh request, a repeat one frame interval after the last change and
-// once a second while the screen stays still), converted once to I420. Without the DAMAGE extension
-// it falls back to the tick. StartCapture, StopCapture, CaptureStarted and
+// once a second while the screen stays still), converted once to I420.
+// Without the DAMAGE extension it falls back to the tick. StartCapture, StopCapture, CaptureStarted and
 // requestRefreshFrame may be called from any thread; StopCapture joins the
 // capture thread, so no frame is delivered after it returns. A subclass that
 // overrides OnCaptureResult stops capture in its own destructor, while its
@@ -82,9 +82,10 @@ private:
     int intervalMs() const;
     // Sleeps until the screen changes, a refresh is asked for or the cursor
     // is due for a look (a frame interval, at least kCursorPollMs, after
-    // lastCaptureMs; one interval while the last change's repeat is due); after a change or a request, also out the rest of the
-    // frame interval since the last delivered change. False when the watcher
-    // failed (the tick takes over).
+    // lastCaptureMs; one interval while the last change's repeat is due);
+    // after a change or a request, also out the rest of the frame interval
+    // since the last delivered change. False when the watcher failed (the
+    // tick takes over).
     bool waitForChange(int64_t lastCaptureMs);
 
     bool m_captureOnChange = false;
