@@ -25,7 +25,11 @@ bool BenchSignaling::isLoopbackCandidate(const QString &candidate)
 {
     // candidate:<foundation> <component> <transport> <priority> <address> <port> typ ...
     const QStringList fields = candidate.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return fields.size() > 4 && QHostAddress(fields.at(4)).isLoopback();
+    if (fields.size() <= 4)
+        return false;
+    const QHostAddress address(fields.at(4));
+    static const auto benchmarkingRange = QHostAddress::parseSubnet(QStringLiteral("198.18.0.0/15"));
+    return address.isLoopback() || address.isInSubnet(benchmarkingRange);
 }
 
 QString BenchSignaling::loopbackOnly(const QString &sdp)
@@ -93,7 +97,8 @@ void BenchSignaling::postOfferWhenComplete()
         if (i + 1 < sections.size())
             sections[i].chop(2);
     }
-    const QString offer = sections.join(QStringLiteral("\r\nm="));
+    const QString complete = sections.join(QStringLiteral("\r\nm="));
+    const QString offer = rewriteOffer ? rewriteOffer(complete) : complete;
     m_offer.clear();
 
     QNetworkRequest request(m_farPeer);
@@ -105,6 +110,7 @@ void BenchSignaling::postOfferWhenComplete()
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
         if (reply->error() != QNetworkReply::NoError || answer.value(QStringLiteral("type")) != QLatin1String("answer")) {
             lastError = QStringLiteral("the far peer gave no answer: ") + reply->errorString();
+            Q_EMIT farPeerFailed();
             return;
         }
         Q_EMIT sdpReceived(callId, QStringLiteral("answer"),

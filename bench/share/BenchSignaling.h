@@ -10,13 +10,18 @@
 #include <functional>
 
 // The signalling of the benchmark's calls, loopback only: every candidate
-// whose address is not a loopback address is dropped, both ways.
+// whose address is neither a loopback address nor one of the benchmarking
+// range (198.18.0.0/15, which the comparison gives its private network
+// namespace's lo, since aiortc gathers nothing on loopback addresses) is
+// dropped, both ways.
 //
 // Joined pair (in-process): what one end sends arrives queued at the other;
 // offers may be rewritten on the way (to choose the codec).
 // Far peer (external): the offer is POSTed, complete after ICE gathering, as
-// {"type","sdp"} JSON to the URL; the JSON answer is applied. The far peer
-// is taken to accept the call at once.
+// {"type","sdp"} JSON to the URL (rewritten first, when rewriteOffer is
+// set); the JSON answer is applied with the far peer's candidates that pass
+// the rule above. The far peer is taken to accept the call at once;
+// farPeerFailed is emitted when it gives no answer.
 class BenchSignaling : public cwrtc::SignalingInterface
 {
     Q_OBJECT
@@ -27,7 +32,7 @@ public:
 
     static void join(BenchSignaling &a, BenchSignaling &b);
     static bool isLoopbackCandidate(const QString &candidate);
-    // Keeps only the candidate lines of loopback addresses.
+    // Keeps only the candidate lines that pass isLoopbackCandidate.
     static QString loopbackOnly(const QString &sdp);
 
     std::function<QString(const QString &)> rewriteOffer;
@@ -48,6 +53,9 @@ public:
     void sendCancelSendFile(const QUuid &, const QUuid &) override {}
     void sendCancelReceiveFile(const QUuid &, const QUuid &) override {}
     void sendMessage(const QJsonObject &) override {}
+
+Q_SIGNALS:
+    void farPeerFailed();
 
 private:
     void deliver(std::function<void(BenchSignaling *)> emitOnOtherEnd);

@@ -8,6 +8,8 @@
 
 #include "BenchSignaling.h"
 #include "CapturerOptions.h"
+#include "SenderStats.h"
+#include "ThreadCpu.h"
 #include "TimeCodeProbe.h"
 #include "TimeCodeWindow.h"
 #include "WebRTCCore.h"
@@ -16,18 +18,24 @@
 #include "rtc_base/network_constants.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QJsonObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
+#include <climits>
 #include <csignal>
 #include <functional>
-#include <sys/resource.h>
+#include <unistd.h>
 
 using cwrtc::Call;
 using cwrtc::CWRtc;
@@ -37,8 +45,12 @@ namespace {
 
 constexpr int kConnectMs = 20000;
 constexpr int kWarmUpMs = 2000;
+constexpr int kReportedSeconds = 10;
 
-std::atomic<bool> g_stop{false};
+bool g_stop = false;
+// The event loop of the wait in progress: whatever may make its condition
+// true quits it, and the wait checks again. Main thread only.
+QPointer<QEventLoop> g_waitLoop;
 
 QTextStream &out()
 {
@@ -46,15 +58,30 @@ QTextStream &out()
     return stream;
 }
 
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+// Makes the wait in progress look at its condition again. Main thread.
+void wake()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && !g_stop) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    if (g_waitLoop)
+        g_waitLoop->quit();
+}
+
+enum class Stop { Ends, Ignored };
+
+// Blocks in the event loop until done() holds, the time is up or (unless
+// told otherwise: the orderly close after a stop) the bench is stopped;
+// done() is checked whenever wake() is called.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs, Stop stop = Stop::Ends)
+{
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(timeoutMs);
+    const QPointer<QEventLoop> outer = g_waitLoop;
+    g_waitLoop = &loop;
+    while (!done() && !(g_stop && stop == Stop::Ends) && timeout.isActive())
+        loop.exec();
+    g_waitLoop = outer;
     return done();
 }
 
@@ -63,12 +90,44 @@ void pause(int ms)
     waitUntil([] { return false; }, ms);
 }
 
-double cpuSeconds()
+// SIGINT and SIGTERM end the bench through a pipe the event loop watches.
+int g_stopPipe[2] = {-1, -1};
+
+void watchStopSignals(QObject *parent)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    if (pipe(g_stopPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_stopPipe[0], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
+        char byte;
+        (void)!read(g_stopPipe[0], &byte, 1);
+        notifier->setEnabled(false);
+        g_stop = true;
+        wake();
+    });
+    const auto onSignal = [](int) { (void)!write(g_stopPipe[1], "x", 1); };
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+}
+
+// The CPU of the whole process, of the engine's threads and of the main
+// thread over a measured interval, then per thread name.
+void printCpu(const QString &prefix, const ThreadCpu::Sample &spent, double seconds)
+{
+    out() << prefix << " cpu_seconds=" << QString::number(seconds, 'f', 2)
+          << " cpu_process_cores=" << QString::number(spent.wholeSeconds / seconds, 'f', 3)
+          << " cpu_engine_cores=" << QString::number(spent.engineSeconds / seconds, 'f', 3)
+          << " cpu_main_thread_cores=" << QString::number(spent.mainSeconds / seconds, 'f', 3) << Qt::endl;
+    out() << prefix << " cpu_threads " << ThreadCpu::perThreadText(spent, seconds) << Qt::endl;
+}
+
+void printFramesPerSecond(const QString &prefix, const QVector<qint64> &perSecond)
+{
+    QStringList counts;
+    for (int i = 0; i < std::min(kReportedSeconds, int(perSecond.size())); ++i)
+        counts.append(QString::number(perSecond.at(i)));
+    out() << prefix << " frames_per_second_first_" << kReportedSeconds << "s=" << counts.join(QLatin1Char(','))
+          << Qt::endl;
 }
 
 int firstScreenId()
@@ -143,8 +202,21 @@ qint64 percentile(QVector<qint64> values, double fraction)
     return values.at(std::min(values.size() - 1, int(fraction * values.size())));
 }
 
-// One codec, shared to a second call of this engine; prints one line.
-bool runInProcess(const QString &codec, int seconds, int screenId, const QElapsedTimer &clock, const QSize &size)
+// The answer can only choose `codec` when the offer names no other; empty
+// `codec` leaves the offer alone.
+std::function<QString(const QString &)> offerOnly(const QString &codec, bool *codecMissing)
+{
+    if (codec.isEmpty())
+        return {};
+    return [codec, codecMissing](const QString &sdp) {
+        const QString reduced = keepOnlyCodec(sdp, codec);
+        *codecMissing = *codecMissing || reduced.isEmpty();
+        return reduced.isEmpty() ? sdp : reduced;
+    };
+}
+
+// One codec, shared to a second call of this engine; prints its lines.
+bool runInProcess(const QString &codec, int seconds, int screenId, const QSize &size)
 {
     CWRtc *facade = CWRtc::instance();
     const QUuid callId = QUuid::createUuid();
@@ -152,17 +224,20 @@ bool runInProcess(const QString &codec, int seconds, int screenId, const QElapse
     BenchSignaling signalingB;
     BenchSignaling::join(signalingA, signalingB);
     bool codecMissing = false;
-    signalingA.rewriteOffer = [&](const QString &sdp) {
-        const QString reduced = keepOnlyCodec(sdp, codec);
-        codecMissing = codecMissing || reduced.isEmpty();
-        return reduced.isEmpty() ? sdp : reduced;
-    };
+    signalingA.rewriteOffer = offerOnly(codec, &codecMissing);
     const QSharedPointer<Call> sender = facade->createCall(callId);
     const QSharedPointer<Call> receiver = facade->createCall(callId);
     sender->setSignaling(&signalingA);
     receiver->setSignaling(&signalingB);
+    QObject::connect(sender.get(), &Call::stateChanged, wake);
+    QObject::connect(receiver.get(), &Call::stateChanged, wake);
     QObject::connect(&signalingB, &BenchSignaling::callUpReceived, receiver.get(), [&] { receiver->acceptCall(); });
-    TimeCodeProbe probe(clock);
+    TimeCodeProbe probe;
+    // Only the first frame is waited for; later frames need not wake anyone.
+    probe.onFrame = [&probe, receiver = receiver.get()] {
+        if (probe.frames() == 1)
+            QMetaObject::invokeMethod(receiver, wake, Qt::QueuedConnection);
+    };
     QObject::connect(receiver.get(), &Call::remoteTrackAdded, receiver.get(), [&](const QString &id) {
         if (id == QLatin1String("screen"))
             receiver->addSink(screenTrack(screenId), &probe);
@@ -173,9 +248,11 @@ bool runInProcess(const QString &codec, int seconds, int screenId, const QElapse
         if (match.hasMatch())
             negotiated = match.captured(1);
     });
+    SenderStats stats(sender.get(), QUrl());
 
+    const QString prefix = QStringLiteral("share in-process codec=") + codec;
     const auto fail = [&](const QString &why) {
-        out() << "share in-process codec=" << codec << " error=\"" << why << "\"" << Qt::endl;
+        out() << prefix << " error=\"" << why << "\"" << Qt::endl;
         facade->deinit();
         return false;
     };
@@ -184,45 +261,73 @@ bool runInProcess(const QString &codec, int seconds, int screenId, const QElapse
                    kConnectMs))
         return fail(QStringLiteral("the calls did not connect"));
     sender->addTrack(screenTrack(screenId));
+    stats.start(QDateTime::currentMSecsSinceEpoch());
     if (!waitUntil([&] { return probe.frames() > 0; }, kConnectMs))
         return fail(codecMissing ? QStringLiteral("codec not offered") : QStringLiteral("no decoded frame"));
     pause(kWarmUpMs);
 
     probe.reset();
-    const double cpuStart = cpuSeconds();
+    const ThreadCpu cpu(getpid());
+    const ThreadCpu::Sample cpuStart = cpu.sample();
     QElapsedTimer window;
     window.start();
     pause(seconds * 1000);
     const int frames = probe.frames();
     const double elapsed = window.elapsed() / 1000.0;
-    const double cpu = cpuSeconds() - cpuStart;
+    const ThreadCpu::Sample spent = ThreadCpu::between(cpuStart, cpu.sample());
     const QVector<qint64> latencies = probe.latencies();
     receiver->removeSink(screenTrack(screenId), &probe);
+    stats.stop();
 
-    out() << "share in-process codec=" << codec << " negotiated=" << (negotiated.isEmpty() ? "?" : negotiated)
+    out() << prefix << " negotiated=" << (negotiated.isEmpty() ? "?" : negotiated)
           << " size=" << size.width() << "x" << size.height()
           << " fps=" << QString::number(frames / elapsed, 'f', 2)
           << " latency_median_ms=" << percentile(latencies, 0.5)
           << " latency_p95_ms=" << percentile(latencies, 0.95)
-          << " cpu_s_per_frame=" << QString::number(frames ? cpu / frames : 0.0, 'f', 5)
+          << " cpu_s_per_frame=" << QString::number(frames ? spent.wholeSeconds / frames : 0.0, 'f', 5)
           << " frames=" << frames << " unreadable_time_codes=" << probe.unreadable() << Qt::endl;
+    printFramesPerSecond(prefix + QStringLiteral(" sent"), stats.framesPerSecond());
+    printCpu(prefix + QStringLiteral(" (both ends)"), spent, elapsed);
 
     facade->closeCall(sender);
     waitUntil([&] { return sender->state() == Call::Disconnected && receiver->state() == Call::Disconnected; },
-              10000);
+              10000, Stop::Ignored);
     facade->deinit();
     return true;
 }
 
-bool runToFarPeer(const QUrl &url, int seconds, int screenId)
+double meanOf(const QJsonObject &first, const QJsonObject &last, const char *sum, const char *count)
+{
+    const double frames = last.value(QLatin1String(count)).toDouble() - first.value(QLatin1String(count)).toDouble();
+    if (frames <= 0)
+        return -1;
+    return (last.value(QLatin1String(sum)).toDouble() - first.value(QLatin1String(sum)).toDouble()) / frames;
+}
+
+// Shares to the far peer for `seconds` (0: until stopped), posting the
+// sender statistics to statsUrl once a second; prints the frames sent per
+// second, the encoder's figures and the CPU of the whole interval.
+bool runToFarPeer(const QUrl &url, const QUrl &statsUrl, const QString &codec, int seconds, int screenId)
 {
     CWRtc *facade = CWRtc::instance();
     BenchSignaling signaling(url);
+    bool codecMissing = false;
+    signaling.rewriteOffer = offerOnly(codec, &codecMissing);
+    QObject::connect(&signaling, &BenchSignaling::farPeerFailed, wake);
     const QSharedPointer<Call> call = facade->createCall(QUuid());
     signaling.callId = call->callId();
     call->setSignaling(&signaling);
+    QObject::connect(call.get(), &Call::stateChanged, wake);
+    SenderStats stats(call.get(), statsUrl);
+
+    const ThreadCpu cpu(getpid());
+    const ThreadCpu::Sample cpuStart = cpu.sample();
+    QElapsedTimer elapsed;
+    elapsed.start();
     // Video only: one offer, answered once. No data channel is asked for.
+    const qint64 shareStartedAt = QDateTime::currentMSecsSinceEpoch();
     call->addTrack(screenTrack(screenId));
+    stats.start(shareStartedAt);
     const bool connected = waitUntil([&] { return call->state() == Call::Connected || !signaling.lastError.isEmpty(); },
                                      kConnectMs * 3)
         && call->state() == Call::Connected;
@@ -233,11 +338,29 @@ bool runToFarPeer(const QUrl &url, int seconds, int screenId)
         facade->deinit();
         return false;
     }
-    out() << "share far-peer connected url=" << url.toString() << "; sharing until stopped" << Qt::endl;
+    out() << "share far-peer connected url=" << url.toString() << " after_ms=" << elapsed.elapsed()
+          << (codec.isEmpty() ? QString() : QStringLiteral(" codec=") + codec) << Qt::endl;
     waitUntil([&] { return call->state() != Call::Connected; }, seconds > 0 ? seconds * 1000 : INT_MAX);
+    stats.stop();
+    const ThreadCpu::Sample spent = ThreadCpu::between(cpuStart, cpu.sample());
+    const double secondsSpent = elapsed.elapsed() / 1000.0;
+
+    const QString prefix = QStringLiteral("share far-peer");
+    const QJsonObject first = stats.first();
+    const QJsonObject last = stats.last();
+    printFramesPerSecond(prefix + QStringLiteral(" sent"), stats.framesPerSecond());
+    out() << prefix << " codec=" << last.value(QStringLiteral("mimeType")).toString()
+          << " encoder=" << last.value(QStringLiteral("encoderImplementation")).toString()
+          << " frames_encoded=" << last.value(QStringLiteral("framesEncoded")).toDouble()
+          << " frames_sent=" << last.value(QStringLiteral("framesSent")).toDouble()
+          << " mean_qp=" << QString::number(meanOf(first, last, "qpSum", "framesEncoded"), 'f', 1)
+          << " mean_encode_ms="
+          << QString::number(1000 * meanOf(first, last, "totalEncodeTime", "framesEncoded"), 'f', 2)
+          << " bytes_sent=" << last.value(QStringLiteral("bytesSent")).toDouble() << Qt::endl;
+    printCpu(prefix, spent, secondsSpent);
     out() << "share far-peer ended state=" << Call::stateName(call->state()) << Qt::endl;
     facade->closeCall(call);
-    waitUntil([&] { return call->state() == Call::Disconnected; }, 10000);
+    waitUntil([&] { return call->state() == Call::Disconnected; }, 10000, Stop::Ignored);
     facade->deinit();
     return true;
 }
@@ -264,23 +387,36 @@ int main(int argc, char *argv[])
     const QCommandLineOption peerOption(QStringLiteral("peer"),
                                         QStringLiteral("Share to the far peer whose offer URL (loopback) this is."),
                                         QStringLiteral("url"));
-    const QCommandLineOption codecOption(QStringLiteral("codec"), QStringLiteral("In-process: VP8, H264 or both."),
-                                         QStringLiteral("codec"), QStringLiteral("both"));
-    parser.addOptions({secondsOption, fpsOption, peerOption, codecOption});
+    const QCommandLineOption statsOption(QStringLiteral("stats-url"),
+                                         QStringLiteral("With --peer: POST the sender statistics here (loopback) "
+                                                        "once a second."),
+                                         QStringLiteral("url"));
+    const QCommandLineOption codecOption(
+        QStringLiteral("codec"),
+        QStringLiteral("VP8 or H264: the only codec offered. In-process also both (the default); "
+                       "with --peer the engine's own choice when not given."),
+        QStringLiteral("codec"));
+    parser.addOptions({secondsOption, fpsOption, peerOption, statsOption, codecOption});
     parser.process(app);
     const int seconds = parser.value(secondsOption).toInt();
-
-    std::signal(SIGINT, [](int) { g_stop = true; });
-    std::signal(SIGTERM, [](int) { g_stop = true; });
+    const QString codec = parser.value(codecOption).toUpper();
+    if (!codec.isEmpty() && codec != QLatin1String("VP8") && codec != QLatin1String("H264")
+        && !(codec == QLatin1String("BOTH") && !parser.isSet(peerOption))) {
+        out() << "share error=\"unknown codec " << codec << "\"" << Qt::endl;
+        return 2;
+    }
+    watchStopSignals(&app);
 
     QScreen *screen = QGuiApplication::primaryScreen();
     const QSize size = screen->size();
-    QElapsedTimer clock;
-    clock.start();
-    TimeCodeWindow window(clock);
-    window.setGeometry(screen->geometry());
-    window.show();
-    pause(500);
+    // In-process the bench paints its own screen; a far peer's screen is
+    // painted by someone else, and no window of ours may cover it.
+    std::unique_ptr<TimeCodeWindow> window;
+    if (!parser.isSet(peerOption)) {
+        window = std::make_unique<TimeCodeWindow>();
+        window->setGeometry(screen->geometry());
+        window->show();
+    }
 
     CWRtc *facade = CWRtc::instance();
     facade->init();
@@ -300,16 +436,16 @@ int main(int argc, char *argv[])
     bool ok = true;
     if (parser.isSet(peerOption)) {
         const QUrl url(parser.value(peerOption));
-        if (!isLoopbackUrl(url)) {
-            out() << "share error=\"the far peer must be an http URL on loopback\"" << Qt::endl;
+        const QUrl statsUrl(parser.value(statsOption));
+        if (!isLoopbackUrl(url) || (parser.isSet(statsOption) && !isLoopbackUrl(statsUrl))) {
+            out() << "share error=\"the far peer and the statistics must be http URLs on loopback\"" << Qt::endl;
             return 2;
         }
-        ok = runToFarPeer(url, parser.isSet(secondsOption) ? seconds : 0, screenId);
+        ok = runToFarPeer(url, statsUrl, codec, parser.isSet(secondsOption) ? seconds : 0, screenId);
     } else {
-        const QString codec = parser.value(codecOption).toUpper();
         for (const QString &each : {QStringLiteral("VP8"), QStringLiteral("H264")}) {
-            if ((codec == QLatin1String("BOTH") || codec == each) && !g_stop)
-                ok = runInProcess(each, seconds, screenId, clock, size) && ok;
+            if ((codec.isEmpty() || codec == QLatin1String("BOTH") || codec == each) && !g_stop)
+                ok = runInProcess(each, seconds, screenId, size) && ok;
         }
     }
     facade->deinit();

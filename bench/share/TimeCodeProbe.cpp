@@ -38,23 +38,20 @@ std::optional<quint32> readTimeCode(const webrtc::VideoFrame &frame)
 
 } // namespace
 
-TimeCodeProbe::TimeCodeProbe(const QElapsedTimer &clock)
-    : m_clock(clock)
-{
-}
-
 void TimeCodeProbe::OnFrame(const webrtc::VideoFrame &frame)
 {
-    const quint32 now = quint32(m_clock.elapsed());
+    const quint32 now = TimeCodeWindow::clockMs();
     const std::optional<quint32> painted = readTimeCode(frame);
-    QMutexLocker locker(&m_mutex);
-    ++m_frames;
-    if (!painted) {
-        ++m_unreadable;
-        return;
+    {
+        QMutexLocker locker(&m_mutex);
+        ++m_frames;
+        if (painted)
+            m_latencies.append(qint64((now - *painted) & TimeCodeWindow::kValueMask));
+        else
+            ++m_unreadable;
     }
-    const quint32 mask = (1u << TimeCodeWindow::kValueBits) - 1;
-    m_latencies.append(qint64((now - *painted) & mask));
+    if (onFrame)
+        onFrame();
 }
 
 void TimeCodeProbe::reset()

@@ -5,17 +5,19 @@
 #include "api/video/video_frame.h"
 #include "api/video/video_sink_interface.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QVector>
 
+#include <functional>
+
 // A renderer sink that reads the painted time code of every decoded frame
 // and keeps the latency from painting to decoding. OnFrame runs on a
-// libwebrtc thread; the accessors on any thread.
+// libwebrtc thread; the accessors on any thread. onFrame, when set, is
+// called on that thread after each frame is counted.
 class TimeCodeProbe : public rtc::VideoSinkInterface<webrtc::VideoFrame>
 {
 public:
-    explicit TimeCodeProbe(const QElapsedTimer &clock);
+    std::function<void()> onFrame;
 
     void OnFrame(const webrtc::VideoFrame &frame) override;
 
@@ -26,7 +28,6 @@ public:
     QVector<qint64> latencies() const;
 
 private:
-    const QElapsedTimer &m_clock;
     mutable QMutex m_mutex;
     int m_frames = 0;
     int m_unreadable = 0;

@@ -2,12 +2,20 @@
 
 #include <QPainter>
 
-TimeCodeWindow::TimeCodeWindow(const QElapsedTimer &clock)
-    : m_clock(clock)
+#include <time.h>
+
+TimeCodeWindow::TimeCodeWindow(int stillSeconds)
 {
-    m_repaint.setInterval(1000 / 60);
+    m_repaint.setInterval(stillSeconds > 0 ? stillSeconds * 1000 : 1000 / 60);
     connect(&m_repaint, &QTimer::timeout, this, [this] { update(); });
     m_repaint.start();
+}
+
+quint32 TimeCodeWindow::clockMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return quint32(qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000) & kValueMask;
 }
 
 void TimeCodeWindow::paintEvent(QPaintEvent *)
@@ -27,7 +35,7 @@ void TimeCodeWindow::paintEvent(QPaintEvent *)
                            side),
                      Qt::black);
 
-    const quint32 value = quint32(m_clock.elapsed()) & ((1u << kValueBits) - 1);
+    const quint32 value = clockMs();
     int parity = 0;
     for (int block = 0; block < kBlocks; ++block) {
         bool white;

@@ -1,27 +1,35 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QRasterWindow>
 #include <QTimer>
 
 // Fills the screen with steadily changing content and paints, across the top
 // band, the time of painting as blocks that survive video coding: a white
-// marker block, 22 bits of milliseconds (since the shared clock started) and
-// an even-parity block. TimeCodeProbe reads them back from decoded frames.
+// marker block, 22 bits of milliseconds of this machine's monotonic clock
+// (CLOCK_MONOTONIC, which every process here shares, so a far peer in
+// another process can read the latency) and an even-parity block.
+// TimeCodeProbe and the far peer read them back from decoded frames.
+//
+// Moving: repainted 60 times a second. Still (stillSeconds > 0): painted,
+// then left alone for that long, then painted once more, and so on; every
+// repaint is one change a damage-driven sender must deliver.
 class TimeCodeWindow : public QRasterWindow
 {
 public:
     static constexpr int kBlocks = 24;
     static constexpr int kValueBits = 22;
     static constexpr int kBandDivisor = 12;
+    static constexpr quint32 kValueMask = (1u << kValueBits) - 1;
 
-    explicit TimeCodeWindow(const QElapsedTimer &clock);
+    explicit TimeCodeWindow(int stillSeconds = 0);
+
+    // The clock the time code carries, in milliseconds, kValueMask wide.
+    static quint32 clockMs();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const QElapsedTimer &m_clock;
     QTimer m_repaint;
     int m_frame = 0;
 };

@@ -1,5 +1,7 @@
 #include "BuiltinVideoEncoderFactory.h"
 
+#include "ScreenContentEncoder.h"
+
 #include "media/base/codec.h"
 #include "modules/video_coding/codecs/h264/include/h264.h"
 #include "media/base/media_constants.h"
@@ -8,6 +10,15 @@
 #include "absl/strings/match.h"
 
 #include <QDebug>
+
+namespace {
+
+// libvpx keeps its screen-content mode (denoiser off, static threshold),
+// with fewer threads; OpenH264 runs in its real-time mode.
+const ScreenContentEncoder::Tuning kVp8Screens{false, 6};
+const ScreenContentEncoder::Tuning kH264Screens{true, 0};
+
+} // namespace
 
 std::vector<webrtc::SdpVideoFormat> BuiltinVideoEncoderFactory::GetSupportedFormats() const
 {
@@ -27,8 +38,9 @@ BuiltinVideoEncoderFactory::CreateVideoEncoder(const webrtc::SdpVideoFormat &for
         return nullptr;
     }
     if (absl::EqualsIgnoreCase(format.name, cricket::kVp8CodecName))
-        return webrtc::VP8Encoder::Create();
+        return std::make_unique<ScreenContentEncoder>(webrtc::VP8Encoder::Create(), kVp8Screens);
     if (absl::EqualsIgnoreCase(format.name, cricket::kH264CodecName))
-        return webrtc::H264Encoder::Create(cricket::VideoCodec(format));
+        return std::make_unique<ScreenContentEncoder>(webrtc::H264Encoder::Create(cricket::VideoCodec(format)),
+                                                      kH264Screens);
     return nullptr;
 }

@@ -9,9 +9,12 @@
 #include "api/create_peerconnection_factory.h"
 #include "api/task_queue/default_task_queue_factory.h"
 #include "rtc_base/ssl_adapter.h"
+#include "system_wrappers/include/field_trial.h"
 
 #include <QDebug>
 #include <QMutexLocker>
+
+#include <mutex>
 
 namespace cwrtc {
 
@@ -35,6 +38,33 @@ const QString kWindowKeyPrefix = kWindowId + QLatin1Char('/');
 QString windowSourceKey(int windowId)
 {
     return kWindowKeyPrefix + QString::number(windowId);
+}
+
+// libwebrtc reads these for the life of the process.
+// Zero-hertz screenshare (on by default in this version for a screen source
+// with a minimum frame rate of 0) holds every frame back one frame interval
+// and, for H.264, whose quality it never sees converge, repeats a still
+// screen at the full rate; the screen module sends changes at once and
+// repeats a still screen once a second itself.
+// The frame dropper in front of the encoder dropped one frame in four or
+// five for the first seconds of a 1080p share, while the bandwidth estimate
+// ramps up; without it the encoders' own rate control holds the bit rate
+// (screen content is encoded without the encoders' frame skipping).
+const char kFieldTrials[] = "WebRTC-ZeroHertzScreenshare/Disabled/WebRTC-FrameDropper/Disabled/";
+
+void initFieldTrials()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { webrtc::field_trial::InitFieldTrialsFromString(kFieldTrials); });
+}
+
+bool isScreenContent(const TrackConfig &config)
+{
+    // Text on a screen or in a window stays legible: libwebrtc keeps the
+    // resolution, and its encoders use their screen-content settings. A
+    // forwarded picture was decoded from a camera or screen elsewhere.
+    const bool forwarded = !config.sourceId().isNull() && !config.sourceName().isEmpty();
+    return (config.type() == TrackConfig::Screen && !forwarded) || config.type() == TrackConfig::Window;
 }
 
 } // namespace
@@ -86,6 +116,7 @@ void WebRTCCore::init()
     }
     setStatus(Initializing);
     rtc::InitializeSSL();
+    initFieldTrials();
 
     if (!initThread(m_workerThread, "Worker", false,
                     "Impossible to init webrtc worker thread. WebRTCCore is not initializing. Current status")
@@ -324,7 +355,11 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> WebRTCCore::createTrack(co
         qWarning() << "The PeerConnectionFactory is NULL";
         return nullptr;
     }
-    return m_peerConnectionFactory->CreateVideoTrack(config.uuid().toStdString(), source.get());
+    rtc::scoped_refptr<webrtc::VideoTrackInterface> track =
+        m_peerConnectionFactory->CreateVideoTrack(config.uuid().toStdString(), source.get());
+    if (track && isScreenContent(config))
+        track->set_content_hint(webrtc::VideoTrackInterface::ContentHint::kText);
+    return track;
 }
 
 rtc::scoped_refptr<webrtc::AudioTrackInterface> WebRTCCore::createAudioTrack(const QString &id, int type)

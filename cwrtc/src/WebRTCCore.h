@@ -62,7 +62,8 @@ public:
     rtc::scoped_refptr<webrtc::PeerConnectionInterface>
     createPeerConnection(const webrtc::PeerConnectionInterface::RTCConfiguration &configuration,
                          webrtc::PeerConnectionDependencies dependencies);
-    // The track's label is the configuration's uuid.
+    // The track's label is the configuration's uuid. Screens and windows
+    // captured here carry the text content hint.
     rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> createTrack(const TrackConfig &config);
     rtc::scoped_refptr<webrtc::AudioTrackInterface> createAudioTrack(const QString &id, int type);
 

@@ -5,6 +5,7 @@
 #include "CapturerOptions.h"
 #include "DownloadFolder.h"
 #include "PrivateNetwork.h"
+#include "TestX11Window.h"
 #include "WebRTCCore.h"
 
 #include "modules/desktop_capture/desktop_capturer.h"
@@ -16,6 +17,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTimer>
+
+#include <memory>
 
 using cwrtc::Call;
 using cwrtc::CWRtc;
@@ -202,7 +206,18 @@ void AiortcInteropTest::callWithAiortc()
     QVERIFY(!echoed.isEmpty());
     QCOMPARE(echoed.first().at(0).toByteArray(), record);
 
-    // The test run's Xvfb screen reaches aiortc as decoded video.
+    // The test run's Xvfb screen reaches aiortc as decoded video. A still
+    // screen is sent about once a second, so a window on it changes colour
+    // ten times a second.
+    std::unique_ptr<CaptureTest::TestX11Window> changing;
+    int change = 0;
+    QTimer changes;
+    QObject::connect(&changes, &QTimer::timeout, [&changing, &change] {
+        const QColor colour = (++change % 2) ? QColor(200, 40, 40) : QColor(40, 40, 200);
+        changing = std::make_unique<CaptureTest::TestX11Window>(QRect(20, 20, 200, 150), colour,
+                                                                 QStringLiteral("changing"));
+    });
+    changes.start(100);
     TrackConfig screen(TrackConfig::Screen, QStringLiteral("screen"));
     screen.setScreenId(screenId);
     QSignalSpy added(call.get(), &Call::localTrackAdded);
@@ -211,6 +226,8 @@ void AiortcInteropTest::callWithAiortc()
     QVERIFY(waitForCount(added, 1, kWaitMs));
     QCOMPARE(errors.count(), 0);
     QTRY_VERIFY2_WITH_TIMEOUT(signaling.frames >= kFrameFloor, qPrintable(QString::number(signaling.frames)), kWaitMs);
+    changes.stop();
+    changing.reset();
 
     // Hanging up ends both sides.
     CWRtc::instance()->closeCall(call);

@@ -1,11 +1,14 @@
 #include "CodecFactory.h"
+#include "ScreenContentEncoder.h"
 #include "WindowsVideoDecoderFactory.h"
 #include "WindowsVideoEncoderFactory.h"
 
 #include "TestMain.h"
 
+#include "api/video_codecs/video_codec.h"
 #include "api/video_codecs/video_decoder.h"
 #include "api/video_codecs/video_encoder.h"
+#include "modules/video_coding/include/video_error_codes.h"
 
 using cwrtc::CodecFactory;
 
@@ -27,7 +30,37 @@ QStringList repeated(const QString &name, int count)
     return result;
 }
 
+// Keeps the settings it is initialised with.
+class RecordingEncoder : public webrtc::VideoEncoder
+{
+public:
+    RecordingEncoder(webrtc::VideoCodec *seen, int *cores)
+        : m_seen(seen)
+        , m_cores(cores)
+    {
+    }
+    int InitEncode(const webrtc::VideoCodec *codec, const Settings &settings) override
+    {
+        *m_seen = *codec;
+        *m_cores = settings.number_of_cores;
+        return WEBRTC_VIDEO_CODEC_OK;
+    }
+    int32_t RegisterEncodeCompleteCallback(webrtc::EncodedImageCallback *) override { return WEBRTC_VIDEO_CODEC_OK; }
+    int32_t Release() override { return WEBRTC_VIDEO_CODEC_OK; }
+    int32_t Encode(const webrtc::VideoFrame &, const std::vector<webrtc::VideoFrameType> *) override
+    {
+        return WEBRTC_VIDEO_CODEC_OK;
+    }
+    void SetRates(const RateControlParameters &) override {}
+
+private:
+    webrtc::VideoCodec *const m_seen;
+    int *const m_cores;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(webrtc::VideoCodecMode)
 
 class CodecFactoryTest : public QObject
 {
@@ -39,6 +72,8 @@ private Q_SLOTS:
     void decoderChoice();
     void nothingIsDecodedBeforeTheFormatsAreAsked();
     void encoderFormatsHaveNoVp9();
+    void screenContentTuning_data();
+    void screenContentTuning();
     void audioCodecSet();
 };
 
@@ -104,6 +139,55 @@ void CodecFactoryTest::encoderFormatsHaveNoVp9()
     QVERIFY(!factory.CreateVideoEncoder(webrtc::SdpVideoFormat("VP9")));
     QVERIFY(factory.CreateVideoEncoder(formats[0]));
     QVERIFY(factory.CreateVideoEncoder(formats[1]));
+}
+
+void CodecFactoryTest::screenContentTuning_data()
+{
+    using Mode = webrtc::VideoCodecMode;
+    QTest::addColumn<bool>("realtimeMode");
+    QTest::addColumn<int>("maxCores");
+    QTest::addColumn<Mode>("asked");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<Mode>("expectedMode");
+    QTest::addColumn<int>("expectedCores");
+    QTest::newRow("H.264 screen") << true << 0 << Mode::kScreensharing << 15 << Mode::kRealtimeVideo << 15;
+    QTest::newRow("VP8 screen") << false << 6 << Mode::kScreensharing << 15 << Mode::kScreensharing << 6;
+    QTest::newRow("VP8 screen, small machine")
+        << false << 6 << Mode::kScreensharing << 2 << Mode::kScreensharing << 2;
+    QTest::newRow("camera") << true << 6 << Mode::kRealtimeVideo << 15 << Mode::kRealtimeVideo << 15;
+}
+
+// The encoders are wrapped so: for a screen, the mode and core count the
+// tuning says, and the rest of the settings as libwebrtc gave them.
+void CodecFactoryTest::screenContentTuning()
+{
+    QFETCH(bool, realtimeMode);
+    QFETCH(int, maxCores);
+    QFETCH(webrtc::VideoCodecMode, asked);
+    QFETCH(int, cores);
+    QFETCH(webrtc::VideoCodecMode, expectedMode);
+    QFETCH(int, expectedCores);
+    webrtc::VideoCodec seen;
+    int seenCores = 0;
+    ScreenContentEncoder encoder(std::make_unique<RecordingEncoder>(&seen, &seenCores),
+                                 ScreenContentEncoder::Tuning{realtimeMode, maxCores});
+    webrtc::VideoCodec codec;
+    codec.codecType = webrtc::kVideoCodecH264;
+    codec.mode = asked;
+    codec.width = 1920;
+    codec.height = 1080;
+    codec.maxFramerate = 30;
+    codec.startBitrate = 1200;
+    codec.SetFrameDropEnabled(false);
+    const webrtc::VideoEncoder::Settings settings(webrtc::VideoEncoder::Capabilities(false), cores, 1200);
+    QCOMPARE(encoder.InitEncode(&codec, settings), WEBRTC_VIDEO_CODEC_OK);
+    QCOMPARE(int(seen.mode), int(expectedMode));
+    QCOMPARE(seenCores, expectedCores);
+    QCOMPARE(QSize(seen.width, seen.height), QSize(1920, 1080));
+    QCOMPARE(seen.maxFramerate, 30u);
+    QCOMPARE(seen.startBitrate, 1200u);
+    QCOMPARE(seen.GetFrameDropEnabled(), false);
+    QCOMPARE(int(seen.codecType), int(webrtc::kVideoCodecH264));
 }
 
 void CodecFactoryTest::audioCodecSet()

@@ -97,6 +97,8 @@ private Q_SLOTS:
     void screenTracksShareOneCachedSource();
     void windowSourcesArePerWindowUntilTheirLastTrack();
     void forwardedTracksUseTheirOwnKeys();
+    void videoTracksCarryTheirContentHint_data();
+    void videoTracksCarryTheirContentHint();
     void failedSourceIsNotCached();
     void repeatedStartAndStopExitCleanly();
 
@@ -224,6 +226,40 @@ void EngineLifecycleTest::forwardedTracksUseTheirOwnKeys()
     QCOMPARE(m_requests.at(0).name, QStringLiteral("3:ADScreen"));
     QCOMPARE(m_requests.at(1).uniqueId, QStringLiteral("ADCameraId"));
     QCOMPARE(m_requests.at(1).name, QStringLiteral("3:ADCamera"));
+}
+
+void EngineLifecycleTest::videoTracksCarryTheirContentHint_data()
+{
+    using Hint = webrtc::VideoTrackInterface::ContentHint;
+    QTest::addColumn<TrackConfig>("config");
+    QTest::addColumn<int>("hint");
+    TrackConfig forwardedScreen = screenTrack(5);
+    forwardedScreen.setSourceId(QUuid::createUuid());
+    forwardedScreen.setSourceName(QStringLiteral("incoming"));
+    QTest::newRow("screen") << screenTrack(0) << int(Hint::kText);
+    QTest::newRow("window") << windowTrack(33) << int(Hint::kText);
+    // Pictures decoded elsewhere keep libwebrtc's default handling.
+    QTest::newRow("incoming screen sent on") << forwardedScreen << int(Hint::kNone);
+    QTest::newRow("forwarded screen") << TrackConfig(TrackConfig::ScreenForward, QStringLiteral("screenAD"))
+                                      << int(Hint::kNone);
+    QTest::newRow("forwarded camera") << TrackConfig(TrackConfig::CameraForward, QStringLiteral("cameraAD"))
+                                      << int(Hint::kNone);
+}
+
+// Screens and windows are sent as text, which makes libwebrtc treat them as
+// screen content (resolution kept, the encoders' screen settings).
+void EngineLifecycleTest::videoTracksCarryTheirContentHint()
+{
+    QFETCH(TrackConfig, config);
+    QFETCH(int, hint);
+    WebRTCCore *core = WebRTCCore::instance();
+    core->setVideoSourceFactory(WebRTCCore::Window, [](const VideoSourceRequest &) { return fakeSource(); });
+    const auto track = core->createTrack(config);
+    QVERIFY(track);
+    QCOMPARE(track->kind(), std::string("video"));
+    QCOMPARE(int(static_cast<webrtc::VideoTrackInterface *>(track.get())->content_hint()), hint);
+    core->cleanWindowCapturer();
+    core->setVideoSourceFactory(WebRTCCore::Window, nullptr);
 }
 
 // One capture per window, shared by the tracks that send that window and

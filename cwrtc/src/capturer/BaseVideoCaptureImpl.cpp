@@ -43,4 +43,25 @@ void BaseVideoCaptureImpl::forEachListener(const std::function<void(VideoCapture
         tell(*listener);
 }
 
+void BaseVideoCaptureImpl::RegisterCaptureDataCallback(rtc::VideoSinkInterface<webrtc::VideoFrame> *dataCallback)
+{
+    VideoCaptureImpl::RegisterCaptureDataCallback(dataCallback);
+    std::lock_guard<std::mutex> lock(m_dataCallbackMutex);
+    m_dataCallback = dataCallback;
+}
+
+void BaseVideoCaptureImpl::DeRegisterCaptureDataCallback()
+{
+    VideoCaptureImpl::DeRegisterCaptureDataCallback();
+    std::lock_guard<std::mutex> lock(m_dataCallbackMutex);
+    m_dataCallback = nullptr;
+}
+
+void BaseVideoCaptureImpl::deliverFrame(const webrtc::VideoFrame &frame)
+{
+    std::lock_guard<std::mutex> lock(m_dataCallbackMutex);
+    if (m_dataCallback)
+        m_dataCallback->OnFrame(frame);
+}
+
 } // namespace cwrtc

@@ -140,6 +140,12 @@ void CapturerTrackSource::Stop()
         m_capturer->Stop();
 }
 
+void CapturerTrackSource::RequestRefreshFrame()
+{
+    if (m_capturer)
+        m_capturer->RequestRefreshFrame();
+}
+
 webrtc::VideoCaptureModule *CapturerTrackSource::captureModule() const
 {
     return m_capturer ? m_capturer->module() : nullptr;

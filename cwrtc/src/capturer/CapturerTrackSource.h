@@ -42,6 +42,9 @@ public:
     static CapturerTrackSource *fromTrackSource(webrtc::VideoTrackSourceInterface *source);
     void Stop();
     webrtc::VideoCaptureModule *captureModule() const;
+    // libwebrtc's encoder asks for a frame of what is shown now (a key frame
+    // on a still screen); any thread.
+    void RequestRefreshFrame() override;
 
     ~CapturerTrackSource() override;
 

@@ -24,6 +24,13 @@ bool DesktopVcmCapturer::Init(size_t, size_t index, const VideoDevice &device)
     DesktopDeviceInfo info;
     const int screenId = device.screenId();
     const std::string uniqueId = device.uniqueId().toStdString();
+    // The module sends only changes: no frame rate is promised, the cap is
+    // the device's.
+    webrtc::VideoTrackSourceConstraints constraints;
+    constraints.min_fps = 0.0;
+    if (device.capability().maxFps() > 0)
+        constraints.max_fps = double(device.capability().maxFps());
+    setConstraints(constraints);
     const bool opened = open(
         info, index, Q_FUNC_INFO, false,
         [screenId, &uniqueId](const char *) {

@@ -5,23 +5,34 @@
 
 #include "BaseVideoCaptureImpl.h"
 #include "ScaledFrameBuffer.h"
+#include "XDamageWatcher.h"
 
+#include "common_video/include/video_frame_buffer_pool.h"
 #include "modules/desktop_capture/desktop_capture_options.h"
 #include "modules/desktop_capture/desktop_capturer.h"
 #include "rtc_base/event.h"
 #include "rtc_base/platform_thread.h"
 #include "rtc_base/synchronization/mutex.h"
 
+#include <atomic>
 #include <memory>
 
 namespace cwrtc {
 
-// Pulls frames from a libwebrtc screen capturer on its own "CaptureThread" at
-// the requested frame rate, scales them down to the requested size and hands
-// them to libwebrtc as ARGB. StartCapture, StopCapture and CaptureStarted may
-// be called from any thread; StopCapture joins the capture thread, so no frame
-// is delivered after it returns. A subclass that overrides OnCaptureResult
-// stops capture in its own destructor, while its part is still whole.
+// Pulls frames from a libwebrtc screen capturer on its own "CaptureThread",
+// scales them down to the requested size and hands them to libwebrtc.
+// By default it captures on a fixed tick at the requested frame rate and
+// delivers every frame as ARGB (the window module). With capture on change
+// (the screen module) the thread sleeps until the X server reports damage,
+// captures at once but never more often than the requested rate, delivers
+// only frames whose updated region is not empty (and the first, one for each
+// refresh request, a repeat one frame interval after the last change and
+// once a second while the screen stays still), converted once to I420.
+// Without the DAMAGE extension it falls back to the tick. StartCapture, StopCapture, CaptureStarted and
+// requestRefreshFrame may be called from any thread; StopCapture joins the
+// capture thread, so no frame is delivered after it returns. A subclass that
+// overrides OnCaptureResult stops capture in its own destructor, while its
+// part is still whole.
 class DesktopVideoCapturerImpl : public BaseVideoCaptureImpl, public webrtc::DesktopCapturer::Callback
 {
 public:
@@ -32,6 +43,7 @@ public:
     int32_t StopCapture() override;
     bool CaptureStarted() override;
     int32_t CaptureSettings(webrtc::VideoCaptureCapability &settings) override;
+    void requestRefreshFrame() override;
 
     // webrtc::DesktopCapturer::Callback, on the capture thread.
     void OnCaptureResult(webrtc::DesktopCapturer::Result result, std::unique_ptr<webrtc::DesktopFrame> frame) override;
@@ -41,8 +53,14 @@ public:
     virtual void CaptureNextFrame();
 
 protected:
+    // Before StartCapture.
+    void setCaptureOnChange(bool onChange) { m_captureOnChange = onChange; }
     void captureLoop();
     void deliver(const ScaledFrameBuffer &buffer);
+    // The change-driven delivery: frame converted (and scaled if its size
+    // is not the requested one) to I420, stamped with the capture start;
+    // changed is false for a repeat of a still screen or a refresh.
+    void deliverChanged(const webrtc::DesktopFrame &frame, bool changed);
     // The frame size StartCapture asked for (-1 by -1 before it).
     webrtc::DesktopSize requestedSize() const;
 
@@ -59,6 +77,28 @@ protected:
     bool m_capturing = false;
     bool m_capturerStarted = false;
     ScaledFrameBuffer m_scaledBuffer;
+
+private:
+    int intervalMs() const;
+    // Sleeps until the screen changes, a refresh is asked for or the cursor
+    // is due for a look (a frame interval, at least kCursorPollMs, after
+    // lastCaptureMs; one interval while the last change's repeat is due);
+    // after a change or a request, also out the rest of the frame interval
+    // since the last delivered change. False when the watcher failed (the
+    // tick takes over).
+    bool waitForChange(int64_t lastCaptureMs);
+
+    bool m_captureOnChange = false;
+    XDamageWatcher m_damage;
+    std::atomic<bool> m_refreshRequested{false};
+    // Capture thread only.
+    bool m_deliveredSinceStart = false;
+    bool m_priming = false;
+    int64_t m_captureStartUs = 0;
+    int64_t m_lastSentMs = 0;
+    int64_t m_lastChangeSentMs = 0;
+    bool m_settlePending = false;
+    webrtc::VideoFrameBufferPool m_i420Pool;
 };
 
 } // namespace cwrtc

@@ -11,6 +11,7 @@ namespace cwrtc {
 InbuiltDesktopVideoCapturerImpl::InbuiltDesktopVideoCapturerImpl(int screenId, const char *deviceUniqueId)
     : DesktopVideoCapturerImpl(screenId, deviceUniqueId)
 {
+    setCaptureOnChange(true);
 }
 
 std::unique_ptr<webrtc::DesktopCapturer>
@@ -34,6 +35,9 @@ void InbuiltDesktopVideoCapturerImpl::InitCapturer()
         worker,
         [this] {
             webrtc::DesktopCaptureOptions options = createCapturerOptions();
+            // The X server's damage reports fill each frame's updated region,
+            // so a still screen gives empty ones and is not sent again.
+            options.set_use_update_notifications(true);
             std::unique_ptr<webrtc::DesktopCapturer> screen = CreateDesktopCapturer(&options);
             if (!screen) {
                 m_capturer.reset();

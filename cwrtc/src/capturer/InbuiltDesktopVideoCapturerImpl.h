@@ -8,7 +8,7 @@
 namespace cwrtc {
 
 // libwebrtc's screen capturer for one screen, with the mouse cursor drawn
-// into every frame.
+// into every frame, captured and delivered when the screen changes.
 class InbuiltDesktopVideoCapturerImpl : public DesktopVideoCapturerImpl
 {
 public:

@@ -1,5 +1,7 @@
 #include "VcmCapturer.h"
 
+#include "BaseVideoCaptureImpl.h"
+
 #include <QMutexLocker>
 
 namespace cwrtc {
@@ -28,9 +30,29 @@ void VcmCapturer::releaseModule()
 
 void VcmCapturer::AddOrUpdateSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink, const rtc::VideoSinkWants &)
 {
-    QMutexLocker locker(&m_lock);
-    if (sink && !m_sinks.contains(sink))
+    {
+        QMutexLocker locker(&m_lock);
+        if (!sink || m_sinks.contains(sink))
+            return;
         m_sinks.append(sink);
+        if (m_constraints)
+            sink->OnConstraintsChanged(*m_constraints);
+    }
+    RequestRefreshFrame();
+}
+
+void VcmCapturer::RequestRefreshFrame()
+{
+    if (auto *module = dynamic_cast<BaseVideoCaptureImpl *>(m_module.get()))
+        module->requestRefreshFrame();
+}
+
+void VcmCapturer::setConstraints(const webrtc::VideoTrackSourceConstraints &constraints)
+{
+    QMutexLocker locker(&m_lock);
+    m_constraints = constraints;
+    for (rtc::VideoSinkInterface<webrtc::VideoFrame> *sink : qAsConst(m_sinks))
+        sink->OnConstraintsChanged(constraints);
 }
 
 void VcmCapturer::RemoveSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)

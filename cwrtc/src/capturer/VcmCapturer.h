@@ -7,6 +7,7 @@
 #include "api/video/video_frame.h"
 #include "api/video/video_sink_interface.h"
 #include "api/video/video_source_interface.h"
+#include "api/video_track_source_constraints.h"
 #include "modules/video_capture/video_capture.h"
 #include "modules/video_capture/video_capture_defines.h"
 
@@ -27,9 +28,14 @@ class VcmCapturer : public rtc::VideoSourceInterface<webrtc::VideoFrame>,
 public:
     ~VcmCapturer() override;
 
-    // A sink is listed once; the wants are not used.
+    // A sink is listed once; the wants are not used. A new sink is told the
+    // source's constraints (if it has any) and gets a picture soon, even from
+    // a source that sends only changes.
     void AddOrUpdateSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink, const rtc::VideoSinkWants &wants) override;
     void RemoveSink(rtc::VideoSinkInterface<webrtc::VideoFrame> *sink) override;
+    // A consumer (the encoder, for a key frame or its idle refresh) wants a
+    // frame of what is shown now; passed on to the module. Any thread.
+    void RequestRefreshFrame() override;
     // The module's data callback.
     void OnFrame(const webrtc::VideoFrame &frame) override;
 
@@ -48,6 +54,11 @@ protected:
     bool open(DeviceInfo &info, size_t index, const char *signature, bool reportNames, MakeModule makeModule,
               Adjust adjust);
     void releaseModule();
+    // The frame rates every sink is told, now and when it is added. A source
+    // with a minimum of 0 sends frames only when its picture changes, which
+    // lets libwebrtc's encoder repeat the last frame instead of expecting a
+    // steady rate. Before frames flow (in Init).
+    void setConstraints(const webrtc::VideoTrackSourceConstraints &constraints);
 
     rtc::scoped_refptr<webrtc::VideoCaptureModule> m_module;
     webrtc::VideoCaptureCapability m_capability;
@@ -55,6 +66,7 @@ protected:
 private:
     QList<rtc::VideoSinkInterface<webrtc::VideoFrame> *> m_sinks;
     QMutex m_lock;
+    absl::optional<webrtc::VideoTrackSourceConstraints> m_constraints;
     std::atomic<bool> m_stopped{false};
 };
 

@@ -33,16 +33,22 @@ public:
         orvel::Globals *globals = orvel::Globals::instance();
         globals->loadServerKey(QStringLiteral(CASTWELL_SERVER_KEY_PATH));
         globals->setSettingsFileName(QStringLiteral("ClientSettings.cw"));
+        return writeConfiguration(globals->settingsFilePath());
+    }
+
+    // The same configuration at another path, such as the real program's
+    // ($XDG_DATA_HOME/<organisation>/CastwellApp/ClientSettings.cw); after install().
+    bool writeConfiguration(const QString &path) const
+    {
         const QString xml = QStringLiteral(
             "<config><rest><host>%1</host><authhost>%1</authhost><stunturnhost>%1</stunturnhost>"
             "<updatehost>%1</updatehost></rest><apcheck><url>%1/info.json</url></apcheck>"
             "<joinkavora><url>%1</url></joinkavora><xmpp><host>127.0.0.1</host></xmpp></config>")
                                 .arg(m_server.baseUrl());
-        const QString path = globals->settingsFilePath();
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(Cipher().encryptWithKey(xml, globals->serverKeyPem()).toLatin1()) > 0;
+            && file.write(Cipher().encryptWithKey(xml, orvel::Globals::instance()->serverKeyPem()).toLatin1()) > 0;
     }
 
     LocalHttpServer &server() { return m_server; }

@@ -159,10 +159,11 @@ void CapturedTrackCallTest::screenTrackReachesTheFarRenderer()
     QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 3, kWaitMs);
     // The 1280 x 1024 screen within the 640 x 512 limit.
     QCOMPARE(QSize(renderer.frame()->width(), renderer.frame()->height()), QSize(640, 512));
-    // A steady stream: frames keep coming at about the capture rate.
+    // The screen is still: its picture keeps coming about once a second,
+    // not at the capture rate.
     shown.clear();
-    QTest::qWait(2000);
-    QVERIFY2(shown.size() >= 10, qPrintable(QString::number(shown.size())));
+    QTest::qWait(2500);
+    QVERIFY2(shown.size() >= 1 && shown.size() <= 10, qPrintable(QString::number(shown.size())));
 
     // Audio has no renderer: refused, and said so.
     QTest::ignoreMessage(QtWarningMsg, "VideoTrack is NULL (dynamic_cast failed)");

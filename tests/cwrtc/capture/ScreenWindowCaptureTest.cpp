@@ -11,9 +11,11 @@
 #include "PrivateXServer.h"
 #include "TestMain.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <atomic>
+#include <memory>
 
 using cwrtc::CapturerTrackSource;
 using cwrtc::VideoDevice;
@@ -68,6 +70,8 @@ private Q_SLOTS:
     void framesFitTheBound_data();
     void framesFitTheBound();
     void screenCaptureShowsWhatIsOnTheScreen();
+    void stillScreenIsRepeatedOnceASecondAndOnRequest();
+    void screenChangesAreTakenWhenTheyHappen();
     void windowCaptureFollowsItsWindowToTheEnd();
     void aListenerJoiningLateHearsWhatTheOthersWereTold();
 };
@@ -116,7 +120,7 @@ void ScreenWindowCaptureTest::screenCaptureShowsWhatIsOnTheScreen()
             boundedDevice(QStringLiteral("Desktop"), QStringLiteral("DesktopId"), bound, 15));
         QVERIFY(source);
         source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, kWaitMs);
         source->RemoveSink(&frames);
     }
     QCOMPARE(frames.lastSize(), cwrtc::fitFrameSize(screen.width(), screen.height(), bound.width(), bound.height()));
@@ -130,6 +134,94 @@ void ScreenWindowCaptureTest::screenCaptureShowsWhatIsOnTheScreen()
     const int delivered = frames.count();
     QTest::qWait(200);
     QCOMPARE(frames.count(), delivered);
+}
+
+// Nothing changes on the screen: after the first frame (and its repeat) only
+// a repeat about once a second goes out (for a receiver that lost a packet),
+// and a frame
+// when a consumer asks for one (a key frame), when a new consumer comes or
+// when the pointer moves (the X server reports no damage for it; the cursor
+// is drawn into the frames). A tick would send 30 a second.
+void ScreenWindowCaptureTest::stillScreenIsRepeatedOnceASecondAndOnRequest()
+{
+    TestX11Window window(QRect(100, 100, 120, 90), QColor(20, 160, 40), QStringLiteral("still"));
+    QVERIFY(window.isValid());
+    FrameCollector frames;
+    auto source = CapturerTrackSource::CreateDesktop(
+        boundedDevice(QStringLiteral("Desktop"), QStringLiteral("DesktopId"), TestX11Window::screenSize(), 30));
+    QVERIFY(source);
+    source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, kWaitMs);
+    // The first frame and, one frame interval later, its repeat.
+    QTest::qWait(500);
+    const int settled = frames.count();
+    QVERIFY2(settled <= 2, qPrintable(QString::number(settled)));
+    QTest::qWait(2500);
+    const int repeats = frames.count() - settled;
+    QVERIFY2(repeats >= 2 && repeats <= 4, qPrintable(QString::number(repeats)));
+    QVERIFY(CaptureTest::near(frames.pixel(160, 145), QColor(20, 160, 40)));
+
+    // Ten requests in three seconds: each is answered (repeats alone would
+    // give about three).
+    const int beforeRequests = frames.count();
+    for (int request = 0; request < 10; ++request) {
+        source->RequestRefreshFrame();
+        QTest::qWait(300);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() - beforeRequests >= 10, kWaitMs);
+
+    FrameCollector joined;
+    source->AddOrUpdateSink(&joined, rtc::VideoSinkWants());
+    QTRY_VERIFY_WITH_TIMEOUT(joined.count() >= 1, kWaitMs);
+    source->RemoveSink(&joined);
+
+    const int beforeMove = frames.count();
+    TestX11Window::movePointer(QPoint(400, 300));
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() > beforeMove, kWaitMs);
+    source->RemoveSink(&frames);
+}
+
+// At one frame a second a fixed tick would take a change up to a second
+// late; the screen module takes it when the X server reports it, once the
+// last frame is a frame interval old.
+void ScreenWindowCaptureTest::screenChangesAreTakenWhenTheyHappen()
+{
+    const QSize screen = TestX11Window::screenSize();
+    FrameCollector frames;
+    // Set on this thread, read on the capture thread: when the change was
+    // made, and when the first frame after it came (both from the clock's
+    // start, -1 while not yet).
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> changedAtMs{-1};
+    std::atomic<qint64> firstFrameAtMs{-1};
+    frames.onFrame = [&](const webrtc::VideoFrame &) {
+        qint64 none = -1;
+        if (changedAtMs >= 0)
+            firstFrameAtMs.compare_exchange_strong(none, clock.elapsed());
+    };
+    auto source = CapturerTrackSource::CreateDesktop(
+        boundedDevice(QStringLiteral("Desktop"), QStringLiteral("DesktopId"), screen, 1));
+    QVERIFY(source);
+    source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, kWaitMs);
+
+    const QColor colours[] = {QColor(230, 20, 20), QColor(20, 40, 220), QColor(240, 200, 30)};
+    std::unique_ptr<TestX11Window> shown;
+    for (const QColor &colour : colours) {
+        QTest::qWait(1300);
+        changedAtMs = -1;
+        firstFrameAtMs = -1;
+        changedAtMs = clock.elapsed();
+        shown = std::make_unique<TestX11Window>(QRect(200, 150, 160, 120), colour, colour.name());
+        QVERIFY(shown->isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(CaptureTest::near(frames.pixel(280, 210), colour), kWaitMs);
+        // Generous: the change is taken within milliseconds; a tick at this
+        // rate would miss this bound about every other time.
+        const qint64 latency = firstFrameAtMs - changedAtMs;
+        QVERIFY2(firstFrameAtMs >= 0 && latency < 500, qPrintable(QString::number(latency)));
+    }
+    source->RemoveSink(&frames);
 }
 
 void ScreenWindowCaptureTest::windowCaptureFollowsItsWindowToTheEnd()

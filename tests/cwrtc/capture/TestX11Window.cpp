@@ -45,6 +45,16 @@ QSize TestX11Window::screenSize()
     return size;
 }
 
+void TestX11Window::movePointer(const QPoint &position)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, position.x(), position.y());
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 unsigned long TestX11Window::atom(const char *name) const
 {
     return XInternAtom(m_display, name, False);

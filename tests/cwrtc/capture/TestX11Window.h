@@ -6,6 +6,7 @@
 // and its title. Xlib stays in the .cpp: its macros clash with Qt and libwebrtc.
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -26,6 +27,8 @@ public:
 
     // The size of the default screen of DISPLAY; empty without one.
     static QSize screenSize();
+    // Moves the pointer of DISPLAY to position on the root window.
+    static void movePointer(const QPoint &position);
 
     bool isValid() const { return m_display && m_window; }
     unsigned long id() const { return m_window; }
