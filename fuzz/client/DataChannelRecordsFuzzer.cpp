@@ -113,12 +113,6 @@ void useStroke(PenModel &stroke, const DataChannelMessage::Pen &pen)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    CastwellFuzz::setUpProcess(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < kHeaderSize)

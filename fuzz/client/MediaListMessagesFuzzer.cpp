@@ -42,12 +42,6 @@ void takeSome(QObject &holder, const QList<MediaPtr> &items)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    CastwellFuzz::setUpProcess(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     CastwellTest::FakeMessenger messenger;
