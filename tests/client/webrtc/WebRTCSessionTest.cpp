@@ -385,7 +385,9 @@ void WebRTCSessionTest::resolutionReportsAreDebounced()
     QElapsedTimer sinceLast;
     sinceLast.start();
     QVERIFY(CastwellTest::waitForCount(sizes, 1, 2000));
-    QVERIFY2(sinceLast.elapsed() >= 190, qPrintable(QString::number(sinceLast.elapsed())));
+    // A 200 ms coarse timer may fire up to 5% early, and the clock counts
+    // whole milliseconds; an undebounced report would come at once.
+    QVERIFY2(sinceLast.elapsed() >= 180, qPrintable(QString::number(sinceLast.elapsed())));
     QCOMPARE(session->size(), QSize(1920, 1080));
     QTest::qWait(300);
     QCOMPARE(sizes.count(), 1);
