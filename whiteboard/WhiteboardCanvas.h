@@ -313,6 +313,8 @@ private:
     void releaseContent();
     void placeFetchedImage(const QByteArray &body, const QPointF &position, bool centerAtPosition);
     void announceContent(IShape *item);
+    void placeNewContent(ShapeModel *model, const QPointF &position, bool centerAtPosition, const char *function,
+                         const QString &invalidText);
     static QList<QByteArray> memberIds(IShape *shape);
 
     QThread m_captureThread;

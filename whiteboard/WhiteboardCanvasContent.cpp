@@ -124,6 +124,31 @@ void WhiteboardCanvas::announceContent(IShape *item)
     m_api->emitShapeCreated(item->model(), true);
 }
 
+// Content whose model knows its size at once: fitted into the visible area
+// and added, or dropped with the caller's log line when it cannot be shown.
+void WhiteboardCanvas::placeNewContent(ShapeModel *model, const QPointF &position, bool centerAtPosition,
+                                       const char *function, const QString &invalidText)
+{
+    const QSizeF fitted = fitContent(model->size(), m_visibleAreaSize);
+    IShape *item = ShapeFactory::instance().createItem(model, this);
+    if (!item) {
+        delete model;
+        return;
+    }
+    if (!item->isValid()) {
+        WhiteboardLog::warn(function, invalidText);
+        item->deleteLater();
+        return;
+    }
+    if (!placeable(function, fitted)) {
+        item->deleteLater();
+        return;
+    }
+    model->setSize(fitted);
+    model->setPosition(placeContent(fitted, position, centerAtPosition));
+    announceContent(item);
+}
+
 void WhiteboardCanvas::addImage(QUrl target, QPointF position, bool centerAtPosition)
 {
     if (target.isEmpty()) {
@@ -205,25 +230,8 @@ void WhiteboardCanvas::placeFetchedImage(const QByteArray &body, const QPointF &
     }
     file.write(body);
     file.close();
-    auto *model = new ImageModel(file.fileName());
-    const QSizeF fitted = fitContent(model->size(), m_visibleAreaSize);
-    IShape *item = ShapeFactory::instance().createItem(model, this);
-    if (!item) {
-        delete model;
-        return;
-    }
-    if (!item->isValid()) {
-        WhiteboardLog::warn(Q_FUNC_INFO, QStringLiteral("Created image is not valid"));
-        item->deleteLater();
-        return;
-    }
-    if (!placeable(Q_FUNC_INFO, fitted)) {
-        item->deleteLater();
-        return;
-    }
-    model->setSize(fitted);
-    model->setPosition(placeContent(fitted, position, centerAtPosition));
-    announceContent(item);
+    placeNewContent(new ImageModel(file.fileName()), position, centerAtPosition, Q_FUNC_INFO,
+                    QStringLiteral("Created image is not valid"));
 }
 
 void WhiteboardCanvas::addOfficeDocument(QUrl target, QPointF position, bool centerAtPosition)
@@ -237,24 +245,8 @@ void WhiteboardCanvas::addOfficeDocument(QUrl target, QPointF position, bool cen
         return;
     auto *model = new OfficeDocumentModel;
     model->setUrl(path);
-    const QSizeF fitted = fitContent(model->size(), m_visibleAreaSize);
-    IShape *item = ShapeFactory::instance().createItem(model, this);
-    if (!item) {
-        delete model;
-        return;
-    }
-    if (!item->isValid()) {
-        WhiteboardLog::warn(Q_FUNC_INFO, QStringLiteral("Create Office Document is not valid"));
-        item->deleteLater();
-        return;
-    }
-    if (!placeable(Q_FUNC_INFO, fitted)) {
-        item->deleteLater();
-        return;
-    }
-    model->setSize(fitted);
-    model->setPosition(placeContent(fitted, position, centerAtPosition));
-    announceContent(item);
+    placeNewContent(model, position, centerAtPosition, Q_FUNC_INFO,
+                    QStringLiteral("Create Office Document is not valid"));
 }
 
 void WhiteboardCanvas::attachDesktopScreenshot()
