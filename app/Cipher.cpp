@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <QtDebug>
 
 #include <openssl/crypto.h>
@@ -82,6 +83,16 @@ bool runCipher(bool encrypt, const QByteArray &key, const QByteArray &iv, const 
     return true;
 }
 
+// A wrong key passes the padding check about once in 256 tries and leaves
+// random bytes; those are almost never UTF-8, so they count as a failure
+// rather than reaching the caller as a plausible value.
+QString textIfUtf8(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0 ? text : QString();
+}
+
 } // namespace
 
 Cipher::Cipher()
@@ -122,7 +133,7 @@ QString Cipher::decryptWithKey(const QString &cipherText, const QString &keyText
     const int nul = plain.indexOf('\0');
     if (nul >= 0)
         plain.truncate(nul);
-    return QString::fromUtf8(plain);
+    return textIfUtf8(plain);
 }
 
 QString Cipher::hmacSha1WithKey(const QString &message, const QString &keyText) const

@@ -22,7 +22,7 @@ public:
     // The enciphered text form; empty when the crypto library fails.
     Q_INVOKABLE QString encryptWithKey(const QString &plainText, const QString &keyText) const;
     // The plain text up to its first NUL character, or "" on any failure
-    // (malformed input, wrong key, damaged ciphertext).
+    // (malformed input, wrong key, damaged ciphertext, text that is not UTF-8).
     Q_INVOKABLE QString decryptWithKey(const QString &cipherText, const QString &keyText) const;
     // Base64 of HMAC-SHA1 (RFC 2104) of the message's UTF-8 bytes; key texts of
     // up to 64 characters are taken as Latin-1, longer ones are hashed first.

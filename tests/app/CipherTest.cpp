@@ -105,15 +105,13 @@ void CipherTest::malformedInputGivesEmptyText()
 
 void CipherTest::wrongKeyGivesEmptyText()
 {
-    // The padding check catches a wrong key in all but rare cases; a few
-    // values make a chance pass practically impossible.
-    int deciphered = 0;
-    for (int i = 0; i < 8; ++i) {
-        const QString enciphered = Cipher().encryptWithKey(QStringLiteral("value %1").arg(i), keyText);
-        if (!Cipher().decryptWithKey(enciphered, QStringLiteral("another key")).isEmpty())
-            ++deciphered;
-    }
-    QVERIFY(deciphered <= 1);
+    const QString enciphered = Cipher().encryptWithKey(QStringLiteral("value"), keyText);
+    QCOMPARE(Cipher().decryptWithKey(enciphered, QStringLiteral("another key")), QString());
+    // "value" under keyText with a vector for which "another key" happens to
+    // pass the padding check; what it deciphers to is not text.
+    const QString chancePadding = QStringLiteral("T2hLZkfucDtYqy1BvtYc0w== hbRVMFqCOQ9/wynqKvhh0g==");
+    QCOMPARE(Cipher().decryptWithKey(chancePadding, keyText), QStringLiteral("value"));
+    QCOMPARE(Cipher().decryptWithKey(chancePadding, QStringLiteral("another key")), QString());
 }
 
 void CipherTest::textStopsAtNulCharacter()

@@ -171,7 +171,9 @@ void SettingsLockTest::unreadablePinFileMeansNoPin()
 {
     QFile file(pinPath());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(Cipher().encryptWithKey(QStringLiteral("5555"), QStringLiteral("another serial")).toUtf8());
+    // "5555" under "another serial", with a vector for which this machine's
+    // serial passes the padding check by chance (about one vector in 256).
+    file.write("AQPWPZVw+yslVIaSHTloNQ== oWbAl8tWOz3kAmC5nGeW7Q==");
     file.close();
     SettingsLockController lock(pinPath(), &m_configuration);
     QVERIFY(!lock.hasLock());
