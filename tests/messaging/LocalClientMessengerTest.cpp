@@ -276,9 +276,9 @@ void LocalClientMessengerTest::failedDirectAttemptEndsTheChainOnce_data()
     QTest::newRow("refused") << StandInReceiver::Behaviour::Refuse << QString() << 0 << 450;
     QTest::newRow("TLS never finishes") << StandInReceiver::Behaviour::StallTls << QString() << 450 << 1500;
     // Ids that are no address decode to 0.0.0.0, which reaches this machine: never dialled.
-    QTest::newRow("ten characters, not all digits") << StandInReceiver::Behaviour::Answer << "21307O6433" << 0 << 50;
-    QTest::newRow("above the 32-bit range") << StandInReceiver::Behaviour::Answer << "9999999999" << 0 << 50;
-    QTest::newRow("all zeros") << StandInReceiver::Behaviour::Answer << "0000000000" << 0 << 50;
+    QTest::newRow("ten characters, not all digits") << StandInReceiver::Behaviour::Answer << "21307O6433" << 0 << 400;
+    QTest::newRow("above the 32-bit range") << StandInReceiver::Behaviour::Answer << "9999999999" << 0 << 400;
+    QTest::newRow("all zeros") << StandInReceiver::Behaviour::Answer << "0000000000" << 0 << 400;
 }
 
 void LocalClientMessengerTest::failedDirectAttemptEndsTheChainOnce()

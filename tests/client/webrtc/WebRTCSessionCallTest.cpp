@@ -30,6 +30,7 @@
 #include "rtc_base/time_utils.h"
 
 #include <QGuiApplication>
+#include <QMutex>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
@@ -46,7 +47,22 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
+// The screen source the engine made last: set on the engine's worker thread,
+// fed and cleared on the test's thread.
+QMutex g_screenMutex;
 rtc::scoped_refptr<CastwellTest::FakeVideoSource> g_screen;
+
+void setScreen(rtc::scoped_refptr<CastwellTest::FakeVideoSource> screen)
+{
+    QMutexLocker locker(&g_screenMutex);
+    g_screen = std::move(screen);
+}
+
+rtc::scoped_refptr<CastwellTest::FakeVideoSource> screen()
+{
+    QMutexLocker locker(&g_screenMutex);
+    return g_screen;
+}
 
 // Hands every message to the other end on the next turn of the event loop,
 // as a transport would, keeps what it sent, and notes every ICE candidate
@@ -156,17 +172,19 @@ void WebRTCSessionCallTest::initTestCase()
     QCOMPARE(core->status(), cwrtc::WebRTCCore::Initialized);
     CastwellTest::allowLoopbackCalls(core);
     core->setVideoSourceFactory(cwrtc::WebRTCCore::Desktop, [](const cwrtc::VideoSourceRequest &) {
-        g_screen = rtc::make_ref_counted<CastwellTest::FakeVideoSource>();
-        return rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>(g_screen);
+        const auto made = rtc::make_ref_counted<CastwellTest::FakeVideoSource>();
+        setScreen(made);
+        return rtc::scoped_refptr<webrtc::VideoTrackSourceInterface>(made);
     });
     m_clientMessenger.setPeer(&m_receiverMessenger);
     m_receiverMessenger.setPeer(&m_clientMessenger);
     connect(&m_frames, &QTimer::timeout, this, [] {
-        if (!g_screen)
+        const auto shown = screen();
+        if (!shown)
             return;
         const auto buffer = webrtc::I420Buffer::Create(320, 240);
         webrtc::I420Buffer::SetBlack(buffer.get());
-        g_screen->broadcaster().OnFrame(
+        shown->broadcaster().OnFrame(
             webrtc::VideoFrame::Builder().set_video_frame_buffer(buffer).set_timestamp_us(rtc::TimeMicros()).build());
     });
     m_frames.start(66);
@@ -203,7 +221,7 @@ void WebRTCSessionCallTest::cleanup()
     m_injected.clear();
     m_sourceManager.reset();
     cwrtc::WebRTCCore::instance()->cleanCameraCapturer();
-    g_screen = nullptr;
+    setScreen(nullptr);
 }
 
 void WebRTCSessionCallTest::connectSessions()
