@@ -1,13 +1,10 @@
 #include "PrivateDisplay.h"
 
-#include "ChildOfTest.h"
+#include "XvfbServer.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -16,22 +13,10 @@ namespace CastwellTest {
 
 namespace {
 
-pid_t serverPid = 0;
-
-void stopServer()
-{
-    if (serverPid > 0) {
-        kill(serverPid, SIGTERM);
-        waitpid(serverPid, nullptr, 0);
-        serverPid = 0;
-    }
-}
-
 [[noreturn]] void fail(const char *what)
 {
     std::fprintf(stderr, "private display: %s\n", what);
-    stopServer();
-    _exit(2);
+    std::exit(2); // the exit handlers stop the server
 }
 
 void defineMonitors(const QList<PrivateMonitor> &monitors)
@@ -73,32 +58,8 @@ void startPrivateDisplay(const QSize &screen, const QList<PrivateMonitor> &monit
     // Touch-back and screen code look for Wayland first; this is X.
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("XDG_SESSION_TYPE");
-    int fds[2];
-    if (pipe(fds) != 0)
-        fail("no pipe");
     const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
-    const pid_t testPid = getpid();
-    serverPid = fork();
-    if (serverPid == 0) {
-        CastwellTest::endWithTest(testPid);
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
-               size.c_str(), static_cast<char *>(nullptr));
-        std::perror("cannot start Xvfb");
-        _exit(2);
-    }
-    close(fds[1]);
-    // Xvfb writes the display number once it accepts connections.
-    std::string number;
-    char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (serverPid < 0 || number.empty())
-        fail("no X server");
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    std::atexit(stopServer);
+    startXvfb({"-noreset", "-screen", "0", size});
     if (!monitors.isEmpty())
         defineMonitors(monitors);
 }
