@@ -65,7 +65,14 @@ public:
         return finished;
     }
     QProcess &process() { return m_process; }
-    QString output() const { return m_output; }
+    // What the program wrote so far, including what came while the test did
+    // something else (for failure messages).
+    QString output()
+    {
+        m_process.waitForReadyRead(200);
+        m_output += QString::fromUtf8(m_process.readAll());
+        return m_output;
+    }
 
 private:
     QProcess m_process;
@@ -145,8 +152,8 @@ void StartupTest::startsShowsWindowAndQuitsOnClose()
 {
     Program program;
     QVERIFY2(program.waitForOutput(QStringLiteral("Initializing engine")), qPrintable(program.output()));
-    QVERIFY(x11Window(QStringLiteral("wait"), mainWindowTitle));
-    QVERIFY(x11Window(QStringLiteral("close"), mainWindowTitle));
+    QVERIFY2(x11Window(QStringLiteral("wait"), mainWindowTitle), qPrintable(program.output().right(4000)));
+    QVERIFY2(x11Window(QStringLiteral("close"), mainWindowTitle), qPrintable(program.output().right(4000)));
     QVERIFY2(program.waitForExit(), qPrintable(program.output()));
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
@@ -227,7 +234,7 @@ void StartupTest::everyServiceStartsAgainstLoopback()
 
     Program program;
     QVERIFY2(program.waitForOutput(QStringLiteral("[Start-up] Version manager:")), qPrintable(program.output()));
-    QVERIFY(x11Window(QStringLiteral("wait"), mainWindowTitle));
+    QVERIFY2(x11Window(QStringLiteral("wait"), mainWindowTitle), qPrintable(program.output().right(4000)));
 
     // In the order the meeting client creates them, after the banner and the crash reporter.
     const QStringList expected = {
@@ -266,7 +273,7 @@ void StartupTest::everyServiceStartsAgainstLoopback()
                                      .trimmed();
     QCOMPARE(modeOf(settingsFile), 0600);
 
-    QVERIFY(x11Window(QStringLiteral("close"), mainWindowTitle));
+    QVERIFY2(x11Window(QStringLiteral("close"), mainWindowTitle), qPrintable(program.output().right(4000)));
     QVERIFY2(program.waitForExit(), qPrintable(program.output()));
     QCOMPARE(program.process().exitCode(), 0);
 }
