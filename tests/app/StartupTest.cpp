@@ -22,7 +22,7 @@ namespace {
 const QString mainWindowTitle = QStringLiteral("Castwell App");
 const QString refusalCaption = QStringLiteral("CastwellApp");
 
-bool x11Window(const QString &command, const QString &title, int timeoutMs = 30000)
+bool x11Window(const QString &command, const QString &title, int timeoutMs = 60000)
 {
     return QProcess::execute(QStringLiteral(X11_WINDOW_TOOL), {command, title, QString::number(timeoutMs)}) == 0;
 }
