@@ -2,7 +2,6 @@
 
 #include "ChildOfTest.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
