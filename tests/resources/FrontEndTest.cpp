@@ -6,7 +6,7 @@
 // Every main screen is saved as a PNG (screens/ in the build folder) and
 // checked by where its coloured controls are, not byte for byte. Runs in a
 // private network namespace with its own X and PulseAudio servers.
-#include "Cipher.h"
+#include "FrontEndProgram.h"
 #include "LoopbackServices.h"
 #include "PrivateDisplay.h"
 #include "PrivateNetwork.h"
@@ -14,40 +14,20 @@
 #include "StandInReceiverProcess.h"
 #include "TestMain.h"
 
-#include <QDir>
-#include <QImage>
-#include <QProcess>
-#include <QSslKey>
-
-// Last: the X11 headers it brings define names Qt uses.
-#include "X11User.h"
-
 #include <X11/keysym.h>
 
 using CastwellTest::areaOf;
+using CastwellTest::kAccent;
+using CastwellTest::kDanger;
+using CastwellTest::kPanel;
+using CastwellTest::kPresenting;
 using CastwellTest::pixelsOf;
-using CastwellTest::X11User;
 
 namespace {
 
 const QSize kScreen(1920, 1080);
 constexpr int kJoinMs = 30000;
 constexpr int kMediaMs = 30000;
-
-// The front end's colours (its style): the primary button, a danger button
-// or message, the presenting state and the panels.
-const QRgb kAccent = qRgb(0x1f, 0x6f, 0xd1);
-const QRgb kDanger = qRgb(0xc6, 0x28, 0x28);
-const QRgb kPresenting = qRgb(0x2e, 0x7d, 0x32);
-const QRgb kPanel = qRgb(0xff, 0xff, 0xff);
-
-QString configurationKeyText()
-{
-    QFile file(QStringLiteral(CASTWELL_SERVER_KEY_PATH));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLatin1(QSslKey(&file, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey).toPem());
-}
 
 QString nullSink(const QString &name)
 {
@@ -66,70 +46,18 @@ private Q_SLOTS:
     void cleanupTestCase();
 
 private:
-    // Saves what the screen shows as screens/<name>.png and returns it.
-    QImage screen(const QString &name);
-    // Waits until the screen shows what the check looks for.
-    bool waitFor(const std::function<bool(const QImage &)> &check, int timeoutMs, QImage *seen = nullptr);
-    bool writeProgramConfiguration();
-    bool startProgram();
+    QImage screen(const QString &name) { return m_program.screen(name); }
+    bool waitFor(const std::function<bool(const QImage &)> &check, int timeoutMs, QImage *seen = nullptr)
+    {
+        return m_program.waitFor(check, timeoutMs, seen);
+    }
 
     CastwellTest::LoopbackServices m_services;
     CastwellTest::PulseServer m_pulse;
     CastwellTest::StandInReceiverProcess m_receiver;
-    QProcess m_program;
-    QTemporaryDir m_programTemp;
-    X11User m_user{kScreen};
+    CastwellTest::FrontEndProgram m_program{kScreen, QStringLiteral(SCREENS_FOLDER)};
+    CastwellTest::X11User &m_user = m_program.user();
 };
-
-QImage FrontEndTest::screen(const QString &name)
-{
-    const QImage picture = m_user.look();
-    QDir().mkpath(QStringLiteral(SCREENS_FOLDER));
-    picture.save(QStringLiteral(SCREENS_FOLDER "/%1.png").arg(name));
-    return picture;
-}
-
-bool FrontEndTest::waitFor(const std::function<bool(const QImage &)> &check, int timeoutMs, QImage *seen)
-{
-    return QTest::qWaitFor(
-        [&] {
-            const QImage picture = m_user.look();
-            if (seen)
-                *seen = picture;
-            return check(picture);
-        },
-        timeoutMs);
-}
-
-bool FrontEndTest::writeProgramConfiguration()
-{
-    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/" ORGANISATION_FOLDER "/CastwellApp");
-    const QString xml = QStringLiteral(
-        "<config><rest><host>%1</host><authhost>%1</authhost><stunturnhost>%1</stunturnhost>"
-        "<updatehost>%1</updatehost></rest><apcheck><url>%1/info.json</url></apcheck>"
-        "<joinkavora><url>%1</url></joinkavora><xmpp><host>127.0.0.1</host></xmpp></config>")
-                            .arg(m_services.baseUrl());
-    QDir().mkpath(folder);
-    QFile file(folder + QStringLiteral("/ClientSettings.cw"));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(Cipher().encryptWithKey(xml, configurationKeyText()).toLatin1()) > 0;
-}
-
-bool FrontEndTest::startProgram()
-{
-    QProcessEnvironment environment = CastwellTest::TestEnvironment::current()->processEnvironment();
-    // A temporary folder of its own keeps its single-instance key apart from other runs.
-    environment.insert(QStringLiteral("TMPDIR"), m_programTemp.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_GB"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
-    m_program.setProcessEnvironment(environment);
-    m_program.setProcessChannelMode(QProcess::MergedChannels);
-    QDir().mkpath(QStringLiteral(SCREENS_FOLDER));
-    m_program.setStandardOutputFile(QStringLiteral(SCREENS_FOLDER "/program.log"));
-    m_program.start(QStringLiteral(CASTWELL_APP_PATH), QStringList());
-    return m_program.waitForStarted(10000);
-}
 
 void FrontEndTest::initTestCase()
 {
@@ -143,7 +71,7 @@ void FrontEndTest::initTestCase()
     QVERIFY(ip({"link", "set", "calls0", "up"}));
     QVERIFY(ip({"link", "set", "calls1", "up"}));
     QVERIFY(m_services.install());
-    QVERIFY(writeProgramConfiguration());
+    QVERIFY(m_program.writeConfiguration(m_services.baseUrl()));
     QVERIFY2(m_pulse.start({nullSink(QStringLiteral("speaker")), nullSink(QStringLiteral("receiverout"))}),
              qPrintable(m_pulse.error()));
     QVERIFY(!m_pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speaker")}).isNull());
@@ -151,26 +79,18 @@ void FrontEndTest::initTestCase()
     environment.insert(QStringLiteral("PULSE_SINK"), QStringLiteral("receiverout"));
     m_receiver.setEnvironment(environment);
     QVERIFY2(m_receiver.start(), qPrintable(m_receiver.errorString()));
-    QVERIFY(m_programTemp.isValid());
-    QVERIFY(startProgram());
+    QVERIFY(m_program.start());
 }
 
 void FrontEndTest::cleanupTestCase()
 {
-    if (m_program.state() != QProcess::NotRunning) {
-        m_program.terminate();
-        if (!m_program.waitForFinished(10000))
-            m_program.kill();
-    }
+    m_program.stop();
     m_receiver.stop();
 }
 
 void FrontEndTest::joinPresentStopLeave()
 {
-    const auto output = [] {
-        QFile log(QStringLiteral(SCREENS_FOLDER "/program.log"));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).right(6000) : QString();
-    };
+    const auto output = [this] { return m_program.output(); };
 
     // The join panel: one wide primary button (Join) in the middle of the window.
     QImage seen;
@@ -254,9 +174,10 @@ void FrontEndTest::joinPresentStopLeave()
 
     // Closing the window closes the client, then the program ends normally.
     QVERIFY(m_user.closeWindow(QStringLiteral("Castwell App")));
-    QVERIFY2(m_program.waitForFinished(kJoinMs), qPrintable(output()));
-    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_program.exitCode(), 0);
+    QProcess &program = m_program.process();
+    QVERIFY2(program.waitForFinished(kJoinMs), qPrintable(output()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 int main(int argc, char *argv[])
