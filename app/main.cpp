@@ -3,6 +3,7 @@
 #include "QmlTypes.h"
 #include "SentryController.h"
 #include "SingleInstanceLock.h"
+#include "VersionManager.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -61,7 +62,9 @@ int main(int argc, char *argv[])
     orvel::Globals *globals = orvel::Globals::instance();
     globals->loadServerKey(QStringLiteral(":/certificates/kavorabox_key-nopass.pem"));
     globals->setSettingsFileName(QStringLiteral("ClientSettings.cw"));
-    globals->logStartupBanner();
+    // The version manager's first use: it starts the update checks.
+    orvel::VersionManager::instance();
+    globals->logStartupBanner(orvel::VersionManager::fullVersion());
 
     auto crashReporter = std::make_unique<orvel::SentryController>();
 

@@ -4,6 +4,7 @@
 #include "AppConfigurationManager.h"
 #include "Connection.h"
 #include "LocalCamera.h"
+#include "LocalSystemDevices.h"
 #include "NetworkAccessManagerRegistry.h"
 #include "ProxyUtils.h"
 #include "SettingsManager.h"
@@ -45,6 +46,8 @@ Client::Client(ClientMessenger *messenger, QObject *parent)
     m_settings = SettingsManager::instance();
     qDebug().noquote() << "[Start-up] User settings in" << m_settings->fileName();
     m_system = SystemManager::instance();
+    // The system manager lists and drives the meeting layer's devices.
+    m_system->setDevices(LocalSystemDevices::instance());
     m_version = VersionManager::instance();
 
     connect(m_settings, &SettingsManager::nameChanged, this, &Client::nameChanged);

@@ -1,5 +1,6 @@
 #include "Cipher.h"
 #include "Globals.h"
+#include "VersionManager.h"
 
 #include "TestMain.h"
 
@@ -72,7 +73,8 @@ void StartupBannerTest::initTestCase()
     file.close();
 
     const int before = logLines().size();
-    globals->logStartupBanner();
+    orvel::VersionManager::instance();
+    globals->logStartupBanner(orvel::VersionManager::fullVersion());
     m_banner = logLines().mid(before);
     m_linesBeforeBanner = m_banner;
     // The configuration store logs while opening; the banner is the debug lines with a label.

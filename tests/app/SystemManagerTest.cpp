@@ -5,6 +5,7 @@
 #include "SystemManager.h"
 
 #include "LocalAudio.h"
+#include "LocalSystemDevices.h"
 
 #include "FakeAudioBackend.h"
 #include "SignalWait.h"
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void destroyedManagerCancelsPendingDeviceWaits();
     void networkMonitorStartsOnceAndAppliesTheProxySilently();
     void platformFactsAreLinux();
+    void withoutDeviceServiceDevicesAreEmpty();
 
 private:
     FakeAudioBackend m_audio;
@@ -120,6 +122,7 @@ void SystemManagerTest::refreshDevicesTakesOnlyPlayoutDevices()
     SettingsManager::instance()->setPlayoutDevice(storedChoice);
     auto *monitor = new ScriptedAudioMonitor;
     SystemManager manager(nullptr, monitor);
+    manager.setDevices(orvel::LocalSystemDevices::instance());
     QSignalSpy outputsChanged(&manager, &SystemManager::outputDevicesChanged);
     QSignalSpy outputChanged(&manager, &SystemManager::outputDeviceChanged);
     QSignalSpy inputsChanged(&manager, &SystemManager::inputDevicesChanged);
@@ -162,6 +165,7 @@ void SystemManagerTest::deviceNodeChanges()
     m_audio.outputs = before;
     m_audio.inputs = before;
     SystemManager manager(nullptr, nullptr);
+    manager.setDevices(orvel::LocalSystemDevices::instance());
     manager.refreshDevices();
     // The microphone list is taken over by a recording-device notification.
     QMetaObject::invokeMethod(&manager, "onInputDevicesChanged");
@@ -195,6 +199,7 @@ void SystemManagerTest::workerThreadNotificationsArriveOnTheMainThread()
     m_audio.outputs = QStringList{QStringLiteral("Speakers")};
     auto *filter = new ThreadedFilter;
     SystemManager manager(filter, nullptr);
+    manager.setDevices(orvel::LocalSystemDevices::instance());
     QCOMPARE(filter->registrations, 1);
     manager.refreshDevices();
 
@@ -216,6 +221,7 @@ void SystemManagerTest::defaultSpeakerAndVolumeAreForwarded()
     {
         // The manager owns the monitor and deletes it.
         SystemManager manager(nullptr, monitor);
+        manager.setDevices(orvel::LocalSystemDevices::instance());
         QCOMPARE(monitor->starts, 1);
         QSignalSpy defaultOutput(&manager, &SystemManager::defaultOutputDeviceChanged);
         QSignalSpy volume(&manager, &SystemManager::systemAudioChanged);
@@ -247,6 +253,7 @@ void SystemManagerTest::destroyedManagerCancelsPendingDeviceWaits()
         return recording->load();
     });
     auto *manager = new SystemManager(filter, nullptr);
+    manager->setDevices(orvel::LocalSystemDevices::instance());
     int inputsChanged = 0;
     connect(manager, &SystemManager::inputDevicesChanged, this, [&inputsChanged] { ++inputsChanged; });
     filter->handleDeviceEvent(QStringLiteral("add"), QStringLiteral("usb"), QStringLiteral("usb_interface"), false);
@@ -264,6 +271,7 @@ void SystemManagerTest::destroyedManagerCancelsPendingDeviceWaits()
 void SystemManagerTest::networkMonitorStartsOnceAndAppliesTheProxySilently()
 {
     SystemManager manager(nullptr, nullptr);
+    manager.setDevices(orvel::LocalSystemDevices::instance());
     QVERIFY(!manager.online());
     QSignalSpy ip(&manager, &SystemManager::ipChanged);
     QSignalSpy proxyConfigured(manager.proxy(), &orvel::ProxyUtils::proxyConfigured);
@@ -279,10 +287,35 @@ void SystemManagerTest::networkMonitorStartsOnceAndAppliesTheProxySilently()
 void SystemManagerTest::platformFactsAreLinux()
 {
     SystemManager manager(nullptr, nullptr);
+    manager.setDevices(orvel::LocalSystemDevices::instance());
     QCOMPARE(manager.type(), SystemManager::Linux);
     QCOMPARE(manager.device(), SystemManager::PC);
     QCOMPARE(manager.name(), QHostInfo::localHostName());
     QVERIFY(!manager.accessPoint());
+}
+
+// Until the meeting layer hands over its devices the manager lists none and
+// its device writes go nowhere, instead of reaching a missing service.
+void SystemManagerTest::withoutDeviceServiceDevicesAreEmpty()
+{
+    m_audio.outputs = QStringList{QStringLiteral("Speakers")};
+    m_audio.inputs = QStringList{QStringLiteral("Microphone")};
+    SettingsManager::instance()->setPlayoutDevice(QStringLiteral("Headset"));
+    SystemManager manager(nullptr, nullptr);
+    QSignalSpy outputsChanged(&manager, &SystemManager::outputDevicesChanged);
+
+    manager.refreshDevices();
+    manager.setOutputDevice(QStringLiteral("Speakers"));
+    QVERIFY(manager.outputDevices().isEmpty());
+    QVERIFY(manager.outputDevice().isEmpty());
+    QVERIFY(manager.cameraDevices().isEmpty());
+    QCOMPARE(outputsChanged.count(), 0);
+    QCOMPARE(SettingsManager::instance()->playoutDevice(), QStringLiteral("Headset"));
+    QCOMPARE(m_audio.output, -1);
+
+    manager.setDevices(orvel::LocalSystemDevices::instance());
+    manager.refreshDevices();
+    QCOMPARE(manager.outputDevices(), QStringList{QStringLiteral("Speakers")});
 }
 
 CASTWELL_TEST_MAIN(SystemManagerTest)

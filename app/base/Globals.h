@@ -32,7 +32,8 @@ public:
     // Writes the nine banner lines that open every run's log. Its values come
     // from the application configuration, so the first call opens the
     // configuration store (which renames the Qt organisation and application).
-    void logStartupBanner();
+    // version: the program's version with its build number ("2.35.3.37032").
+    void logStartupBanner(const QString &version);
     QString logFilePath() const;
     QDir dataDir() const;
     QDir mediaDir() const;

@@ -2,10 +2,9 @@
 
 #include "AppConfigurationManager.h"
 #include "AudioMonitor.h"
-#include "LocalAudio.h"
-#include "LocalCamera.h"
 #include "NativeEventFilter.h"
 #include "SettingsManager.h"
+#include "SystemDevices.h"
 
 #include "networkstate/Monitor.h"
 
@@ -40,14 +39,11 @@ SystemManager::SystemManager(NativeEventFilter *filter, AudioMonitor *audioMonit
     : QObject(parent)
     , m_host(-1)
     , m_proxy(this)
-    , m_camera(LocalCamera::instance())
-    , m_audio(LocalAudio::instance())
     , m_filter(filter)
     , m_audioMonitor(audioMonitor)
 {
     Q_EMIT typeChanged();
     Q_EMIT deviceChanged();
-    connect(m_camera, &LocalCamera::cameraDeviceChanged, this, &SystemManager::cameraDeviceChanged);
     // Unlike window messages, udev needs no window: the filter watches as
     // soon as it is registered.
     if (m_filter) {
@@ -62,7 +58,8 @@ SystemManager::SystemManager(NativeEventFilter *filter, AudioMonitor *audioMonit
 
 SystemManager::~SystemManager()
 {
-    disconnect(m_camera, nullptr, this, nullptr);
+    if (m_devices)
+        disconnect(m_devices, nullptr, this, nullptr);
     if (m_filter) {
         disconnect(m_filter, nullptr, this, nullptr);
         // Cancels the pending device waits; none signals after this.
@@ -149,22 +146,24 @@ bool SystemManager::accessPoint() const
 
 QString SystemManager::inputDevice() const
 {
-    return m_audio->recordingDevice();
+    return hasDevices(Q_FUNC_INFO) ? m_devices->recordingDevice() : QString();
 }
 
 void SystemManager::setInputDevice(const QString &name)
 {
-    m_audio->setRecordingDevice(name);
+    if (hasDevices(Q_FUNC_INFO))
+        m_devices->setRecordingDevice(name);
 }
 
 QString SystemManager::outputDevice() const
 {
-    return m_audio->playoutDevice();
+    return hasDevices(Q_FUNC_INFO) ? m_devices->playoutDevice() : QString();
 }
 
 void SystemManager::setOutputDevice(const QString &name)
 {
-    m_audio->setPlayoutDevice(name);
+    if (hasDevices(Q_FUNC_INFO))
+        m_devices->setPlayoutDevice(name);
 }
 
 QStringList SystemManager::inputDevices() const
@@ -179,17 +178,37 @@ QStringList SystemManager::outputDevices() const
 
 QString SystemManager::cameraDevice() const
 {
-    return m_camera->cameraDevice();
+    return hasDevices(Q_FUNC_INFO) ? m_devices->cameraDevice() : QString();
 }
 
 void SystemManager::setCameraDevice(const QString &name)
 {
-    m_camera->selectCameraDevice(name);
+    if (hasDevices(Q_FUNC_INFO))
+        m_devices->selectCameraDevice(name);
 }
 
 QStringList SystemManager::cameraDevices() const
 {
-    return m_camera->cameraDevices();
+    return hasDevices(Q_FUNC_INFO) ? m_devices->cameraDevices() : QStringList();
+}
+
+void SystemManager::setDevices(SystemDevices *devices)
+{
+    if (m_devices == devices)
+        return;
+    if (m_devices)
+        disconnect(m_devices, nullptr, this, nullptr);
+    m_devices = devices;
+    if (m_devices)
+        connect(m_devices, &SystemDevices::cameraDeviceChanged, this, &SystemManager::cameraDeviceChanged);
+}
+
+bool SystemManager::hasDevices(const char *caller) const
+{
+    if (m_devices)
+        return true;
+    qWarning() << caller << "No device service";
+    return false;
 }
 
 void SystemManager::initNetworkMonitor()
@@ -231,29 +250,31 @@ void SystemManager::refreshNetworkInfo()
 
 void SystemManager::refreshDevices()
 {
+    if (!hasDevices(Q_FUNC_INFO))
+        return;
     SettingsManager *settings = SettingsManager::instance();
     if (AppConfigurationManager::instance()->voIPSupported()) {
-        const QStringList cameras = m_camera->cameraDevices();
+        const QStringList cameras = m_devices->cameraDevices();
         if (settings->cameraDevice().isEmpty() || !cameras.contains(settings->cameraDevice()))
             settings->setCameraDevice(cameras.isEmpty() ? QString() : cameras.last());
-        m_camera->selectCameraDevice(settings->cameraDevice());
+        m_devices->selectCameraDevice(settings->cameraDevice());
         Q_EMIT cameraDevicesChanged();
         Q_EMIT cameraDeviceChanged();
 
-        m_inputDevices = m_audio->recordingDevices();
+        m_inputDevices = m_devices->recordingDevices();
         if ((settings->recordingDevice().isEmpty() || !m_inputDevices.contains(settings->recordingDevice()))
             && !m_inputDevices.isEmpty())
             settings->setRecordingDevice(m_inputDevices.first());
-        m_audio->setRecordingDevice(settings->recordingDevice());
+        m_devices->setRecordingDevice(settings->recordingDevice());
         Q_EMIT inputDevicesChanged();
         Q_EMIT inputDeviceChanged();
     }
 
-    m_outputDevices = m_audio->playoutDevices();
+    m_outputDevices = m_devices->playoutDevices();
     if ((settings->playoutDevice().isEmpty() || !m_outputDevices.contains(settings->playoutDevice()))
         && !m_outputDevices.isEmpty())
         settings->setPlayoutDevice(m_outputDevices.first());
-    m_audio->setPlayoutDevice(settings->playoutDevice());
+    m_devices->setPlayoutDevice(settings->playoutDevice());
     Q_EMIT outputDevicesChanged();
     Q_EMIT outputDeviceChanged();
 
@@ -263,22 +284,25 @@ void SystemManager::refreshDevices()
 
 void SystemManager::setDefaultOutputDevice(const QString &endpointId)
 {
-    m_audio->setDefaultOutputDevice(endpointId);
+    if (hasDevices(Q_FUNC_INFO))
+        m_devices->setDefaultOutputDevice(endpointId);
 }
 
 void SystemManager::onDeviceNodeChanged()
 {
-    const QStringList recording = m_audio->recordingDevices();
+    if (!hasDevices(Q_FUNC_INFO))
+        return;
+    const QStringList recording = m_devices->recordingDevices();
     if (recording.size() != m_inputDevices.size()) {
-        QString device = m_audio->recordingDevice();
+        QString device = m_devices->recordingDevice();
         if (!recording.contains(device))
             device = recording.value(0);
         onInputDevicesChanged();
         Q_EMIT newInputDevice(device);
     }
-    const QStringList playout = m_audio->playoutDevices();
+    const QStringList playout = m_devices->playoutDevices();
     if (playout.size() != m_outputDevices.size()) {
-        QString device = m_audio->playoutDevice();
+        QString device = m_devices->playoutDevice();
         if (!playout.contains(device))
             device = playout.value(0);
         onOutputDevicesChanged();
@@ -288,7 +312,9 @@ void SystemManager::onDeviceNodeChanged()
 
 void SystemManager::onInputDevicesChanged()
 {
-    const QStringList recording = m_audio->recordingDevices();
+    if (!hasDevices(Q_FUNC_INFO))
+        return;
+    const QStringList recording = m_devices->recordingDevices();
     if (recording.size() == m_inputDevices.size())
         return;
     m_inputDevices = recording;
@@ -297,7 +323,9 @@ void SystemManager::onInputDevicesChanged()
 
 void SystemManager::onOutputDevicesChanged()
 {
-    const QStringList playout = m_audio->playoutDevices();
+    if (!hasDevices(Q_FUNC_INFO))
+        return;
+    const QStringList playout = m_devices->playoutDevices();
     if (playout.size() == m_outputDevices.size())
         return;
     m_outputDevices = playout;
@@ -311,12 +339,13 @@ void SystemManager::onSystemAudioChanged(float volume, bool muted)
 
 void SystemManager::onDefaultOutputDeviceChanged(QString newDeviceID)
 {
-    Q_EMIT defaultOutputDeviceChanged(newDeviceID, m_audio->outputEnabled());
+    Q_EMIT defaultOutputDeviceChanged(newDeviceID, m_devices && m_devices->outputEnabled());
 }
 
 void SystemManager::enableCamera(bool enable)
 {
-    m_camera->enableCamera(enable);
+    if (hasDevices(Q_FUNC_INFO))
+        m_devices->enableCamera(enable);
 }
 
 void SystemManager::restart()

@@ -3,7 +3,6 @@
 #include "AppConfigurationManager.h"
 #include "LogRouter.h"
 #include "OwnerOnlyFiles.h"
-#include "VersionManager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -117,12 +116,8 @@ QString Globals::settingsFilePath() const
     return m_dataDir.filePath(m_settingsFileName);
 }
 
-void Globals::logStartupBanner()
+void Globals::logStartupBanner(const QString &version)
 {
-    // The version manager's first use: it starts the update checks.
-    const VersionManager *versionManager = VersionManager::instance();
-    const QString version =
-        versionManager->currentVersion() + QLatin1Char('.') + QString::number(versionManager->buildNumber());
     AppConfigurationManager *configuration = AppConfigurationManager::instance();
     QString environment = configuration->environment();
     if (environment.isEmpty())

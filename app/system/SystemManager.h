@@ -4,6 +4,7 @@
 
 #include <QHostInfo>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +15,8 @@ class Monitor;
 namespace orvel {
 
 class AudioMonitor;
-class LocalAudio;
-class LocalCamera;
 class NativeEventFilter;
+class SystemDevices;
 
 // The computer as the user interface and the meeting layer see it: host name
 // and IPv4 address, network state, proxy settings, cameras, microphones and
@@ -80,6 +80,11 @@ public:
     void setCameraDevice(const QString &name);
     QStringList cameraDevices() const;
 
+    // The cameras, microphones and speakers this manager lists and drives,
+    // handed in by the meeting layer when the client starts (not owned;
+    // null: the device properties are empty and their writes do nothing).
+    void setDevices(SystemDevices *devices);
+
     // Creates the network monitor once; every call refreshes the address and
     // puts the stored proxy settings into force without announcing them.
     void initNetworkMonitor();
@@ -129,14 +134,15 @@ private:
     void connectFilter();
     void connectAudioMonitor();
     void refreshNetworkInfo();
+    // Whether a device service is there; logs the caller when not.
+    bool hasDevices(const char *caller) const;
 
     QHostInfo m_host;
     SystemType m_type = Linux;
     DeviceType m_device = PC;
     WirelessMode m_wireless = WiFi;
     ProxyUtils m_proxy;
-    LocalCamera *m_camera = nullptr;
-    LocalAudio *m_audio = nullptr;
+    QPointer<SystemDevices> m_devices;
     NativeEventFilter *m_filter = nullptr;
     AudioMonitor *m_audioMonitor = nullptr;
     networkstate::Monitor *m_networkMonitor = nullptr;
