@@ -9,6 +9,7 @@
 #include "LocalAudio.h"
 #include "LocalCamera.h"
 #include "Meeting.h"
+#include "RefusalLog.h"
 #include "RemoteControlController.h"
 #include "RemoteControlManager.h"
 #include "Session.h"
@@ -177,6 +178,7 @@ void Connection::connectToMeeting(const QString &meetingId)
         return;
     setStatus(Connecting);
     m_participantCeiling.startMeeting();
+    RefusalLog::startMeeting();
     m_uid = QUuid::createUuid().toString();
     if (ClientMessenger *messenger = m_signaling.messenger())
         messenger->setUid(m_uid);
