@@ -1,5 +1,6 @@
 #include "SessionsModel.h"
 
+#include "BidiControls.h"
 #include "ShapeModel.h"
 
 #include <QPointer>
@@ -43,7 +44,9 @@ QVariant SessionsModel::data(const QModelIndex &index, int role) const
     case UidRole:
         return session->uid();
     case NameRole:
-        return session->name();
+        // Shown as it reads: a participant's name cannot reorder the list
+        // around it (the session keeps the name it was given).
+        return media::BidiControls::removed(session->name());
     case TypeRole:
         return int(session->type());
     case OsRole:

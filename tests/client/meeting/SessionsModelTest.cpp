@@ -91,6 +91,7 @@ private Q_SLOTS:
     void initTestCase();
     void dataByRole_data();
     void dataByRole();
+    void shownNamesLoseBidiControls();
     void addingTakesTheSession();
     void rowsFollowStatusChanges_data();
     void rowsFollowStatusChanges();
@@ -145,6 +146,15 @@ void SessionsModelTest::dataByRole()
     QCOMPARE(checked.model.index(1).data(role), value);
     QVERIFY(!checked.model.index(2).data(role).isValid());
     QVERIFY(!checked.model.index(1).data(Qt::DisplayRole).isValid());
+}
+
+void SessionsModelTest::shownNamesLoseBidiControls()
+{
+    CheckedModel checked;
+    Session *session = checked.add({{"uid", "p-1"}, {"name", QString::fromUtf8("\u202EAnn\u2066 (teacher)\u2069")},
+                                    {"deviceType", "desktop"}, {"connection-status", 2}});
+    QCOMPARE(checked.model.index(0).data(SessionsModel::NameRole).toString(), QStringLiteral("Ann (teacher)"));
+    QCOMPARE(session->name(), QString::fromUtf8("\u202EAnn\u2066 (teacher)\u2069"));
 }
 
 void SessionsModelTest::addingTakesTheSession()
