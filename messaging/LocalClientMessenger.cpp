@@ -5,6 +5,7 @@
 #include "MeetingIDFactory.h"
 #include "MessageFrame.h"
 #include "ProtocolKeywords.h"
+#include "RefusalLog.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -496,7 +497,8 @@ void LocalClientMessenger::onBinaryMessageReceived(const QByteArray &message)
     QJsonObject object;
     QString error;
     if (!MessageFrame::read(message, &object, &error)) {
-        qWarning() << "Dropped a binary frame that is no JSON object:" << message.size() << "bytes," << error;
+        if (RefusalLog::firstOfKind(QStringLiteral("malformed binary frame")))
+            qWarning() << "Dropped a binary frame that is no JSON object:" << message.size() << "bytes," << error;
         return;
     }
     Q_EMIT received(object);
@@ -506,7 +508,8 @@ void LocalClientMessenger::onTextMessageReceived(const QString &message)
 {
     if (!isCurrentAttempt())
         return;
-    qWarning() << "Dropped a text frame of" << message.size() << "characters; messages travel in binary frames";
+    if (RefusalLog::firstOfKind(QStringLiteral("text frame")))
+        qWarning() << "Dropped a text frame of" << message.size() << "characters; messages travel in binary frames";
 }
 
 void LocalClientMessenger::onSslErrors(const QList<QSslError> &errors)

@@ -55,6 +55,25 @@ void registerSignalTypes()
     Q_UNUSED(registered)
 }
 
+// Whether the missing folder could be made: it is made and what was made
+// removed again, so that no empty folder stays behind.
+bool folderCanBeMade(const QString &path)
+{
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList missing;
+    while (!QFileInfo::exists(existing)) {
+        missing << existing;
+        const QString parent = QFileInfo(existing).absolutePath();
+        if (parent == existing)
+            break;
+        existing = parent;
+    }
+    const bool made = QDir().mkpath(path);
+    for (const QString &folder : qAsConst(missing))
+        QDir().rmdir(folder);
+    return made;
+}
+
 QString defaultDumpFolder()
 {
     QDir documents(orvel::standardLocationPath(QStandardPaths::DocumentsLocation));
@@ -330,21 +349,20 @@ QUrl WhiteboardCanvas::picturesLocation() const
 
 // Dump folder --------------------------------------------------------------
 
+// Nothing is made at construction: a canvas comes with every start, and an
+// empty folder left in the user's documents at every start is litter. The
+// folder is made by what first writes into it.
 void WhiteboardCanvas::settleDumpFolder()
 {
     const QString stored = m_settings->value(kDumpFolderKey).toString();
-    // A folder chosen before stays while it exists or can be made again.
-    if (!stored.isEmpty() && QDir().mkpath(stored))
+    // A folder chosen before stays while it exists or could be made again.
+    if (!stored.isEmpty() && (QFileInfo(stored).isDir() || folderCanBeMade(stored)))
         return;
     const QString fallback = defaultDumpFolder();
     if (stored == fallback)
         return;
-    if (QDir().mkpath(fallback)) {
-        m_settings->setValue(kDumpFolderKey, fallback);
-        Q_EMIT dumpFolderChanged();
-    } else {
-        WhiteboardLog::warn(Q_FUNC_INFO, QStringLiteral("Error creating ") + fallback);
-    }
+    m_settings->setValue(kDumpFolderKey, fallback);
+    Q_EMIT dumpFolderChanged();
 }
 
 QString WhiteboardCanvas::dumpFolder() const

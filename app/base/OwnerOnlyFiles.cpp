@@ -42,7 +42,11 @@ bool OwnerOnlyFiles::prepareFile(const QString &path)
         return false;
     if (QFileInfo::exists(path))
         return QFile::setPermissions(path, fileMode);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // A folder made for the file is the owner's too; one that exists (the
+    // user's configuration folder) is left as it is.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        makeFolder(folder);
     const int fd = openOwnerOnly(path, O_WRONLY);
     if (fd < 0)
         return false;

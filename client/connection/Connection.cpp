@@ -9,6 +9,7 @@
 #include "LocalAudio.h"
 #include "LocalCamera.h"
 #include "Meeting.h"
+#include "RefusalLog.h"
 #include "RemoteControlController.h"
 #include "RemoteControlManager.h"
 #include "Session.h"
@@ -24,6 +25,7 @@
 #include "ShapeModel.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QUuid>
 #include <QtDebug>
 
@@ -175,6 +177,8 @@ void Connection::connectToMeeting(const QString &meetingId)
     if (m_status == Connecting)
         return;
     setStatus(Connecting);
+    m_participantCeiling.startMeeting();
+    RefusalLog::startMeeting();
     m_uid = QUuid::createUuid().toString();
     if (ClientMessenger *messenger = m_signaling.messenger())
         messenger->setUid(m_uid);
@@ -350,16 +354,23 @@ void Connection::onConnected(const QJsonObject &message)
     if (message.contains(QStringLiteral("meeting-unique-id")))
         m_meetingUniqueId = message.value(QStringLiteral("meeting-unique-id")).toString();
     m_limitations->updateFromMessage(message);
+    m_participantCeiling.setMaxUsers(m_limitations->maxUsers());
     Q_EMIT limitationsChanged();
 
     const QJsonArray nodes =
         message.value(QStringLiteral("body")).toObject().value(QStringLiteral("nodes")).toArray();
+    QSet<QString> listed;
     for (const QJsonValue &value : nodes) {
         const QJsonObject node = value.toObject();
+        const QString uid = node.value(QStringLiteral("uid")).toString();
         // The receiver may list this client too; it is the local session,
         // never a participant this client would call.
-        if (node.value(QStringLiteral("uid")).toString() == local->uid())
+        if (uid == local->uid() || !admitsParticipant(node))
             continue;
+        // A uid listed twice would leave a session nobody could remove.
+        if (listed.contains(uid))
+            continue;
+        listed.insert(uid);
         Session *participant = SessionFactory::instance()->createSession(node);
         participant->setStatus(Session::SessionConnected);
         m_meeting->addSession(participant);
@@ -385,7 +396,7 @@ void Connection::onConnected(const QJsonObject &message)
 
 void Connection::onUserConnected(const QJsonObject &node)
 {
-    if (node.value(QStringLiteral("receiver")).toBool())
+    if (node.value(QStringLiteral("receiver")).toBool() || !admitsParticipant(node))
         return;
     Session *participant = SessionFactory::instance()->createSession(node);
     m_meeting->addSession(participant);
@@ -396,6 +407,19 @@ void Connection::onUserConnected(const QJsonObject &node)
         call->setInitiator(false);
         call->init();
     }
+}
+
+// The receiver's own node is not a participant: the first one listed is
+// always taken.
+bool Connection::admitsParticipant(const QJsonObject &node)
+{
+    const bool receiver = node.value(QStringLiteral("receiver")).toBool();
+    if (receiver && !m_meeting->receiver())
+        return true;
+    int held = m_meeting->sessions()->rowCount();
+    if (m_meeting->receiver())
+        --held;
+    return m_participantCeiling.admits(held, node.value(QStringLiteral("uid")).toString());
 }
 
 void Connection::applyVideoSettings()

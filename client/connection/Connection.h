@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParticipantCeiling.h"
 #include "Session.h"
 #include "SessionSignaling.h"
 
@@ -236,6 +237,9 @@ private:
     bool isLobbySession() const;
     QString expectedSenderId() const;
     bool sentByReceiver(const QJsonObject &message) const;
+    // Whether the meeting takes the participant of this node (the
+    // participant ceiling).
+    bool admitsParticipant(const QJsonObject &node);
 
     Signaling m_signaling;
     Meeting *m_meeting = nullptr;
@@ -249,6 +253,7 @@ private:
     QString m_receiverJid;
     QString m_meetingUniqueId;
     QString m_streamId;
+    ParticipantCeiling m_participantCeiling;
     bool m_acceptingInvitation = false;
     bool m_invited = false;
     SessionSignaling::ConnectionType m_connectionType = SessionSignaling::WebSocket;

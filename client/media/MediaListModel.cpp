@@ -1,5 +1,6 @@
 #include "MediaListModel.h"
 
+#include "BidiControls.h"
 #include "FileMedia.h"
 #include "WebMedia.h"
 
@@ -102,7 +103,8 @@ QVariant MediaListModel::data(const QModelIndex &index, int role) const
     case IdRole:
         return item->id();
     case NameRole:
-        return item->name();
+        // Shown as it reads: the item keeps the name its owner gave.
+        return BidiControls::removed(item->name());
     case TypeRole:
         return item->type();
     case StatusRole:

@@ -1,5 +1,7 @@
 #include "MediaManager.h"
 
+#include "BidiControls.h"
+
 #include "ClientMessenger.h"
 #include "FileMedia.h"
 #include "ProtocolKeywords.h"
@@ -589,7 +591,7 @@ QString MediaManager::safeFileName(const QString &name)
     safe = safe.section(QLatin1Char('/'), -1);
     QString printable;
     for (const QChar c : qAsConst(safe)) {
-        if (c.category() != QChar::Other_Control)
+        if (c.category() != QChar::Other_Control && !BidiControls::isBidiControl(c))
             printable.append(c);
     }
     while (printable.startsWith(QLatin1Char('.')))

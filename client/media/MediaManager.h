@@ -126,7 +126,8 @@ public:
     void cancelAllTransfers(const QString &ownerId);
 
     // The name a downloaded file is written under: the last component of
-    // the item's name with path separators and leading dots taken out, or
+    // the item's name with path separators, control and bidirectional
+    // format characters and leading dots taken out, or
     // "download" when nothing usable is left.
     static QString safeFileName(const QString &name);
 

@@ -1,5 +1,6 @@
 #include "MeetingSignaling.h"
 
+#include "RefusalLog.h"
 #include "ProtocolKeywords.h"
 
 #include <QDebug>
@@ -68,6 +69,10 @@ bool MeetingSignaling::acceptedFrom(const QJsonObject &message) const
 void MeetingSignaling::passOn(const QJsonObject &message, Signal signal)
 {
     if (!acceptedFrom(message)) {
+        // Logged in full once per kind and meeting, then counted.
+        const QString kind = QStringLiteral("refused sender of ") + message.value(envelope::subject).toString();
+        if (!RefusalLog::firstOfKind(kind))
+            return;
         qWarning().noquote().nospace() << Q_FUNC_INFO << " Dropped " << message.value(envelope::subject).toString()
                                        << " from \"" << message.value(envelope::from).toString()
                                        << "\": the sender may not send it.";

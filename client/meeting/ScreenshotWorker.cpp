@@ -1,8 +1,11 @@
 #include "ScreenshotWorker.h"
 
+#include "OwnerOnlyFiles.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -81,7 +84,11 @@ void ScreenshotWorker::save(const QImage &image)
         return;
     }
     const QString filePath = newFilePath();
-    if (filePath.isEmpty() || !QDir().mkpath(QFileInfo(filePath).absolutePath()) || !image.save(filePath, "PNG")) {
+    // A capture of the user's screen is the user's alone (0600).
+    QFile file(filePath);
+    if (filePath.isEmpty() || !QDir().mkpath(QFileInfo(filePath).absolutePath())
+        || !OwnerOnlyFiles::openForWriting(file) || !image.save(&file, "PNG")) {
+        file.remove();
         Q_EMIT error(QStringLiteral("Cannot write the capture to %1.").arg(filePath));
         return;
     }

@@ -1,10 +1,22 @@
 #include "SessionsModel.h"
 
+#include "BidiControls.h"
 #include "ShapeModel.h"
 
+#include <QPointer>
 #include <QSize>
+#include <QTimer>
+#include <QtDebug>
 
 namespace orvel {
+
+namespace {
+
+// How long a leaving session may take to hang its call up before it is
+// released anyway; the engine finishes the hang-up on its own.
+constexpr int kReleaseGraceMs = 5000;
+
+} // namespace
 
 SessionsModel::SessionsModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -32,7 +44,9 @@ QVariant SessionsModel::data(const QModelIndex &index, int role) const
     case UidRole:
         return session->uid();
     case NameRole:
-        return session->name();
+        // Shown as it reads: a participant's name cannot reorder the list
+        // around it (the session keeps the name it was given).
+        return media::BidiControls::removed(session->name());
     case TypeRole:
         return int(session->type());
     case OsRole:
@@ -129,7 +143,11 @@ void SessionsModel::addSession(Session *session)
 }
 
 // The session's signals stay connected: when close() brings it to
-// disconnected, the status reaction deletes it and reports it.
+// disconnected, the status reaction deletes it and reports it. A session
+// that close() leaves anywhere else (listed as disconnected already, or in a
+// state its table does not leave that way) is released at once, and one
+// still disconnecting is given kReleaseGraceMs: whatever state it reached,
+// it goes, with its call, injector and models.
 void SessionsModel::removeSession(Session *session)
 {
     const int row = session ? m_sessions.indexOf(session) : -1;
@@ -139,8 +157,23 @@ void SessionsModel::removeSession(Session *session)
     disconnect(this, nullptr, session, nullptr);
     // The canvas it showed is emptied and handed back before the session goes.
     session->setWhiteboard(nullptr);
+    m_leaving.insert(session);
+    const QPointer<Session> closing(session);
     session->close();
     Q_EMIT countChanged();
+    if (!closing || !m_leaving.contains(session))
+        return;
+    if (session->status() != Session::SessionDisconnecting) {
+        release(session);
+        return;
+    }
+    const char *where = Q_FUNC_INFO;
+    QTimer::singleShot(kReleaseGraceMs, session, [this, session, where] {
+        if (!m_leaving.contains(session))
+            return;
+        qWarning().noquote() << where << "session" << session->uid() << "did not end its call in time; released";
+        release(session);
+    });
 }
 
 void SessionsModel::removeSessionByUid(const QString &uid)
@@ -216,6 +249,7 @@ void SessionsModel::takeRow(int row)
 // whiteboard session that goes is no longer pointed to either.
 void SessionsModel::release(Session *session)
 {
+    m_leaving.remove(session);
     disconnect(session, nullptr, this, nullptr);
     if (session == m_whiteboardSession)
         setWhiteboardSession(nullptr);

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 
 class ShapeModel;
 
@@ -12,8 +13,9 @@ namespace orvel {
 
 // The meeting's participant sessions for the views and for the rest of the
 // client. The model is the QObject parent of every session it holds; a
-// session leaves it when its status becomes disconnected and is then deleted
-// on the next event-loop turn. Status changes are announced as signals the
+// session leaves it when its status becomes disconnected, or when it is
+// removed, whatever state it reached, and is then deleted on the next
+// event-loop turn. Status changes are announced as signals the
 // connection acts on; a stroke finished on the whiteboard session goes to
 // every connected participant. The local and whiteboard sessions are only
 // pointed to. Qt main thread only.
@@ -52,7 +54,9 @@ public:
     // held, changes nothing.
     void addSession(Session *session);
     // Takes the session's row out and closes it; it is deleted once it
-    // reports itself disconnected. A session not held changes nothing.
+    // reports itself disconnected, at once when closing cannot bring it
+    // there, and after a few seconds at the latest. A session not held
+    // changes nothing.
     void removeSession(Session *session);
     void removeSessionByUid(const QString &uid);
     Session *sessionByUid(const QString &uid) const;
@@ -97,6 +101,8 @@ private:
     void release(Session *session);
 
     QList<Session *> m_sessions;
+    // Taken out and closed, not yet released.
+    QSet<Session *> m_leaving;
     // Pointed to, not owned: a guarded pointer reads null once the session
     // is gone.
     QPointer<Session> m_localSession;

@@ -4,6 +4,7 @@
 
 #include "ClientMessenger.h"
 #include "LogMasker.h"
+#include "RefusalLog.h"
 #include "ProtocolKeywords.h"
 
 #include <QJsonDocument>
@@ -106,7 +107,8 @@ bool WebRTCSignaling::isForMe(const QJsonObject &message, const char *handler) c
     // addressing never passes for one that has none either.
     if (!source.isEmpty() && !dest.isEmpty() && source == m_remoteUid && dest == m_localUid)
         return true;
-    qWarning() << handler << "The message is not for me";
+    if (RefusalLog::firstOfKind(QLatin1String(handler) + QStringLiteral(" not for me")))
+        qWarning() << handler << "The message is not for me";
     return false;
 }
 
@@ -130,7 +132,7 @@ void WebRTCSignaling::onNegotiating(const QJsonObject &message)
                                          message.value(keywords::subject::candidate).toString());
     } else if (type == keywords::subject::offer || type == keywords::subject::answer) {
         emit m_signalingImp->sdpReceived(callId, type, message.value(keywords::negotiation::sdp).toString());
-    } else {
+    } else if (RefusalLog::firstOfKind(QStringLiteral("unknown negotiation ") + type)) {
         // The description may carry ICE credentials.
         qWarning().noquote() << Q_FUNC_INFO << "Negotiation not implemented:"
                              << LogMasker::mask(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));

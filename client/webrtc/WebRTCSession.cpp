@@ -53,8 +53,12 @@ cwrtc::TrackConfig remoteTrackConfig(const QString &id)
 } // namespace
 
 WebRTCSession::WebRTCSession(const QJsonObject &node, QObject *parent)
-    : WebRTCSession(node, ClientMessenger::instance(), CallEngine::defaultEngine(), SystemCursor::create(), parent)
+    : WebRTCSession(node, ClientMessenger::instance(), CallEngine::defaultEngine(), nullptr, parent)
 {
+    // The injector holds an X connection of its own: opened only when
+    // touch-back is first admitted, so that the participants' sessions, which
+    // never inject, hold none (an X server takes a few hundred clients).
+    m_cursorFactory = &SystemCursor::create;
 }
 
 WebRTCSession::WebRTCSession(const QJsonObject &node, ClientMessenger *messenger, CallEngine *engine,
@@ -96,13 +100,7 @@ WebRTCSession::~WebRTCSession()
     m_signaling = nullptr;
     m_cursor.reset();
     if (m_call) {
-        // The engine may keep the call (and its tracks) after this session
-        // goes; the video sources die with the session, so no track may
-        // still feed them.
-        for (auto it = m_sources.cbegin(); it != m_sources.cend(); ++it) {
-            if (auto *source = qobject_cast<cwrtc::VideoSource *>(it.value()))
-                m_call->removeSink(remoteTrackConfig(it.key()), source);
-        }
+        detachSourcesFromCall();
         removeCall();
     }
     m_sources.clear();
@@ -303,8 +301,13 @@ void WebRTCSession::onCallStateChanged()
 void WebRTCSession::close()
 {
     const SessionStatus current = status();
-    if (current == SessionDisconnected || current == SessionDisconnecting || current == SessionClosed) {
+    if (current == SessionDisconnected || current == SessionDisconnecting) {
         qWarning() << Q_FUNC_INFO << "The session is already closed or in process of being closed.";
+        // A session listed as disconnected may still have started a call
+        // (the status table refuses every state the call reports from
+        // there): the engine must not keep it.
+        if (current == SessionDisconnected)
+            hangUpHeldCall();
         return;
     }
     if (current == SessionIdle) {
@@ -317,6 +320,28 @@ void WebRTCSession::close()
         m_engine->closeCall(m_call);
     else
         setStatus(SessionDisconnected);
+}
+
+// The engine may keep the call (and its tracks) after this session lets go of
+// it; the video sources die with the session, so no track may still feed them.
+void WebRTCSession::detachSourcesFromCall()
+{
+    for (auto it = m_sources.cbegin(); it != m_sources.cend(); ++it) {
+        if (auto *source = qobject_cast<cwrtc::VideoSource *>(it.value()))
+            m_call->removeSink(remoteTrackConfig(it.key()), source);
+    }
+}
+
+void WebRTCSession::hangUpHeldCall()
+{
+    if (!m_call)
+        return;
+    const QSharedPointer<cwrtc::Call> call = m_call;
+    removeSources();
+    detachSourcesFromCall();
+    removeCall();
+    if (m_engine)
+        m_engine->closeCall(call);
 }
 
 // --- Switches -----------------------------------------------------------------
@@ -718,6 +743,8 @@ bool WebRTCSession::touchbackAdmitted() const
 
 void WebRTCSession::onDataChannelRawData(const QByteArray &data)
 {
+    if (!m_cursor && m_cursorFactory && touchbackAdmitted())
+        m_cursor = m_cursorFactory();
     DataChannelRecordReader::Input input;
     input.cursor = m_cursor.get();
     input.touchbackAdmitted = [this] { return touchbackAdmitted(); };

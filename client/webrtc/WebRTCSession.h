@@ -46,7 +46,8 @@ class WebRTCSession : public Session
 
 public:
     // Over the process-wide messenger, the engine's facade and an XTest
-    // injector on the program's display.
+    // injector on the program's display, opened when touch-back is first
+    // admitted and closed with the session.
     explicit WebRTCSession(const QJsonObject &node, QObject *parent = nullptr);
     // Over the given messenger and engine (neither owned, the engine must
     // outlive the session) and injector (owned; null injects nothing).
@@ -177,6 +178,10 @@ private:
     void sendKeyboardRecords(const QList<QByteArray> &records);
     void sendCreatePenEvent(const DataChannelMessage::Pen &pen);
     bool touchbackAdmitted() const;
+    // Drops the call this session still holds and has the engine hang it up.
+    void hangUpHeldCall();
+    // Takes every video source of the session off the call's tracks.
+    void detachSourcesFromCall();
 
     QSharedPointer<cwrtc::Call> m_call;
     WebRTCSignaling *m_signaling = nullptr;
@@ -184,6 +189,9 @@ private:
     bool m_initiator = false;
     SourceManager *m_sourceManager = nullptr;
     std::unique_ptr<SystemCursor> m_cursor;
+    // Makes the injector on first admitted touch-back; null when the
+    // injector was given (or none is wanted).
+    std::unique_ptr<SystemCursor> (*m_cursorFactory)() = nullptr;
     QSize m_screenSize{-1, -1};
     QSize m_scaledSize{-1, -1};
     QSize m_pendingResolution;

@@ -4,15 +4,58 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace analytics {
 
 namespace {
+
+constexpr std::filesystem::perms kOwnerOnlyFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+// The events tell how the user used the program: folders made for them are
+// entered by the owner alone (0700); one that exists is left as it is.
+void makeOwnerOnlyFolder(const std::filesystem::path &folder)
+{
+    std::error_code error;
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path path = folder; !path.empty() && !std::filesystem::exists(path, error);
+         path = path.parent_path()) {
+        missing.push_back(path);
+        if (path == path.parent_path())
+            break;
+    }
+    std::filesystem::create_directories(folder, error);
+    for (const std::filesystem::path &made : missing)
+        std::filesystem::permissions(made, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                     error);
+}
+
+// The database is created 0600 before SQLite opens it: SQLite gives its -wal
+// and -shm files the database's mode. Files of an earlier run are made 0600
+// too.
+void makeOwnerOnlyFiles(const std::string &db_name)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(db_name, error)) {
+        const int fd = ::open(db_name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        const std::string file = db_name + suffix;
+        if (std::filesystem::exists(file, error))
+            std::filesystem::permissions(file, kOwnerOnlyFile, std::filesystem::perm_options::replace, error);
+    }
+}
 
 // Waits this long for another connection (a second process on the same file)
 // to release its lock before a statement fails.
@@ -92,10 +135,9 @@ CWSqliteStorage::~CWSqliteStorage()
 void CWSqliteStorage::open(const std::string &db_name)
 {
     const std::filesystem::path folder = std::filesystem::path(db_name).parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error); // a failure shows when opening
-    }
+    if (!folder.empty())
+        makeOwnerOnlyFolder(folder); // a failure shows when opening
+    makeOwnerOnlyFiles(db_name);
 
     if (sqlite3_open_v2(db_name.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr)

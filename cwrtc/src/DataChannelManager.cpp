@@ -51,8 +51,8 @@ DataChannelManager::DataChannelManager(QObject *parent)
     connect(m_observer, &DataChannelObserver::stateChanged, this, &DataChannelManager::onStateChanged);
     connect(m_observer, &DataChannelObserver::bufferedAmountChanged, this,
             &DataChannelManager::onBufferedAmountChanged);
-    if (!m_downloadPath.isEmpty() && !QDir(m_downloadPath).exists())
-        QDir().mkpath(m_downloadPath);
+    // The download folder is made when the first received file is written
+    // into it, not for every call.
 }
 
 DataChannelManager::~DataChannelManager()

@@ -14,6 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -23,6 +28,34 @@
 namespace cwrtc {
 
 namespace {
+
+// A received file is the user's own: read and written by the owner alone
+// (0600) from the moment it exists. Made so before QFile opens it by name
+// (the name is how a canceled file is removed).
+bool openOwnerOnly(QFile &file)
+{
+    const QByteArray name = QFile::encodeName(file.fileName());
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    const bool ownerOnly = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    ::close(fd);
+    return ownerOnly && file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+// The user's download folder is made when the first received file is
+// written into it, not for every call; one made here is entered by the owner
+// alone (0700). A folder that exists is left as it is, and another folder
+// set for downloads is not made.
+bool makeDownloadFolder(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    if (path != QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+        return false;
+    return QDir().mkpath(path)
+        && QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
 
 // A reader waits while this much of its file is queued on the worker.
 constexpr qint64 kMaxQueuedFileBytes = 8 * 1024 * 1024;
@@ -319,10 +352,11 @@ bool DataChannelManager::openAndWrite(const QUuid &fileId, const QString &name, 
         if (!record.file) {
             path = m_downloadPath + QDir::separator() + name;
             auto created = std::make_unique<QFile>(path);
-            // A file that cannot be made (a missing folder, a name too long
-            // for the file system) is never announced as received.
-            if (!FileTransferNaming::staysInside(m_downloadPath, name)
-                || !created->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            // A file that cannot be made (a folder that cannot be made, a
+            // name too long for the file system) is never announced as
+            // received.
+            if (!FileTransferNaming::staysInside(m_downloadPath, name) || !makeDownloadFolder(m_downloadPath)
+                || !openOwnerOnly(*created)) {
                 locker.unlock();
                 qWarning() << "We can not open the file" << name;
                 setError(Call::WriteFileError);

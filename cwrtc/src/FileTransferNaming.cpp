@@ -22,6 +22,16 @@ QString baseOf(const QString &name)
     return dot < 0 ? name : name.left(dot);
 }
 
+// Characters that reorder the text around them, invisible themselves: a
+// name keeping one is saved reading otherwise than it is ("\u202Etxt.exe.pdf"
+// reads "fdp.exe.txt").
+bool isBidiControl(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F
+        || u == 0x061C;
+}
+
 } // namespace
 
 QString FileTransferNaming::sanitize(const QString &text)
@@ -29,7 +39,8 @@ QString FileTransferNaming::sanitize(const QString &text)
     QString safe;
     safe.reserve(text.size());
     for (const QChar c : text) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control
+            || isBidiControl(c))
             continue;
         safe.append(c);
     }

@@ -133,6 +133,7 @@ private Q_SLOTS:
     void startsAgainAfterHolderIsKilled();
     void missingMainQmlExitsWithMinusOne();
     void everyServiceStartsAgainstLoopback();
+    void startMakesNoEmptyFoldersAndKeepsItsFilesPrivate();
 
 private:
     // Where the configured services are: loopback, counting the connections.
@@ -276,6 +277,38 @@ void StartupTest::everyServiceStartsAgainstLoopback()
     QVERIFY2(x11Window(QStringLiteral("close"), mainWindowTitle), qPrintable(program.output().right(4000)));
     QVERIFY2(program.waitForExit(), qPrintable(program.output()));
     QCOMPARE(program.process().exitCode(), 0);
+}
+
+// The user's documents and download folders are made by whatever first
+// writes into them, never at start; what the program writes in its own
+// folders is the user's alone.
+void StartupTest::startMakesNoEmptyFoldersAndKeepsItsFilesPrivate()
+{
+    const QDir home(CastwellTest::TestEnvironment::current()->root() + QStringLiteral("/home"));
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    const QString downloads = home.filePath(QStringLiteral("Downloads"));
+    QVERIFY(QDir().mkpath(documents));
+    QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"));
+    QVERIFY(dirs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\nXDG_DOWNLOAD_DIR=\""
+               + QFile::encodeName(downloads) + "\"\n");
+    dirs.close();
+
+    {
+        Program program;
+        QVERIFY2(x11Window(QStringLiteral("wait"), mainWindowTitle), qPrintable(program.output().right(4000)));
+        QVERIFY2(x11Window(QStringLiteral("close"), mainWindowTitle), qPrintable(program.output().right(4000)));
+        QVERIFY2(program.waitForExit(), qPrintable(program.output()));
+    }
+    QVERIFY(!QFileInfo::exists(QDir(documents).filePath(QStringLiteral("fennick_dumps"))));
+    QVERIFY(!QFileInfo::exists(downloads));
+
+    const QStringList files = logFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(modeOf(logFolder().filePath(files.first())), 0600);
+    QCOMPARE(modeOf(logFolder().absolutePath()), 0700);
+    QCOMPARE(modeOf(logFolder().absoluteFilePath(QStringLiteral(".."))), 0700);
+    QFile::remove(dirs.fileName());
 }
 
 int main(int argc, char *argv[])

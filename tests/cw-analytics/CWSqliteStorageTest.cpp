@@ -78,6 +78,21 @@ void CWSqliteStorageTest::createsMissingFolderInWalModeWithBothTables()
         storage.add_event(payload("1"));
     }
     QVERIFY(QFileInfo::exists(path));
+    // The database, its write-ahead log and its shared memory, and the
+    // folders made for them, are the owner's alone.
+    {
+        CWSqliteStorage storage(path.toStdString());
+        storage.add_event(payload("2"));
+        const QFileDevice::Permissions file = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        for (const QString &name : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+            QVERIFY2(QFileInfo::exists(name), qPrintable(name));
+            QCOMPARE(QFileInfo(name).permissions(), file);
+        }
+        const QFileDevice::Permissions folder = file | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+        QCOMPARE(QFileInfo(m_dir.filePath(QStringLiteral("a"))).permissions(), folder);
+        QCOMPARE(QFileInfo(m_dir.filePath(QStringLiteral("a/b"))).permissions(), folder);
+    }
     QCOMPARE(query(path, "PRAGMA journal_mode"), QStringList{QStringLiteral("wal")});
     QCOMPARE(query(path, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
              (QStringList{QStringLiteral("events"), QStringLiteral("sessions")}));

@@ -10,6 +10,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -106,6 +108,7 @@ private Q_SLOTS:
     void framesQueuedWhenTheChannelClosesAreDropped();
     void fileArrivesByteIdentical_data();
     void fileArrivesByteIdentical();
+    void downloadFolderIsMadeForTheFirstFile();
     void fileThatWasNotAcceptedIsNotWritten();
     void cancelBySenderRemovesThePartialFile();
     void cancelByReceiverStopsWriting();
@@ -283,6 +286,44 @@ void DataChannelManagerTest::fileArrivesByteIdentical()
     QCOMPARE(created.first().at(1).toUrl(), QUrl(pair.downloads.path() + QDir::separator() + stored));
     QCOMPARE(readFile(QDir(pair.downloads.path()).filePath(stored)), content);
     QCOMPARE(QDir(pair.downloads.path()).entryList(QDir::Files), QStringList{stored});
+    // The user's own: nobody else reads what a meeting sent.
+    QCOMPARE(QFileInfo(QDir(pair.downloads.path()).filePath(stored)).permissions(),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+
+// Calls come and go without a file: the user's download folder is made for
+// the first received file only, and then the user's alone.
+void DataChannelManagerTest::downloadFolderIsMadeForTheFirstFile()
+{
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QVERIFY(downloads.startsWith(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))));
+    QDir(downloads).removeRecursively();
+    auto senderChannel = rtc::make_ref_counted<FakeDataChannel>();
+    auto receiverChannel = rtc::make_ref_counted<FakeDataChannel>();
+    FakeDataChannel::join(senderChannel.get(), receiverChannel.get());
+    {
+        DataChannelManager sender;
+        DataChannelManager receiver;
+        sender.SetDataChannel(senderChannel);
+        receiver.SetDataChannel(receiverChannel);
+        QCOMPARE(receiver.downloadPath(), downloads);
+        QVERIFY(!QFileInfo::exists(downloads));
+
+        QTemporaryDir source;
+        const QString path = writeFile(source.path(), QStringLiteral("first.txt"), pattern(64));
+        const QUuid fileId = QUuid::createUuid();
+        ThreadSignalSpy done(&receiver, &DataChannelManager::receiveFileCompleted);
+        receiver.acceptReceiving(fileId);
+        sender.sendFile(fileId, QUrl::fromLocalFile(path));
+        QVERIFY(waitForCount(done, 1, kWaitMs));
+    }
+    FakeDataChannel::separate(senderChannel.get(), receiverChannel.get());
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+        | QFileDevice::WriteUser;
+    QCOMPARE(QFileInfo(downloads).permissions(), owner | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    const QFileInfoList files = QDir(downloads).entryInfoList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.first().permissions(), owner);
 }
 
 void DataChannelManagerTest::fileThatWasNotAcceptedIsNotWritten()

@@ -7,8 +7,8 @@
 
 namespace CastwellTest {
 
-// Points the user's download folder (which the data-channel manager creates
-// and writes into) at a folder of the test's private XDG tree, so that a
+// Points the user's download folder (which the data-channel manager writes
+// into, and creates for the first received file) at a folder of the test's private XDG tree, so that a
 // test never touches the real one. Returns the folder.
 inline QString usePrivateDownloadFolder()
 {

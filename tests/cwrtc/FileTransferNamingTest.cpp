@@ -51,6 +51,7 @@ void FileTransferNamingTest::hostileNamesStayInTheDownloadFolder_data()
     QTest::newRow("only dots") << QByteArray("..") << QString();
     QTest::newRow("control characters") << QByteArray("a.p\ndf\x01") << QString();
     QTest::newRow("nul in the name") << QByteArray("a.p\0/../x", 9) << QString();
+    QTest::newRow("override in the extension") << QByteArray("x.\xE2\x80\xAEfdp") << QStringLiteral("fdp");
 }
 
 void FileTransferNamingTest::hostileNamesStayInTheDownloadFolder()
@@ -62,7 +63,7 @@ void FileTransferNamingTest::hostileNamesStayInTheDownloadFolder()
     QVERIFY(name.startsWith(sha1Of(received)));
     QVERIFY(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String("..")));
     for (const QChar c : name)
-        QVERIFY(c.category() != QChar::Other_Control);
+        QVERIFY(c.category() != QChar::Other_Control && c.category() != QChar::Other_Format);
 }
 
 void FileTransferNamingTest::receivedNamesAreHashedAndClashesNumbered()
@@ -88,6 +89,12 @@ void FileTransferNamingTest::downloadNameReplacesTheReceivedName_data()
                                     << QStringList{"minutes.txt", "minutes_1.txt", "minutes_2.txt"};
     // The first name keeps its dot; numbered names have none.
     QTest::newRow("without extension") << QStringLiteral("notes") << QStringList{"notes.", "notes_1", "notes_2"};
+    // Saved as it reads, not as "fdp.exe.txt".
+    QTest::newRow("right-to-left override") << QString::fromUtf8("\u202Etxt.exe.pdf")
+                                            << QStringList{"txt.exe.pdf", "txt.exe_1.pdf", "txt.exe_2.pdf"};
+    QTest::newRow("every bidirectional format character")
+        << QString::fromUtf8("a\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069\u200E\u200F\u061Cb.t\u202Ext")
+        << QStringList{"ab.txt", "ab_1.txt", "ab_2.txt"};
 }
 
 void FileTransferNamingTest::downloadNameReplacesTheReceivedName()

@@ -57,7 +57,7 @@ public:
     QString peerAddress() override { return QString(); }
 
     // Delivers one incoming message as the transport would.
-    void deliver(const QJsonValue &message) { emit received(message); }
+    void deliver(const QJsonValue &message) { Q_EMIT received(message); }
 
     void setInitializeResult(bool result) { m_initializeResult = result; }
     void setSendResult(bool result) { m_sendResult = result; }

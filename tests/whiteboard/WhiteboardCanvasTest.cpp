@@ -233,7 +233,10 @@ void WhiteboardCanvasTest::dumpFolderAtConstruction()
     const QString fallback = QDir(m_documents.path()).absoluteFilePath(QStringLiteral("fennick_dumps"));
     WhiteboardCanvas canvas;
     QCOMPARE(canvas.dumpFolder(), kept ? chosen : fallback);
-    QVERIFY(QFileInfo(canvas.dumpFolder()).isDir());
+    // Made by what first writes into it, not at every start.
+    QCOMPARE(QFileInfo(canvas.dumpFolder()).isDir(), stored == QStringLiteral("present"));
+    if (stored == QStringLiteral("gone/again"))
+        QVERIFY(!QFileInfo::exists(chosenRoot.filePath(QStringLiteral("gone"))));
 
     QSignalSpy changed(&canvas, &WhiteboardCanvas::dumpFolderChanged);
     const QString next = chosenRoot.filePath(QStringLiteral("next/level"));

@@ -54,6 +54,15 @@ Media *makePlain()
     return plain;
 }
 
+// Named by a participant so that it would read "fdp.exe.txt".
+Media *makeReversedName()
+{
+    auto *file = new FileMedia(QString::fromUtf8("\u202Etxt.exe\u2066.pdf\u200F"), 10, QStringLiteral("Eve"),
+                               QStringLiteral("eve"), Media::TypePDF, Media::StatusReady);
+    file->setId(QStringLiteral("r1"));
+    return file;
+}
+
 Media *withTypeAndStatus(int type, int status, const QString &id)
 {
     auto *item = new Media(id, type, status, QString(), QString());
@@ -107,6 +116,8 @@ void MediaListModelTest::rolesPerItemClass_data()
         << QVariantMap{{"id", "w1"},      {"type", 3},         {"url", "https://video.example/v"},
                        {"localUrl", none}, {"filesize", none}, {"uploadingSize", none},
                        {"isDownloading", true}};
+    QTest::newRow("a name is shown without its bidirectional format characters")
+        << Maker(makeReversedName) << QVariantMap{{"id", "r1"}, {"name", "txt.exe.pdf"}, {"owner", "Eve"}};
     QTest::newRow("plain item of an unknown type")
         << Maker(makePlain)
         << QVariantMap{{"id", "p1"}, {"type", 12}, {"status", 1}, {"error", 3}, {"url", none}, {"localUrl", none}};

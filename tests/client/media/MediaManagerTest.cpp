@@ -489,6 +489,13 @@ void MediaManagerTest::safeFileName_data()
     QTest::newRow("folder only") << "docs/" << "download";
     QTest::newRow("control characters") << QString("a\nb\tc.txt") << "abc.txt";
     QTest::newRow("empty") << "" << "download";
+    QTest::newRow("right-to-left override") << QString::fromUtf8("\u202Etxt.exe.pdf") << "txt.exe.pdf";
+    QTest::newRow("isolates and marks")
+        << QString::fromUtf8("\u2066a\u2067b\u2068c\u2069\u200E\u200F\u061C\u202A\u202B\u202C\u202D.pdf")
+        << "abc.pdf";
+    QTest::newRow("only bidirectional characters") << QString::fromUtf8("\u202E\u202D") << "download";
+    // A joiner is part of how some scripts and emoji are written.
+    QTest::newRow("joiner kept") << QString::fromUtf8("a\u200Db.pdf") << QString::fromUtf8("a\u200Db.pdf");
 }
 
 void MediaManagerTest::safeFileName()

@@ -41,6 +41,10 @@ QImage reportedImage(QSignalSpy &finished, const QString &folder)
     if (file.absolutePath() != QFileInfo(folder).absoluteFilePath() || !file.fileName().startsWith("screenshot")
         || file.suffix() != "png")
         return QImage();
+    // The user's alone.
+    if (file.permissions() != (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                               | QFileDevice::WriteUser))
+        return QImage();
     return QImage(file.absoluteFilePath(), "PNG");
 }
 

@@ -43,6 +43,14 @@ public:
     QList<Sent> sent;
 };
 
+// A participant whose hang-up never ends: close() leaves it disconnecting.
+class StuckSession : public Session
+{
+public:
+    using Session::Session;
+    void close() override { setStatus(SessionDisconnecting); }
+};
+
 QStringList uids(const SessionsModel &model)
 {
     QStringList list;
@@ -83,11 +91,14 @@ private Q_SLOTS:
     void initTestCase();
     void dataByRole_data();
     void dataByRole();
+    void shownNamesLoseBidiControls();
     void addingTakesTheSession();
     void rowsFollowStatusChanges_data();
     void rowsFollowStatusChanges();
     void removing_data();
     void removing();
+    void removedSessionGoesWhateverItsState_data();
+    void removedSessionGoesWhateverItsState();
     void move_data();
     void move();
     void setDataPerRole_data();
@@ -135,6 +146,15 @@ void SessionsModelTest::dataByRole()
     QCOMPARE(checked.model.index(1).data(role), value);
     QVERIFY(!checked.model.index(2).data(role).isValid());
     QVERIFY(!checked.model.index(1).data(Qt::DisplayRole).isValid());
+}
+
+void SessionsModelTest::shownNamesLoseBidiControls()
+{
+    CheckedModel checked;
+    Session *session = checked.add({{"uid", "p-1"}, {"name", QString::fromUtf8("\u202EAnn\u2066 (teacher)\u2069")},
+                                    {"deviceType", "desktop"}, {"connection-status", 2}});
+    QCOMPARE(checked.model.index(0).data(SessionsModel::NameRole).toString(), QStringLiteral("Ann (teacher)"));
+    QCOMPARE(session->name(), QString::fromUtf8("\u202EAnn\u2066 (teacher)\u2069"));
 }
 
 void SessionsModelTest::addingTakesTheSession()
@@ -266,6 +286,49 @@ void SessionsModelTest::removing()
     QCOMPARE(session->status(), removed ? Session::SessionDisconnected : Session::SessionConnected);
     deleteLaterNow();
     QCOMPARE(session.isNull(), removed);
+}
+
+void SessionsModelTest::removedSessionGoesWhateverItsState_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("stuck");
+    // Whether it is gone on the next event-loop turn (else within seconds).
+    QTest::addColumn<bool>("atOnce");
+
+    QTest::newRow("connected") << int(Session::SessionConnected) << false << true;
+    QTest::newRow("idle") << int(Session::SessionIdle) << false << true;
+    QTest::newRow("initialized") << int(Session::SessionInitialized) << false << true;
+    QTest::newRow("failed") << int(Session::SessionFailed) << false << true;
+    QTest::newRow("closed") << int(Session::SessionClosed) << false << true;
+    // A participant listed as disconnected never reports disconnected again.
+    QTest::newRow("listed as disconnected") << int(Session::SessionDisconnected) << false << true;
+    QTest::newRow("hang-up that never ends") << int(Session::SessionConnected) << true << false;
+}
+
+void SessionsModelTest::removedSessionGoesWhateverItsState()
+{
+    QFETCH(int, status);
+    QFETCH(bool, stuck);
+    QFETCH(bool, atOnce);
+
+    CheckedModel checked;
+    Session *added = stuck ? static_cast<Session *>(new StuckSession(node("p-1", status)))
+                           : new RecordingSession(node("p-1", status));
+    checked.model.addSession(added);
+    QPointer<Session> session = added;
+    QCOMPARE(session->status(), Session::SessionStatus(status));
+
+    checked.model.removeSession(session);
+    QCOMPARE(checked.model.rowCount(), 0);
+    QVERIFY(session);
+    deleteLaterNow();
+    if (atOnce) {
+        QVERIFY(session.isNull());
+        return;
+    }
+    QVERIFY(session);
+    QCOMPARE(session->status(), Session::SessionDisconnecting);
+    QTRY_VERIFY_WITH_TIMEOUT((deleteLaterNow(), session.isNull()), 15000);
 }
 
 void SessionsModelTest::move_data()

@@ -3,6 +3,7 @@
 #include "CWRTCSignalingImp.h"
 #include "FakeMessenger.h"
 #include "LogCapture.h"
+#include "RefusalLog.h"
 #include "TestMain.h"
 
 #include <QJsonDocument>
@@ -89,6 +90,9 @@ class WebRTCSignalingTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Each row a meeting of its own: a refused message is logged in full
+    // once per meeting and kind.
+    void init() { orvel::RefusalLog::startMeeting(); }
     void engineMessagesGoOutAddressed_data();
     void engineMessagesGoOutAddressed();
     void incomingMessagesReachTheCallOnlyWhenAddressedHere_data();

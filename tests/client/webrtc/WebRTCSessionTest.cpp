@@ -296,6 +296,12 @@ void WebRTCSessionTest::closeFollowsTheStatus_data()
         << int(Session::SessionConnecting) << false
         << QVariantList{Session::SessionDisconnecting, Session::SessionDisconnected};
     QTest::newRow("already disconnected") << int(Session::SessionDisconnected) << false << QVariantList{};
+    // Listed as disconnected, the session refuses every state its call
+    // reports: the call it started is still hung up.
+    QTest::newRow("listed as disconnected with a call")
+        << int(Session::SessionDisconnected) << true << QVariantList{};
+    QTest::newRow("closed with a call waits for it")
+        << int(Session::SessionClosed) << true << QVariantList{Session::SessionDisconnecting};
 }
 
 void WebRTCSessionTest::closeFollowsTheStatus()
@@ -310,6 +316,8 @@ void WebRTCSessionTest::closeFollowsTheStatus()
     session->close();
     QCOMPARE(seen, toInts(statusesAtClose));
     QCOMPARE(m_engine.closed().size(), withCall ? 1 : 0);
+    if (withCall)
+        QCOMPARE(m_engine.closed().constFirst(), call);
     if (withCall) {
         m_engine.drive(call, Call::Disconnected);
         QCOMPARE(session->status(), Session::SessionDisconnected);
