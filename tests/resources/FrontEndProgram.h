@@ -21,6 +21,8 @@
 // under the test's private X server, and the X user that looks at the screen
 // and types and clicks. Each test file names its own screenshots folder
 // (SCREENS_FOLDER) and links what this header needs (x11, xtst, Qt Gui).
+// Include it after every Qt header: the X11 headers it brings define names
+// Qt uses.
 namespace CastwellTest {
 
 // The front end's colours (its style): the primary button, a danger button

@@ -6,13 +6,15 @@
 // Every main screen is saved as a PNG (screens/ in the build folder) and
 // checked by where its coloured controls are, not byte for byte. Runs in a
 // private network namespace with its own X and PulseAudio servers.
-#include "FrontEndProgram.h"
 #include "LoopbackServices.h"
 #include "PrivateDisplay.h"
 #include "PrivateNetwork.h"
 #include "PulseServer.h"
 #include "StandInReceiverProcess.h"
 #include "TestMain.h"
+
+// Last: the X11 headers it brings define names Qt uses.
+#include "FrontEndProgram.h"
 
 #include <X11/keysym.h>
 
