@@ -215,6 +215,7 @@ void ConnectionActionsTest::drawingCleared_data()
     QTest::newRow("participant clears another's, moderated") << true << "c8" << "c7" << "rejected";
     QTest::newRow("my own request comes back") << true << "me" << "c7" << "";
     QTest::newRow("unknown target") << false << kReceiver << "c9" << "";
+    QTest::newRow("someone outside the meeting") << false << "c9" << "me" << "";
 }
 
 void ConnectionActionsTest::drawingCleared()
@@ -229,9 +230,11 @@ void ConnectionActionsTest::drawingCleared()
     auto me = [&](const QString &uid) { return uid == QLatin1String("me") ? joined.uid() : uid; };
     orvel::client::Limitations::instance()->updateFromMessage(
         QJsonObject{{QStringLiteral("moderatorMode"), moderatorMode}});
-    Meeting::instance()->addSession(
-        new Session(QJsonObject{{QStringLiteral("uid"), QStringLiteral("c7")},
-                                {QStringLiteral("deviceType"), QStringLiteral("desktop")}}));
+    // Two participants of the meeting: only members may clear drawings.
+    for (const QString &uid : {QStringLiteral("c7"), QStringLiteral("c8")}) {
+        Meeting::instance()->addSession(new Session(
+            QJsonObject{{QStringLiteral("uid"), uid}, {QStringLiteral("deviceType"), QStringLiteral("desktop")}}));
+    }
 
     CastwellTest::LogCapture log;
     joined.messenger.deliver(QJsonObject{{QStringLiteral("subject"), QStringLiteral("drawing_cleared")},
@@ -254,6 +257,7 @@ void ConnectionActionsTest::drawingCleared()
         QVERIFY2(cleared.first().endsWith(me(outcome) + QLatin1Char('"')), qPrintable(cleared.first()));
     }
     Meeting::instance()->sessions()->removeSessionByUid(QStringLiteral("c7"));
+    Meeting::instance()->sessions()->removeSessionByUid(QStringLiteral("c8"));
 }
 
 void ConnectionActionsTest::remoteControlAnswers_data()
