@@ -4,6 +4,7 @@
 // receiver's media answers ("mediaAdded", "mediaList") through the
 // receiver's own connection.
 
+#include "MeetingSenders.h"
 #include "FileMedia.h"
 #include "Globals.h"
 #include "ClientMessenger.h"
@@ -88,6 +89,8 @@ private:
     // The engine's state name of the receiver's latest call.
     QString latestCallState();
 
+    // The meeting the receiver's messages are checked against.
+    CastwellTest::MeetingSenders m_senders;
     CastwellTest::PulseServer m_pulse;
     StandInReceiverProcess m_receiver;
     // The program's own messenger: the direct WebSocket to the receiver.
