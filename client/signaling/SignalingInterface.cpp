@@ -31,6 +31,11 @@ bool SignalingInterface::senderAccepted(const QJsonObject &message) const
     return client::SenderTable::acceptedInMeeting(message);
 }
 
+QStringList SignalingInterface::handledSubjects() const
+{
+    return m_handlers.keys();
+}
+
 void SignalingInterface::onMessageReceived(const QJsonValue &message)
 {
     const QJsonObject object = message.toObject();

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -37,6 +38,8 @@ public:
     void setSenderChecks(client::SenderTable::Checks checks);
     // Whether the message's sender may send it, by the checks in force.
     bool senderAccepted(const QJsonObject &message) const;
+    // The subjects this object has handlers for.
+    QStringList handledSubjects() const;
 
 public Q_SLOTS:
     // The dispatcher: a value that is not an object, or a subject without a
