@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -222,6 +223,16 @@ void MediaTransferTest::uploadReachesTheReceiver()
     const QByteArray bytes = pattern(40000);
     FileMedia *file = addConfirmed(writeFile(QStringLiteral("slides.pdf"), bytes));
     QVERIFY(file);
+    // The offer the receiver got names the file and its size, never the
+    // folder it lies in on this computer.
+    QJsonObject offered;
+    for (const QJsonObject &message : m_receiver.messagesWithSubject(QStringLiteral("addMedia"))) {
+        if (message.value("media").toObject().value("id").toString() == file->id())
+            offered = message.value("media").toObject();
+    }
+    QCOMPARE(offered.value("localUrl").toString(), QStringLiteral("slides.pdf"));
+    QCOMPARE(offered.value("fileSize").toInt(), bytes.size());
+    QVERIFY(!QJsonDocument(offered).toJson().contains(m_folder.path().toUtf8()));
     QList<uint> sizes;
     QList<int> statuses;
     connect(file, &FileMedia::uploadingSizeChanged, this, [&] {
