@@ -141,6 +141,15 @@ private:
     bool targetKnown(const char *method, const QJsonObject &message) const;
     QString ownJid() const;
     bool isFromReceiver(const QXmppStanza &stanza) const;
+    // Sender checks of the incoming half (XMPPMessengerSenders.cpp): over
+    // XMPP only the JID the server stamped on a stanza says who sent it.
+    bool isReceiverAccount(const QString &jid) const;
+    bool isReceiverUid(const QString &uid) const;
+    QString uidFiledFor(const QString &jid) const;
+    bool mayFile(const QXmppStanza &stanza, const QString &uid, const QString &clientJid) const;
+    bool vouchFor(const QXmppStanza &stanza, QJsonObject &message) const;
+    void emitFrom(const QXmppStanza &stanza, QJsonObject message);
+    bool goesToReceiver(const QString &to) const;
     template <typename Iq, typename Fill>
     bool signalingAction(const char *method, const QJsonValue &value, const QString &source, Fill fill);
     template <typename Iq>
@@ -220,6 +229,8 @@ private:
     xmpp::XMPPClient *m_client = nullptr;
     QHash<QString, Action> m_actions;
     QHash<QString, QString> m_knownClients;
+    // The uid this client joined under; nobody else may file it.
+    QString m_ownUid;
     bool m_signalsWired = false;
 };
 

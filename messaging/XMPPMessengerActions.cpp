@@ -515,7 +515,14 @@ bool XMPPMessenger::connectToMeeting(const QJsonValue &value)
     iq.setTouchbackControl(flag(node, "touchback-control"));
     iq.setTeacher(integer(node, "teacher"));
     iq.setConnectionStatus(integer(node, "connection-status"));
-    iq.setTeacherToken(text(child(node, "teacher-credentials"), "token"));
+    // The account token is for the receiver: a uid some other JID filed
+    // gets the announcement without it.
+    const QString token = text(child(node, "teacher-credentials"), "token");
+    if (goesToReceiver(text(message, "to")))
+        iq.setTeacherToken(token);
+    else if (!token.isEmpty())
+        qWarning() << Q_FUNC_INFO << "Not sending the teacher token: the addressee is not the receiver";
+    m_ownUid = text(message, "source");
     return routeSignaling(iq, message, kSource);
 }
 

@@ -149,10 +149,14 @@ void XMPPMessenger::onConnectToMeetingIqReceived(const xmpp::iq::ConnectToMeetin
 {
     acknowledge(iq);
     // A participant may announce itself; only the receiver may name others.
-    if (isFromReceiver(iq) || iq.clientJid() == iq.from())
+    // An announcement that may not be filed is not passed on either: it
+    // would speak for a uid its sender does not hold.
+    if (mayFile(iq, iq.sourceUuid(), iq.clientJid())) {
         m_knownClients.insert(iq.sourceUuid(), iq.clientJid());
-    else
-        qWarning() << "Not taking participant" << iq.sourceUuid() << "announced by" << iq.from();
+    } else if (!isFromReceiver(iq)) {
+        qWarning() << "Dropped connect from" << iq.from() << "- not the participant it announces";
+        return;
+    }
     const QJsonObject node{
         {QStringLiteral("audioLabel"), iq.audioLabel()},
         {QStringLiteral("cameraLabel"), iq.cameraLabel()},
@@ -178,19 +182,21 @@ void XMPPMessenger::onConnectToMeetingIqReceived(const xmpp::iq::ConnectToMeetin
     message.insert(QStringLiteral("pin"), iq.pin());
     message.insert(QStringLiteral("branding"), iq.branding());
     message.insert(QStringLiteral("token"), iq.teacherToken());
-    emitMessage(withBody(message, {{QStringLiteral("node"), node}}));
+    emitFrom(iq, withBody(message, {{QStringLiteral("node"), node}}));
 }
 
 void XMPPMessenger::onConnectedToMeetingIqReceived(const xmpp::iq::ConnectedToMeetingIq &iq)
 {
     qDebug() << Q_FUNC_INFO;
     acknowledge(iq);
-    const bool fromReceiver = isFromReceiver(iq);
-    if (!fromReceiver && !iq.clients().isEmpty())
-        qWarning() << "Not taking the participant list sent by" << iq.from();
+    // The meeting's answer to this client's "connect" is the receiver's alone.
+    if (!isFromReceiver(iq)) {
+        qWarning() << "Dropped connected_to_kavora from" << iq.from() << "- not the receiver";
+        return;
+    }
     QJsonArray nodes;
     for (const xmpp::iq::ClientInfo &record : iq.clients()) {
-        if (fromReceiver)
+        if (mayFile(iq, record.uid(), record.clientJid()))
             m_knownClients.insert(record.uid(), record.clientJid());
         nodes.append(nodeOf(record));
     }
@@ -209,7 +215,7 @@ void XMPPMessenger::onConnectedToMeetingIqReceived(const xmpp::iq::ConnectedToMe
     message.insert(QStringLiteral("remoteControlAllow"), iq.remoteControlAllow());
     message.insert(QStringLiteral("maxUsers"), iq.maxUsers());
     message.insert(QStringLiteral("meeting-unique-id"), iq.meetingUniqueId());
-    emitMessage(withBody(message, {{QStringLiteral("nodes"), nodes}}));
+    emitFrom(iq, withBody(message, {{QStringLiteral("nodes"), nodes}}));
 }
 
 void XMPPMessenger::onConnectToKavoraNotificationIqReceived(const xmpp::iq::ConnectToKavoraNotificationIq &)
@@ -219,13 +225,13 @@ void XMPPMessenger::onConnectToKavoraNotificationIqReceived(const xmpp::iq::Conn
 void XMPPMessenger::onConnectionRefusedIqReceived(const xmpp::iq::ConnectionRefusedIq &iq)
 {
     acknowledge(iq);
-    emitMessage(withBody(signalingMessage("connection-refused", iq), {{QStringLiteral("reason"), iq.reason()}}));
+    emitFrom(iq, withBody(signalingMessage("connection-refused", iq), {{QStringLiteral("reason"), iq.reason()}}));
 }
 
 void XMPPMessenger::onDisconnectFromMeetingIqReceived(const xmpp::iq::DisconnectFromMeetingIq &iq)
 {
     acknowledge(iq);
-    emitMessage(signalingMessage("disconnect", iq));
+    emitFrom(iq, signalingMessage("disconnect", iq));
 }
 
 void XMPPMessenger::onResultCapabilitiesIqReceived(const xmpp::iq::ResultCapabilitiesIq &iq)
@@ -245,7 +251,7 @@ void XMPPMessenger::onResultCapabilitiesIqReceived(const xmpp::iq::ResultCapabil
     message.insert(QStringLiteral("vidrelAllow"), iq.vidrelAllow());
     message.insert(QStringLiteral("remoteControlAllow"), iq.remoteControlAllow());
     message.insert(QStringLiteral("maxUsers"), iq.maxUsers());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onSetScreenSizeIqReceived(const xmpp::iq::SetScreenSizeIq &iq)
@@ -254,7 +260,7 @@ void XMPPMessenger::onSetScreenSizeIqReceived(const xmpp::iq::SetScreenSizeIq &i
     QJsonObject message = signalingMessage("screen-size", iq);
     message.insert(QStringLiteral("width"), iq.width());
     message.insert(QStringLiteral("height"), iq.height());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onSetTeacherIqReceived(const xmpp::iq::SetTeacherIq &iq)
@@ -264,7 +270,7 @@ void XMPPMessenger::onSetTeacherIqReceived(const xmpp::iq::SetTeacherIq &iq)
     QJsonObject message = signalingMessage("set-teacher", iq);
     message.insert(QStringLiteral("target"), iq.target());
     message.insert(QStringLiteral("teacher"), iq.teacher());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onSetConnectionStatusIqReceived(const xmpp::iq::SetConnectionStatusIq &iq)
@@ -274,7 +280,7 @@ void XMPPMessenger::onSetConnectionStatusIqReceived(const xmpp::iq::SetConnectio
     QJsonObject message = signalingMessage("set-connection-status", iq);
     message.insert(QStringLiteral("target"), iq.target());
     message.insert(QStringLiteral("connection-status"), iq.connectionStatus());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onBecomeActiveDisplayIqReceived(const xmpp::iq::BecomeActiveDisplayIq &iq)
@@ -282,7 +288,7 @@ void XMPPMessenger::onBecomeActiveDisplayIqReceived(const xmpp::iq::BecomeActive
     acknowledge(iq);
     QJsonObject message = signalingMessage("active-display", iq);
     message.insert(QStringLiteral("target"), iq.target());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onBecomeActiveDisplayResponseIqReceived(const xmpp::iq::BecomeActiveDisplayResponseIq &iq)
@@ -290,7 +296,7 @@ void XMPPMessenger::onBecomeActiveDisplayResponseIqReceived(const xmpp::iq::Beco
     acknowledge(iq);
     QJsonObject message = signalingMessage("active-display-response", iq);
     message.insert(QStringLiteral("target"), iq.target());
-    emitMessage(withBody(message, {{QStringLiteral("success"), iq.value()}}));
+    emitFrom(iq, withBody(message, {{QStringLiteral("success"), iq.value()}}));
 }
 
 void XMPPMessenger::onShowActiveDisplayIqReceived(const xmpp::iq::ShowActiveDisplayIq &iq)
@@ -298,32 +304,32 @@ void XMPPMessenger::onShowActiveDisplayIqReceived(const xmpp::iq::ShowActiveDisp
     acknowledge(iq);
     QJsonObject message = signalingMessage("view-active-display", iq);
     message.insert(QStringLiteral("view"), iq.value());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onActiveDisplayCameraStatusIqReceived(const xmpp::iq::ActiveDisplayCameraStatusIq &iq)
 {
     acknowledge(iq);
-    emitMessage(withBody(signalingMessage("status-camera-ad", iq), {{QStringLiteral("onoff"), iq.value()}}));
+    emitFrom(iq, withBody(signalingMessage("status-camera-ad", iq), {{QStringLiteral("onoff"), iq.value()}}));
 }
 
 void XMPPMessenger::onCameraActivatedIqReceived(const xmpp::iq::CameraActivatedIq &iq)
 {
     acknowledge(iq);
-    emitMessage(withBody(signalingMessage("active-camera", iq), {{QStringLiteral("onoff"), iq.value()}}));
+    emitFrom(iq, withBody(signalingMessage("active-camera", iq), {{QStringLiteral("onoff"), iq.value()}}));
 }
 
 void XMPPMessenger::onMuteScreenIqReceived(const xmpp::iq::MuteScreenIq &iq)
 {
     acknowledge(iq);
-    emitMessage(withBody(signalingMessage("mute-screen", iq),
+    emitFrom(iq, withBody(signalingMessage("mute-screen", iq),
                          {{QStringLiteral("mute"), iq.value()}, {QStringLiteral("uid"), iq.sourceUuid()}}));
 }
 
 void XMPPMessenger::onMuteMicIqReceived(const xmpp::iq::MuteMicIq &iq)
 {
     acknowledge(iq);
-    emitMessage(withBody(signalingMessage("mute-mic", iq),
+    emitFrom(iq, withBody(signalingMessage("mute-mic", iq),
                          {{QStringLiteral("mute"), iq.value()}, {QStringLiteral("uid"), iq.sourceUuid()}}));
 }
 
@@ -331,14 +337,14 @@ void XMPPMessenger::onBeginRemoteControlResponseIqReceived(const xmpp::iq::Begin
 {
     QJsonObject message = signalingMessage("begin-remote-control-response", iq);
     message.insert(QStringLiteral("id"), iq.id());
-    emitMessage(withBody(message, {{QStringLiteral("success"), iq.value()}}));
+    emitFrom(iq, withBody(message, {{QStringLiteral("success"), iq.value()}}));
 }
 
 void XMPPMessenger::onEndRemoteControlResponseIqReceived(const xmpp::iq::EndRemoteControlResponseIq &iq)
 {
     QJsonObject message = signalingMessage("end-remote-control-response", iq);
     message.insert(QStringLiteral("id"), iq.id());
-    emitMessage(withBody(message, {{QStringLiteral("success"), iq.value()}}));
+    emitFrom(iq, withBody(message, {{QStringLiteral("success"), iq.value()}}));
 }
 
 void XMPPMessenger::onRemoteControlFinishedIqReceived(const xmpp::iq::RemoteControlFinishedIq &iq)
@@ -346,50 +352,50 @@ void XMPPMessenger::onRemoteControlFinishedIqReceived(const xmpp::iq::RemoteCont
     acknowledge(iq);
     QJsonObject message = signalingMessage("remote-control-finished", iq);
     message.insert(QStringLiteral("id"), iq.id());
-    emitMessage(withBody(message, {{QStringLiteral("reason"), iq.reason()}}));
+    emitFrom(iq, withBody(message, {{QStringLiteral("reason"), iq.reason()}}));
 }
 
 void XMPPMessenger::onAirplayRotateIqReceived(const xmpp::iq::AirplayRotateIq &iq)
 {
     acknowledge(iq);
-    emitMessage(withBody(signalingMessage("airplay-rotate", iq), {{QStringLiteral("angle"), iq.angle()}}));
+    emitFrom(iq, withBody(signalingMessage("airplay-rotate", iq), {{QStringLiteral("angle"), iq.angle()}}));
 }
 
 void XMPPMessenger::onEnableFileSharingIqReceived(const xmpp::iq::EnableFileSharingIq &iq)
 {
     acknowledge(iq);
-    emitMessage(signalingMessage(iq.value() ? "enable-file-sharing" : "disable-file-sharing", iq));
+    emitFrom(iq, signalingMessage(iq.value() ? "enable-file-sharing" : "disable-file-sharing", iq));
 }
 
 void XMPPMessenger::onShareFileIqReceived(const xmpp::iq::ShareFileIq &iq)
 {
     acknowledge(iq);
-    emitMessage(withBody(signalingMessage("share_File", iq), {{QStringLiteral("filename"), iq.filename()}}));
+    emitFrom(iq, withBody(signalingMessage("share_File", iq), {{QStringLiteral("filename"), iq.filename()}}));
 }
 
 void XMPPMessenger::onShareFileResponseIqReceived(const xmpp::iq::ShareFileResponseIq &iq)
 {
     acknowledge(iq);
-    emitMessage(withBody(signalingMessage(iq.accepted() ? "request_File" : "file_Refused", iq),
+    emitFrom(iq, withBody(signalingMessage(iq.accepted() ? "request_File" : "file_Refused", iq),
                          {{QStringLiteral("filename"), iq.filename()}}));
 }
 
 void XMPPMessenger::onShareFileDownloadedIqReceived(const xmpp::iq::ShareFileDownloadedIq &iq)
 {
     acknowledge(iq);
-    emitMessage(withBody(signalingMessage("file_downloaded", iq), {{QStringLiteral("filename"), iq.filename()}}));
+    emitFrom(iq, withBody(signalingMessage("file_downloaded", iq), {{QStringLiteral("filename"), iq.filename()}}));
 }
 
 void XMPPMessenger::onShareFileCancelIqReceived(const xmpp::iq::ShareFileCancelIq &iq)
 {
     acknowledge(iq);
-    emitMessage(signalingMessage("share-file-cancel", iq));
+    emitFrom(iq, signalingMessage("share-file-cancel", iq));
 }
 
 void XMPPMessenger::onClearDrawingsIqReceived(const xmpp::iq::ClearDrawingsIq &iq)
 {
     acknowledge(iq);
-    emitMessage(withBody(signalingMessage("drawing_cleared", iq), {{QStringLiteral("target"), iq.target()}}));
+    emitFrom(iq, withBody(signalingMessage("drawing_cleared", iq), {{QStringLiteral("target"), iq.target()}}));
 }
 
 void XMPPMessenger::onMediaStreamLabelIqReceived(const xmpp::iq::MediaStreamLabelIq &iq)
@@ -398,7 +404,7 @@ void XMPPMessenger::onMediaStreamLabelIqReceived(const xmpp::iq::MediaStreamLabe
     QJsonObject message = signalingMessage("mediastream-label", iq);
     message.insert(QStringLiteral("stream"), iq.stream());
     message.insert(QStringLiteral("label"), iq.label());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onPresentationIqReceived(const xmpp::iq::PresentationIq &iq)
@@ -409,7 +415,7 @@ void XMPPMessenger::onPresentationIqReceived(const xmpp::iq::PresentationIq &iq)
         answer.setQuality(iq.quality());
         answer.setShareAudio(iq.shareAudio());
     });
-    emitMessage(withBody(signalingMessage("presentation", iq),
+    emitFrom(iq, withBody(signalingMessage("presentation", iq),
                          {{QStringLiteral("message"), iq.message()},
                           {QStringLiteral("presentationId"), iq.presentationId()},
                           {QStringLiteral("quality"), iq.quality()},
@@ -420,25 +426,25 @@ void XMPPMessenger::onPresentationModeIqReceived(const xmpp::iq::PresentationMod
 {
     acknowledge<xmpp::iq::PresentationModeIq>(
         iq, [&](xmpp::iq::PresentationModeIq &answer) { answer.setValue(iq.value()); });
-    emitMessage(withBody(signalingMessage("presentation-mode", iq), {{QStringLiteral("success"), iq.value()}}));
+    emitFrom(iq, withBody(signalingMessage("presentation-mode", iq), {{QStringLiteral("success"), iq.value()}}));
 }
 
 void XMPPMessenger::onCallUpIqReceived(const xmpp::iq::CallUpIq &iq)
 {
     acknowledge(iq);
-    emitMessage(callMessage("call-up", iq));
+    emitFrom(iq, callMessage("call-up", iq));
 }
 
 void XMPPMessenger::onAcceptCallIqReceived(const xmpp::iq::AcceptCallIq &iq)
 {
     acknowledge(iq);
-    emitMessage(callMessage("accept-call", iq));
+    emitFrom(iq, callMessage("accept-call", iq));
 }
 
 void XMPPMessenger::onHangUpIqReceived(const xmpp::iq::HangUpIq &iq)
 {
     acknowledge(iq);
-    emitMessage(callMessage("hang-up", iq));
+    emitFrom(iq, callMessage("hang-up", iq));
 }
 
 void XMPPMessenger::onTrackUuidIqReceived(const xmpp::iq::TrackUuidIq &iq)
@@ -448,7 +454,7 @@ void XMPPMessenger::onTrackUuidIqReceived(const xmpp::iq::TrackUuidIq &iq)
     message.insert(QStringLiteral("trackId"), iq.trackId());
     message.insert(QStringLiteral("uuid"), iq.uuid());
     message.insert(QStringLiteral("mediaStreamId"), iq.mediaStreamId());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onWebrtcNegotiationIqReceived(const xmpp::iq::WebrtcNegotiationIq &iq)
@@ -464,37 +470,37 @@ void XMPPMessenger::onWebrtcNegotiationIqReceived(const xmpp::iq::WebrtcNegotiat
     } else if (type == QLatin1String("offer") || type == QLatin1String("answer")) {
         message.insert(QStringLiteral("sdp"), iq.payload());
     }
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onSendFileIqReceived(const xmpp::iq::SendFileIq &iq)
 {
     acknowledge(iq);
-    emitMessage(fileMessage("send-file", iq));
+    emitFrom(iq, fileMessage("send-file", iq));
 }
 
 void XMPPMessenger::onAcceptFileIqReceived(const xmpp::iq::AcceptFileIq &iq)
 {
     acknowledge(iq);
-    emitMessage(fileMessage("accept-file", iq));
+    emitFrom(iq, fileMessage("accept-file", iq));
 }
 
 void XMPPMessenger::onRejectFileIqReceived(const xmpp::iq::RejectFileIq &iq)
 {
     acknowledge(iq);
-    emitMessage(fileMessage("reject-file", iq));
+    emitFrom(iq, fileMessage("reject-file", iq));
 }
 
 void XMPPMessenger::onCancelSendFileIqReceived(const xmpp::iq::CancelSendFileIq &iq)
 {
     acknowledge(iq);
-    emitMessage(fileMessage("cancel-send-file", iq));
+    emitFrom(iq, fileMessage("cancel-send-file", iq));
 }
 
 void XMPPMessenger::onCancelReceiveFileIqReceived(const xmpp::iq::CancelReceiveFileIq &iq)
 {
     acknowledge(iq);
-    emitMessage(fileMessage("cancel-receive-file", iq));
+    emitFrom(iq, fileMessage("cancel-receive-file", iq));
 }
 
 // --- Media family (the XMPP client acknowledged the commands already) ---
@@ -503,7 +509,7 @@ void XMPPMessenger::onMediaListIqReceived(const xmpp::iq::MediaListIq &iq)
 {
     QJsonObject message = mediaMessage("mediaList", iq);
     message.insert(QStringLiteral("mediaList"), xmpp::iq::mediaListToJson(iq.mediaList()));
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onAddMediaIqReceived(const xmpp::iq::AddMediaIq &iq)
@@ -512,71 +518,71 @@ void XMPPMessenger::onAddMediaIqReceived(const xmpp::iq::AddMediaIq &iq)
     // The element may come without a descriptor: the message then has no "media".
     if (const orvel::media::MediaPtr media = iq.media())
         message.insert(QStringLiteral("media"), media->toJson());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onBackMediaIqReceived(const xmpp::iq::BackMediaIq &iq)
 {
-    emitMessage(mediaIdMessage("stepBackMedia", iq));
+    emitFrom(iq, mediaIdMessage("stepBackMedia", iq));
 }
 
 void XMPPMessenger::onCancelDownloadIqReceived(const xmpp::iq::CancelDownloadIq &iq)
 {
-    emitMessage(mediaIdMessage("cancelDownload", iq));
+    emitFrom(iq, mediaIdMessage("cancelDownload", iq));
 }
 
 void XMPPMessenger::onCancelMediaIqReceived(const xmpp::iq::CancelMediaIq &iq)
 {
-    emitMessage(mediaIdMessage("cancelMedia", iq));
+    emitFrom(iq, mediaIdMessage("cancelMedia", iq));
 }
 
 void XMPPMessenger::onDownloadMediaIqReceived(const xmpp::iq::DownloadMediaIq &iq)
 {
-    emitMessage(mediaIdMessage("downloadMedia", iq));
+    emitFrom(iq, mediaIdMessage("downloadMedia", iq));
 }
 
 void XMPPMessenger::onForwardMediaIqReceived(const xmpp::iq::ForwardMediaIq &iq)
 {
-    emitMessage(mediaIdMessage("stepForwardMedia", iq));
+    emitFrom(iq, mediaIdMessage("stepForwardMedia", iq));
 }
 
 void XMPPMessenger::onMediaAddedIqReceived(const xmpp::iq::MediaAddedIq &iq)
 {
-    emitMessage(mediaIdMessage("mediaAdded", iq));
+    emitFrom(iq, mediaIdMessage("mediaAdded", iq));
 }
 
 void XMPPMessenger::onMediaErrorIqReceived(const xmpp::iq::MediaErrorIq &iq)
 {
     QJsonObject message = mediaIdMessage("mediaError", iq);
     message.insert(QStringLiteral("errorCode"), iq.errorCode());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onMuteMediaIqReceived(const xmpp::iq::MuteMediaIq &iq)
 {
     QJsonObject message = mediaIdMessage("muteMedia", iq);
     message.insert(QStringLiteral("muted"), iq.mute());
-    emitMessage(message);
+    emitFrom(iq, message);
 }
 
 void XMPPMessenger::onPauseMediaIqReceived(const xmpp::iq::PauseMediaIq &iq)
 {
-    emitMessage(mediaIdMessage("pauseMedia", iq));
+    emitFrom(iq, mediaIdMessage("pauseMedia", iq));
 }
 
 void XMPPMessenger::onPlayMediaIqReceived(const xmpp::iq::PlayMediaIq &iq)
 {
-    emitMessage(mediaIdMessage("playMedia", iq));
+    emitFrom(iq, mediaIdMessage("playMedia", iq));
 }
 
 void XMPPMessenger::onRemoveMediaIqReceived(const xmpp::iq::RemoveMediaIq &iq)
 {
-    emitMessage(mediaIdMessage("removeMedia", iq));
+    emitFrom(iq, mediaIdMessage("removeMedia", iq));
 }
 
 void XMPPMessenger::onStopMediaIqReceived(const xmpp::iq::StopMediaIq &iq)
 {
-    emitMessage(mediaIdMessage("stopMedia", iq));
+    emitFrom(iq, mediaIdMessage("stopMedia", iq));
 }
 
 // --- Device commands (answered later through the device result actions) ---

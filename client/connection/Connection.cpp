@@ -293,10 +293,12 @@ void Connection::createLocalSession(bool webSocket)
     session->setInitiator(true);
     m_remoteControlManager->setSession(session);
 
-    if (session->teacherStatus() != Session::TeacherStatusNone)
+    if (session->teacherStatus() != Session::TeacherStatusNone) {
+        m_capabilitiesAskedFor = session;
         m_signaling.sendGetCapabilities(session);
-    else
+    } else {
         m_signaling.sendConnect(session);
+    }
 }
 
 void Connection::createLobbySession()
@@ -334,8 +336,12 @@ void Connection::createLobbySession()
 
 void Connection::onCapabilitiesReceived(const QJsonObject &message)
 {
-    if (!m_session)
+    // Only the answer to this session's own question leads to "connect".
+    if (!m_session || m_capabilitiesAskedFor != m_session) {
+        qDebug() << Q_FUNC_INFO << "Ignoring capabilities that were not asked for";
         return;
+    }
+    m_capabilitiesAskedFor = nullptr;
     const bool allowed = message.value(QStringLiteral("loginAsTeacherAllow")).toBool();
     const bool moderatorMode = message.value(QStringLiteral("moderatorMode")).toBool();
     if (m_session->teacherStatus() == Session::TeacherStatusNone || (allowed && !moderatorMode)) {
@@ -359,13 +365,33 @@ void Connection::onConnected(const QJsonObject &message)
 
     const QJsonArray nodes =
         message.value(QStringLiteral("body")).toObject().value(QStringLiteral("nodes")).toArray();
+    // A repeated answer updates the meeting; the local session joined and
+    // called the receiver already, and the participants it listed before
+    // keep their sessions and calls.
+    if (m_joinedSession == local) {
+        addListedParticipants(nodes, false);
+        return;
+    }
+    m_joinedSession = local;
+    addListedParticipants(nodes, true);
+
+    applyVideoSettings();
+    local->setCameraDevice(m_localCamera->cameraDevice());
+    local->init();
+    m_meeting->setLocalSession(local);
+    Q_EMIT sessionChanged();
+}
+
+void Connection::addListedParticipants(const QJsonArray &nodes, bool callThem)
+{
     QSet<QString> listed;
     for (const QJsonValue &value : nodes) {
         const QJsonObject node = value.toObject();
         const QString uid = node.value(QStringLiteral("uid")).toString();
         // The receiver may list this client too; it is the local session,
         // never a participant this client would call.
-        if (uid == local->uid() || !admitsParticipant(node))
+        if (uid.isEmpty() || uid == m_session->uid() || m_meeting->sessions()->sessionByUid(uid)
+            || !admitsParticipant(node))
             continue;
         // A uid listed twice would leave a session nobody could remove.
         if (listed.contains(uid))
@@ -379,19 +405,13 @@ void Connection::onConnected(const QJsonObject &message)
             continue;
         }
         auto *call = qobject_cast<WebRTCSession *>(participant);
-        if (call && m_limitations->voIPAllow()) {
-            call->setLocalUid(local->uid());
-            call->setRemoteUid(node.value(QStringLiteral("uid")).toString());
+        if (callThem && call && m_limitations->voIPAllow()) {
+            call->setLocalUid(m_session->uid());
+            call->setRemoteUid(uid);
             call->setInitiator(true);
             call->init();
         }
     }
-
-    applyVideoSettings();
-    local->setCameraDevice(m_localCamera->cameraDevice());
-    local->init();
-    m_meeting->setLocalSession(local);
-    Q_EMIT sessionChanged();
 }
 
 void Connection::onUserConnected(const QJsonObject &node)

@@ -4,6 +4,7 @@
 #include "Session.h"
 #include "SessionSignaling.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -226,6 +227,9 @@ private:
     void createLobbySession();
     void releaseLocalSession();
     void applyVideoSettings();
+    // Adds the listed participants the meeting does not hold yet; with
+    // callThem, calls each one.
+    void addListedParticipants(const QJsonArray &nodes, bool callThem);
     // Logs the transport out, releases the local session (ending at Idle)
     // and reports the code.
     void fail(int errorCode);
@@ -248,6 +252,11 @@ private:
     LocalAudio *m_localAudio = nullptr;
     SourceManager *m_sourceManager = nullptr;
     QPointer<Session> m_session;
+    // The join steps run once per local session: the session the meeting
+    // answered "connected_to_kavora" for, and the one "get-capabilities"
+    // was sent for and not yet answered.
+    QPointer<Session> m_joinedSession;
+    QPointer<Session> m_capabilitiesAskedFor;
     Status m_status = Idle;
     QString m_uid;
     QString m_receiverJid;

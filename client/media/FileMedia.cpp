@@ -1,5 +1,8 @@
 #include "FileMedia.h"
 
+#include <QFileInfo>
+#include <QUrl>
+
 #include <QDomElement>
 #include <QJsonObject>
 #include <QXmlStreamWriter>
@@ -13,6 +16,14 @@ namespace {
 
 const QString kFileSize = QStringLiteral("fileSize");
 const QString kLocalUrl = QStringLiteral("localUrl");
+
+// The last part of a file URL or path, without the folders above it.
+QString sharedName(const QString &localUrl)
+{
+    const QUrl url(localUrl);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : localUrl;
+    return QFileInfo(path).fileName();
+}
 
 // A JSON size is a signed 32-bit integer; anything else (fractions, values
 // beyond that range) reads as 0.
@@ -89,7 +100,9 @@ QJsonObject FileMedia::toJson() const
 {
     QJsonObject object = Media::toJson();
     object.insert(kFileSize, m_filesize);
-    object.insert(kLocalUrl, m_localUrl);
+    // This form goes on the wire: the room learns the file's name, never
+    // where it lies on this computer (a home folder names its user).
+    object.insert(kLocalUrl, sharedName(m_localUrl));
     return object;
 }
 

@@ -1,5 +1,7 @@
 #include "Meeting.h"
 
+#include "SenderTable.h"
+
 #include "ClientMessenger.h"
 #include "FileMedia.h"
 #include "Globals.h"
@@ -84,6 +86,11 @@ Meeting::Meeting(ClientMessenger *messenger, QObject *parent)
     m_members->screenshotWorker.setFolder(mediaFolder);
     m_members->signaling.setSenderChecks([this](const QString &address) { return isReceiverAddress(address); },
                                          [this](const QString &uid) { return isActiveTeacher(uid); });
+    // Every signalling object of the meeting (session, calls, shared items)
+    // asks this meeting who a sender is.
+    SenderTable::setMeetingChecks(this, {[this](const QString &uid) { return isReceiverAddress(uid); },
+                                         [this](const QString &uid) { return isMember(uid); },
+                                         [this](const QString &uid) { return isActiveTeacher(uid); }});
     connectMembers();
 
     AttendeesFilterProxyModel &attendees = m_members->attendees;
@@ -104,6 +111,7 @@ Meeting::Meeting(ClientMessenger *messenger, QObject *parent)
 // it. Any other meeting (tests make their own) deletes its controller.
 Meeting::~Meeting()
 {
+    SenderTable::clearMeetingChecks(this);
     // The members are destroyed after this body and may still signal while
     // they go (the media manager empties its list): nothing of theirs may
     // reach the meeting any more.
@@ -402,6 +410,14 @@ bool Meeting::isReceiverAddress(const QString &address) const
         return true;
     Session *local = localSession();
     return local && address == local->remoteUid();
+}
+
+// This client, the receiver and every participant the meeting holds.
+bool Meeting::isMember(const QString &uid) const
+{
+    if (uid.isEmpty())
+        return false;
+    return uid == m_clientUID || isReceiverAddress(uid) || m_members->sessions.sessionByUid(uid);
 }
 
 bool Meeting::isActiveTeacher(const QString &uid) const

@@ -200,6 +200,7 @@ private:
                               void (Session::*setEnabled)(const bool &));
     bool isReceiverAddress(const QString &address) const;
     bool isActiveTeacher(const QString &uid) const;
+    bool isMember(const QString &uid) const;
     Session *localSession() const;
     Session *localSessionOrLog(const char *handler) const;
     bool presenterIsRemote() const;

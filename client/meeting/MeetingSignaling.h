@@ -15,11 +15,9 @@ namespace client {
 
 // The meeting-level messages: who joins and leaves, who presents, and the
 // participants' screen, microphone, camera, size, teacher and connection
-// announcements. Each handled subject is passed on whole by its signal; the
-// meeting decides what a message means. The messages only the receiver may
-// send (the presenter messages, "set-teacher", "set-connection-status") and
-// "disconnect" pass a sender check first (see acceptedFrom). Qt main thread
-// only.
+// announcements. Each handled subject is passed on whole by its signal once
+// its sender passed the sender table (client::SenderTable); the meeting
+// decides what a message means. Qt main thread only.
 class MeetingSignaling : public Signaling
 {
     Q_OBJECT
@@ -39,14 +37,14 @@ public:
     // receiver session's uid, or the local session's far end, the receiver's
     // XMPP address in a lobby meeting); isActiveTeacher: the uid is a
     // participant the receiver made an active teacher. Empty addresses never
-    // match. Until set, every checked message is dropped.
+    // match. Until set, the process's meeting answers (and without one every
+    // message is dropped).
     void setSenderChecks(AddressCheck isReceiver, AddressCheck isActiveTeacher);
 
-    // Whether the checked subject of the message comes from someone allowed
-    // to send it: the receiver for the presenter messages, "set-teacher" and
-    // "set-connection-status"; for "disconnect" the receiver, the
-    // participant leaving ("from" equal to "source") or an active teacher.
-    // Subjects without a check are always accepted.
+    // Whether the message comes from someone the sender table allows to
+    // send it: the receiver for the presenter messages, "set-teacher" and
+    // "set-connection-status"; the participant concerned (or the receiver)
+    // for its own state; for "disconnect" also an active teacher.
     bool acceptedFrom(const QJsonObject &message) const;
 
 Q_SIGNALS:
@@ -70,13 +68,6 @@ protected:
 
 private:
     using Signal = void (MeetingSignaling::*)(QJsonObject);
-
-    bool fromReceiver(const QJsonObject &message) const;
-    // Emits the signal with the message when its sender passes the check.
-    void passOn(const QJsonObject &message, Signal signal);
-
-    AddressCheck m_isReceiver;
-    AddressCheck m_isActiveTeacher;
 };
 
 } // namespace client

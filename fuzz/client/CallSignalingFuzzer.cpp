@@ -11,6 +11,8 @@
 
 #include "CWRTCSignalingImp.h"
 #include "FakeMessenger.h"
+#include "MeetingSenders.h"
+#include "SenderTable.h"
 #include "WebRTCSignaling.h"
 
 #include <QJsonObject>
@@ -130,6 +132,8 @@ bool addressedToMe(const QJsonObject &message)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // The meeting: the receiver, this client and one participant.
+    static CastwellTest::MeetingSenders senders{{remoteUid}, {localUid, QStringLiteral("p1")}};
     CastwellTest::FakeMessenger messenger;
     WebRTCSignaling signaling(localUid, remoteUid, &messenger);
     EngineEar engine(signaling);
@@ -143,6 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(heard.size() <= 1, "one message reaches the engine at most once");
         if (heard.isEmpty())
             continue;
+        require(orvel::client::SenderTable::acceptedInMeeting(message),
+                "a message its sender may not send reaches nothing");
         require(addressedToMe(message), "only messages from the far end to this client reach the engine");
 
         const auto answer = answerFor(heard.constFirst());

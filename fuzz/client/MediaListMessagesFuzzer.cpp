@@ -10,6 +10,7 @@
 #include "FuzzedMessages.h"
 
 #include "FakeMessenger.h"
+#include "MeetingSenders.h"
 #include "Media.h"
 #include "MediaListSignaling.h"
 
@@ -44,6 +45,9 @@ void takeSome(QObject &holder, const QList<MediaPtr> &items)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // The meeting: the receiver and two participants.
+    static CastwellTest::MeetingSenders senders{{QStringLiteral("admin-receiver")},
+                                                {QStringLiteral("bo"), QStringLiteral("r")}};
     CastwellTest::FakeMessenger messenger;
     MediaListSignaling signaling(&messenger);
     QObject holder;

@@ -9,6 +9,8 @@
 
 #include "AppConfigurationManager.h"
 #include "FakeMessenger.h"
+#include "MeetingSenders.h"
+#include "SenderTable.h"
 #include "SessionSignaling.h"
 
 #include <QHash>
@@ -85,6 +87,9 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // The meeting: the receiver and two participants.
+    static CastwellTest::MeetingSenders senders{{QStringLiteral("admin-receiver")},
+                                                {QStringLiteral("p1"), QStringLiteral("p2")}};
     CastwellTest::FakeMessenger messenger;
     SessionSignaling signaling(&messenger);
     Signals emitted(signaling);
@@ -93,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         messenger.deliver(message);
         const QList<QByteArray> names = emitted.take();
         require(names.size() <= 1, "a message reaches one signal at most");
+        require(names.isEmpty() || orvel::client::SenderTable::acceptedInMeeting(message),
+                "a message its sender may not send reaches nothing");
         if (names.isEmpty())
             continue;
         const QString subject = message.value(QLatin1String("subject")).toString();

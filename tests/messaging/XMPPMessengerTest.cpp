@@ -745,12 +745,14 @@ void XMPPMessengerTest::knownClientsFollowTheReceiverOnly()
                                 "device-os='Linux' meeting-id='1' width='1' height='1'/>"));
     const QString reboot = family(QStringLiteral("commands"), QStringLiteral("<reboot immediate='true'/>"));
 
-    // From another participant: messages pass, the table and the device do not move.
+    // From another participant: the list is not its to send and the connect
+    // announces a JID other than its own; neither passes, the table and the
+    // device do not move.
     QVERIFY(guest->sendRaw(connected, messenger.xmppClient()->jid()));
     QVERIFY(guest->sendRaw(connect, messenger.xmppClient()->jid()));
     QVERIFY(guest->sendRaw(reboot, messenger.xmppClient()->jid()));
     QTRY_VERIFY_WITH_TIMEOUT(!log.linesContaining(QStringLiteral("Ignoring a reboot command from")).isEmpty(), 5000);
-    QCOMPARE(messages, 2);
+    QCOMPARE(messages, 0);
     QVERIFY(!messenger.knownClients().contains(QStringLiteral("victim")));
     QVERIFY(messenger.knownClients().value(QStringLiteral("rx")) != QLatin1String("evil@xmpp.test/x"));
 
@@ -758,7 +760,7 @@ void XMPPMessengerTest::knownClientsFollowTheReceiverOnly()
     QVERIFY(m_bed.receiver().sendRaw(connected, messenger.xmppClient()->jid()));
     QVERIFY(m_bed.receiver().sendRaw(connect, messenger.xmppClient()->jid()));
     QVERIFY(m_bed.receiver().sendRaw(reboot, messenger.xmppClient()->jid()));
-    QTRY_COMPARE_WITH_TIMEOUT(messages, 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(messages, 3, 5000);
     QCOMPARE(messenger.knownClients().value(QStringLiteral("victim")), QStringLiteral("evil@xmpp.test/x"));
     QCOMPARE(messenger.knownClients().value(QStringLiteral("friend")), QStringLiteral("ok@xmpp.test/y"));
     QCOMPARE(messenger.knownClients().value(QStringLiteral("rx")), QStringLiteral("evil@xmpp.test/x"));
@@ -786,6 +788,7 @@ void XMPPMessengerTest::relaysWiredOncePerSession()
     QCOMPARE(connected.count(), 2);
 
     QSignalSpy received(messenger.get(), &XMPPClientMessenger::received);
+    messenger->setReceiver(m_bed.receiver().jid());
     messenger->sent.clear();
     QVERIFY(
         m_bed.receiver().sendRaw(family(QStringLiteral("kavora-signaling"), QStringLiteral("<hang-up call-id='C'/>")),
@@ -814,6 +817,7 @@ void XMPPMessengerTest::sessionUpAfterARefusedLogoutIsWired()
     QCOMPARE(connected.count(), 1);
     QVERIFY(messenger.signalsWired());
     QSignalSpy received(&messenger, &XMPPClientMessenger::received);
+    messenger.setReceiver(m_bed.receiver().jid());
     QVERIFY(
         m_bed.receiver().sendRaw(family(QStringLiteral("kavora-signaling"), QStringLiteral("<hang-up call-id='C'/>")),
                                  messenger.xmppClient()->jid()));

@@ -15,6 +15,7 @@
 #include "PulseServer.h"
 #include "WebRTCCore.h"
 #include "WebRTCSignaling.h"
+#include "MeetingSenders.h"
 
 #include <cwrtc/CWRtc.h>
 #include <cwrtc/Call.h>
@@ -96,6 +97,8 @@ private:
 
     PulseServer m_pulse;
     StandInReceiverProcess m_receiver;
+    // The meeting the receiver's messages are checked against.
+    CastwellTest::MeetingSenders m_senders;
     // The process-wide messenger: the direct transport's LocalClientMessenger.
     orvel::ClientMessenger *m_messenger = nullptr;
     QString m_uid;

@@ -15,12 +15,15 @@
 #include "RemoteControlManager.h"
 #include "PrivateNetwork.h"
 #include "Session.h"
+#include "SessionsModel.h"
 #include "SettingsManager.h"
 #include "SourceManager.h"
 #include "TestMain.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QJsonObject>
 
 #include <memory>
@@ -79,6 +82,8 @@ private Q_SLOTS:
     void drawingCleared();
     void remoteControlAnswers_data();
     void remoteControlAnswers();
+    void joinStepsRunOncePerJoin();
+    void unaskedCapabilitiesAreIgnored();
 
 private:
     CastwellTest::LoopbackServices m_services;
@@ -215,6 +220,7 @@ void ConnectionActionsTest::drawingCleared_data()
     QTest::newRow("participant clears another's, moderated") << true << "c8" << "c7" << "rejected";
     QTest::newRow("my own request comes back") << true << "me" << "c7" << "";
     QTest::newRow("unknown target") << false << kReceiver << "c9" << "";
+    QTest::newRow("someone outside the meeting") << false << "c9" << "me" << "";
 }
 
 void ConnectionActionsTest::drawingCleared()
@@ -229,9 +235,11 @@ void ConnectionActionsTest::drawingCleared()
     auto me = [&](const QString &uid) { return uid == QLatin1String("me") ? joined.uid() : uid; };
     orvel::client::Limitations::instance()->updateFromMessage(
         QJsonObject{{QStringLiteral("moderatorMode"), moderatorMode}});
-    Meeting::instance()->addSession(
-        new Session(QJsonObject{{QStringLiteral("uid"), QStringLiteral("c7")},
-                                {QStringLiteral("deviceType"), QStringLiteral("desktop")}}));
+    // Two participants of the meeting: only members may clear drawings.
+    for (const QString &uid : {QStringLiteral("c7"), QStringLiteral("c8")}) {
+        Meeting::instance()->addSession(new Session(
+            QJsonObject{{QStringLiteral("uid"), uid}, {QStringLiteral("deviceType"), QStringLiteral("desktop")}}));
+    }
 
     CastwellTest::LogCapture log;
     joined.messenger.deliver(QJsonObject{{QStringLiteral("subject"), QStringLiteral("drawing_cleared")},
@@ -254,6 +262,7 @@ void ConnectionActionsTest::drawingCleared()
         QVERIFY2(cleared.first().endsWith(me(outcome) + QLatin1Char('"')), qPrintable(cleared.first()));
     }
     Meeting::instance()->sessions()->removeSessionByUid(QStringLiteral("c7"));
+    Meeting::instance()->sessions()->removeSessionByUid(QStringLiteral("c8"));
 }
 
 void ConnectionActionsTest::remoteControlAnswers_data()
@@ -312,6 +321,106 @@ void ConnectionActionsTest::remoteControlAnswers()
         QCOMPARE(int(manager->status()), status);
     } else {
         QCOMPARE(seen.value(0), status);
+    }
+}
+
+namespace {
+
+int countSent(const CastwellTest::FakeMessenger &messenger, const QString &subject)
+{
+    int count = 0;
+    for (const QJsonObject &message : messenger.sent())
+        count += message.value(QStringLiteral("subject")).toString() == subject ? 1 : 0;
+    return count;
+}
+
+QJsonObject connectedToKavora(const QJsonArray &nodes, int maxUsers = 30)
+{
+    return QJsonObject{{QStringLiteral("subject"), QStringLiteral("connected_to_kavora")},
+                       {QStringLiteral("from"), kReceiver},
+                       {QStringLiteral("audioAllow"), true},
+                       {QStringLiteral("cameraAllow"), true},
+                       {QStringLiteral("maxUsers"), maxUsers},
+                       {QStringLiteral("body"), QJsonObject{{QStringLiteral("nodes"), nodes}}}};
+}
+
+QJsonObject participantNode(const QString &uid)
+{
+    return QJsonObject{{QStringLiteral("uid"), uid},
+                       {QStringLiteral("name"), uid},
+                       {QStringLiteral("deviceType"), QStringLiteral("desktop")}};
+}
+
+} // namespace
+
+// The receiver's answer joins the local session once: a repeated answer
+// (a flood of them) updates the meeting's allowances and participants but
+// calls nobody again and leaves the local session as it is.
+void ConnectionActionsTest::joinStepsRunOncePerJoin()
+{
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    QSignalSpy sessionChanged(joined.connection.get(), &Connection::sessionChanged);
+    CastwellTest::LogCapture log;
+    joined.messenger.deliver(connectedToKavora({participantNode(QStringLiteral("c7"))}));
+    QCOMPARE(sessionChanged.count(), 1);
+    // Without a media engine a call is made and registered but not dialled:
+    // the engine's registry line counts the calls.
+    const auto callsMade = [&log] { return log.linesContaining(QStringLiteral("Adding call to calls list")).size(); };
+    QCOMPARE(callsMade(), 1);
+    const int callUps = countSent(joined.messenger, QStringLiteral("call-up"));
+    const int sessions = Meeting::instance()->sessions()->rowCount();
+
+    for (int i = 0; i < 50; ++i)
+        joined.messenger.deliver(connectedToKavora({participantNode(QStringLiteral("c7"))}));
+    QCOMPARE(sessionChanged.count(), 1);
+    QCOMPARE(countSent(joined.messenger, QStringLiteral("call-up")), callUps);
+    QCOMPARE(callsMade(), 1);
+    QCOMPARE(Meeting::instance()->sessions()->rowCount(), sessions);
+
+    // A repeated answer still updates the meeting: a newly listed
+    // participant is added, the allowances follow.
+    joined.messenger.deliver(
+        connectedToKavora({participantNode(QStringLiteral("c7")), participantNode(QStringLiteral("c8"))}, 12));
+    QCOMPARE(Meeting::instance()->sessions()->rowCount(), sessions + 1);
+    QVERIFY(Meeting::instance()->sessions()->sessionByUid(QStringLiteral("c8")));
+    QCOMPARE(orvel::client::Limitations::instance()->maxUsers(), 12);
+    QCOMPARE(countSent(joined.messenger, QStringLiteral("call-up")), callUps);
+    QCOMPARE(callsMade(), 1);
+    QCOMPARE(sessionChanged.count(), 1);
+    Meeting::instance()->sessions()->removeSessionByUid(QStringLiteral("c7"));
+    Meeting::instance()->sessions()->removeSessionByUid(QStringLiteral("c8"));
+}
+
+// Only the answer to this client's own capabilities question leads to a
+// "connect"; answers nobody asked for, or a second answer, send nothing.
+void ConnectionActionsTest::unaskedCapabilitiesAreIgnored()
+{
+    const QJsonObject capabilities{{QStringLiteral("subject"), QStringLiteral("result-capabilities")},
+                                   {QStringLiteral("from"), kReceiver},
+                                   {QStringLiteral("loginAsTeacherAllow"), true},
+                                   {QStringLiteral("moderatorMode"), false}};
+    {
+        // A pupil never asks: every answer is unasked.
+        JoinedConnection joined;
+        QVERIFY(joined.session());
+        QCOMPARE(countSent(joined.messenger, QStringLiteral("connect")), 1);
+        for (int i = 0; i < 20; ++i)
+            joined.messenger.deliver(capabilities);
+        QCOMPARE(countSent(joined.messenger, QStringLiteral("connect")), 1);
+    }
+    {
+        // A signed-in teacher asks once: the first answer connects, the
+        // repeated ones do nothing.
+        orvel::SettingsManager::instance()->setUserToken(QStringLiteral("teacher-token-e4"));
+        JoinedConnection joined;
+        orvel::SettingsManager::instance()->setUserToken(QString());
+        QVERIFY(joined.session());
+        QCOMPARE(countSent(joined.messenger, QStringLiteral("get-capabilities")), 1);
+        QCOMPARE(countSent(joined.messenger, QStringLiteral("connect")), 0);
+        for (int i = 0; i < 20; ++i)
+            joined.messenger.deliver(capabilities);
+        QCOMPARE(countSent(joined.messenger, QStringLiteral("connect")), 1);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "FakeMessenger.h"
+#include "MeetingSenders.h"
 #include "FileMedia.h"
 #include "MediaListModel.h"
 #include "MediaListSignaling.h"
@@ -64,6 +65,10 @@ private Q_SLOTS:
     void parse_data();
     void parse();
     void untakenItemsAreReleased();
+
+private:
+    // The meeting: the receiver and the participants bo and r.
+    CastwellTest::MeetingSenders m_senders{{QStringLiteral("admin-receiver")}, {QStringLiteral("bo"), QStringLiteral("r")}};
 };
 
 void MediaListSignalingTest::initTestCase()
@@ -98,7 +103,7 @@ void MediaListSignalingTest::goldenMessages_data()
     QTest::newRow("removeMedia") << idSender(&MediaListSignaling::sendRemoveMedia) << idMessage("removeMedia");
     QTest::newRow("stopMedia") << idSender(&MediaListSignaling::sendStopMedia) << idMessage("stopMedia");
 
-    QTest::newRow("addMedia carries the item's JSON form")
+    QTest::newRow("addMedia carries the item's JSON form, the file's name and not its folder")
         << Sender([](MediaListSignaling &s) {
                FileMedia file(QStringLiteral("notes.pdf"), 40000, QStringLiteral("Ann"), QStringLiteral("uid-me"),
                               Media::TypePDF, Media::StatusUploading);
@@ -108,7 +113,7 @@ void MediaListSignalingTest::goldenMessages_data()
            })
         << json(R"({"from":"uid-me","to":"admin-receiver","subject":"addMedia","media":{"id":"m-2","type":6,
                     "status":2,"name":"notes.pdf","owner":"Ann","ownerId":"uid-me","sequence":"","fileSize":40000,
-                    "localUrl":"file:///home/ann/notes.pdf"}})");
+                    "localUrl":"notes.pdf"}})");
     QTest::newRow("mediaList in row order, from the receiver")
         << Sender([](MediaListSignaling &s) {
                MediaListModel list;
@@ -155,7 +160,7 @@ void MediaListSignalingTest::parse_data()
     QTest::newRow("mediaList not an array") << json(R"({"subject":"mediaList","mediaList":{"id":"a"}})")
                                             << QByteArray(SIGNAL(mediaListReceivedSignal(QList<orvel::media::MediaPtr>)))
                                             << QStringList{"[]"};
-    QTest::newRow("mediaList missing") << json(R"({"subject":"mediaList","from":"x"})")
+    QTest::newRow("mediaList missing") << json(R"({"subject":"mediaList","from":"admin-receiver"})")
                                        << QByteArray(SIGNAL(mediaListReceivedSignal(QList<orvel::media::MediaPtr>)))
                                        << QStringList{"[]"};
     const QByteArray addMedia(SIGNAL(addMediaReceivedSignal(QString, QString, QString, QString, orvel::media::MediaPtr)));
@@ -165,7 +170,7 @@ void MediaListSignalingTest::parse_data()
     QTest::newRow("addMedia without media") << json(R"({"subject":"addMedia","from":"bo"})") << addMedia
                                             << QStringList{"", "bo", "", "", "Media:0:"};
     QTest::newRow("addMedia with media not an object") << json(R"({"subject":"addMedia","media":"x"})") << addMedia
-                                                       << QStringList{"", "", "", "", "Media:0:"};
+                                                       << QStringList{"", "admin-receiver", "", "", "Media:0:"};
     const QByteArray mediaError(SIGNAL(mediaErrorReceivedSignal(QString, orvel::media::Media::MediaError)));
     QTest::newRow("mediaError") << json(R"({"subject":"mediaError","mediaId":"m","errorCode":7})") << mediaError
                                 << QStringList{"m", "7"};
@@ -206,9 +211,9 @@ void MediaListSignalingTest::parse_data()
             << QJsonObject{{"subject", entry.subject}, {"from", "r"}, {"to", "someone-else"}, {"mediaId", "m"}}
             << QByteArray(entry.signal) << QStringList{"r", "m"};
     }
-    QTest::addRow("stopMedia with keys of the wrong type")
-        << QJsonObject{{"subject", "stopMedia"}, {"from", 3}, {"mediaId", QJsonArray{}}}
-        << QByteArray(SIGNAL(stopMediaReceivedSignal(QString, QString))) << QStringList{"", ""};
+    QTest::addRow("stopMedia with a media id of the wrong type")
+        << QJsonObject{{"subject", "stopMedia"}, {"from", "r"}, {"mediaId", QJsonArray{}}}
+        << QByteArray(SIGNAL(stopMediaReceivedSignal(QString, QString))) << QStringList{"r", ""};
 }
 
 // Each subject reaches its one signal with the values read from the message.
@@ -217,6 +222,10 @@ void MediaListSignalingTest::parse()
     QFETCH(QJsonObject, message);
     QFETCH(QByteArray, signal);
     QFETCH(QStringList, arguments);
+    // A row without a sender is the receiver's message: it passes the
+    // sender table, which the rows here are not about.
+    if (!message.contains(QStringLiteral("from")))
+        message.insert(QStringLiteral("from"), QStringLiteral("admin-receiver"));
 
     CastwellTest::FakeMessenger messenger;
     MediaListSignaling signaling(&messenger);
@@ -264,8 +273,9 @@ void MediaListSignalingTest::untakenItemsAreReleased()
     connect(&signaling, &MediaListSignaling::addMediaReceivedSignal, this,
             [&](QString, QString, QString, QString, MediaPtr item) { added = item; });
 
-    messenger.deliver(json(R"({"subject":"mediaList","mediaList":[{"id":"a","type":4},{"id":"b","type":3}]})"));
-    messenger.deliver(json(R"({"subject":"addMedia","media":{"id":"c","type":5}})"));
+    messenger.deliver(json(
+        R"({"subject":"mediaList","from":"admin-receiver","mediaList":[{"id":"a","type":4},{"id":"b","type":3}]})"));
+    messenger.deliver(json(R"({"subject":"addMedia","from":"bo","media":{"id":"c","type":5}})"));
     QCOMPARE(received.size(), 2);
     QVERIFY(added);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

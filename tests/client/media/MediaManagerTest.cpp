@@ -1,4 +1,5 @@
 #include "FakeMessenger.h"
+#include "MeetingSenders.h"
 #include "FileMedia.h"
 #include "MediaManager.h"
 #include "SessionsModel.h"
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void cleanReleasesItems();
 
 private:
+    // The meeting the media messages are checked against.
+    CastwellTest::MeetingSenders m_senders;
     QString writeFile(const QString &name, qint64 size);
     // Adds a file and has the receiver confirm it: the upload runs.
     FileMedia *confirmedUpload(const QString &name, qint64 size);
@@ -157,7 +160,8 @@ void MediaManagerTest::uploadLifeCycle()
                           {"media", QJsonObject{{"id", id}, {"type", 6}, {"status", 2}, {"name", "notes.pdf"},
                                                 {"owner", "Ann"}, {"ownerId", kMe}, {"sequence", ""},
                                                 {"fileSize", 40000},
-                                                {"localUrl", QUrl::fromLocalFile(path).toString()}}}}));
+                                                // The room learns the name, never the folder.
+                                                {"localUrl", "notes.pdf"}}}}));
     QCOMPARE(m_manager->files()->count(), 0);   // listed once the receiver confirms
     QVERIFY(m_manager->isOnUploadingList(id));
     QCOMPARE(m_manager->uploadingFile(), nullptr);
@@ -255,7 +259,7 @@ void MediaManagerTest::linkLifeCycle()
 
     // Confirmed: only the pending entry goes; the link never joins the list
     // or the upload slot on this side.
-    m_messenger->deliver(QJsonObject{{"subject", "mediaAdded"}, {"mediaId", link->id()}});
+    m_messenger->deliver(QJsonObject{{"subject", "mediaAdded"}, {"from", kReceiver}, {"mediaId", link->id()}});
     QCOMPARE(m_manager->files()->count(), 0);
     QCOMPARE(m_manager->uploadingFile(), nullptr);
     QCOMPARE(errors.count(), 0);
@@ -263,13 +267,13 @@ void MediaManagerTest::linkLifeCycle()
     // Refused: the link shows the receiver's error.
     m_manager->addMedia(QUrl(QStringLiteral("https://video.example/other")));
     auto *refused = added.last().first().value<Media *>();
-    m_messenger->deliver(QJsonObject{{"subject", "mediaError"}, {"mediaId", refused->id()}, {"errorCode", 3}});
+    m_messenger->deliver(QJsonObject{{"subject", "mediaError"}, {"from", kReceiver}, {"mediaId", refused->id()}, {"errorCode", 3}});
     QCOMPARE(refused->status(), int(Media::StatusError));
     QCOMPARE(refused->error(), int(Media::UploadFailed));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first(), (QList<QVariant>{3, 3}));
     // A second report for the same link reaches nothing.
-    m_messenger->deliver(QJsonObject{{"subject", "mediaError"}, {"mediaId", refused->id()}, {"errorCode", 4}});
+    m_messenger->deliver(QJsonObject{{"subject", "mediaError"}, {"from", kReceiver}, {"mediaId", refused->id()}, {"errorCode", 4}});
     QCOMPARE(errors.count(), 1);
 }
 
@@ -346,7 +350,7 @@ void MediaManagerTest::cancelAndRetry()
 
     // Cancelling an id that is not listed still frees the upload slot.
     QSignalSpy slot(m_manager.get(), &MediaManager::uploadingFileChanged);
-    m_messenger->deliver(QJsonObject{{"subject", "mediaAdded"}, {"mediaId", file->id()}});
+    m_messenger->deliver(QJsonObject{{"subject", "mediaAdded"}, {"from", kReceiver}, {"mediaId", file->id()}});
     QCOMPARE(m_manager->uploadingFile(), file);
     m_manager->cancelUpload(QStringLiteral("not-listed"), false);
     QCOMPARE(m_manager->uploadingFile(), nullptr);
@@ -365,7 +369,7 @@ void MediaManagerTest::lateConfirmationOfCancelledUpload()
     QCOMPARE(file->status(), int(Media::StatusError));
     QVERIFY(!lastSent("cancelMedia").isEmpty());
 
-    m_messenger->deliver(QJsonObject{{"subject", "mediaAdded"}, {"mediaId", file->id()}});
+    m_messenger->deliver(QJsonObject{{"subject", "mediaAdded"}, {"from", kReceiver}, {"mediaId", file->id()}});
     QCOMPARE(m_manager->uploadingFile(), nullptr);
     QCOMPARE(visible.count(), 0);
 }
@@ -376,7 +380,7 @@ void MediaManagerTest::receiverErrorCancelsUpload()
     QVERIFY(file);
     QSignalSpy errors(m_manager.get(), SIGNAL(errorMedia(int, int)));
     m_messenger->clear();
-    m_messenger->deliver(QJsonObject{{"subject", "mediaError"}, {"mediaId", file->id()}, {"errorCode", 7}});
+    m_messenger->deliver(QJsonObject{{"subject", "mediaError"}, {"from", kReceiver}, {"mediaId", file->id()}, {"errorCode", 7}});
     QCOMPARE(file->status(), int(Media::StatusError));
     QCOMPARE(file->error(), int(Media::AnotherUploadInProgress));
     QCOMPARE(m_manager->uploadingFile(), nullptr);
@@ -405,7 +409,7 @@ void MediaManagerTest::fileGoneBeforeSending()
     Media *file = added.first().first().value<Media *>();
     QVERIFY(removed ? QFile::remove(path) : QFile::resize(path, qint64(1) << 31));
 
-    m_messenger->deliver(QJsonObject{{"subject", "mediaAdded"}, {"mediaId", file->id()}});
+    m_messenger->deliver(QJsonObject{{"subject", "mediaAdded"}, {"from", kReceiver}, {"mediaId", file->id()}});
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first(), (QList<QVariant>{int(Media::CannotBeOpened), 0}));
     QCOMPARE(m_manager->uploadingFile(), nullptr);

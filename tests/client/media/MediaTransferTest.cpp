@@ -4,6 +4,7 @@
 // receiver's media answers ("mediaAdded", "mediaList") through the
 // receiver's own connection.
 
+#include "MeetingSenders.h"
 #include "FileMedia.h"
 #include "Globals.h"
 #include "ClientMessenger.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -88,6 +90,8 @@ private:
     // The engine's state name of the receiver's latest call.
     QString latestCallState();
 
+    // The meeting the receiver's messages are checked against.
+    CastwellTest::MeetingSenders m_senders;
     CastwellTest::PulseServer m_pulse;
     StandInReceiverProcess m_receiver;
     // The program's own messenger: the direct WebSocket to the receiver.
@@ -219,6 +223,16 @@ void MediaTransferTest::uploadReachesTheReceiver()
     const QByteArray bytes = pattern(40000);
     FileMedia *file = addConfirmed(writeFile(QStringLiteral("slides.pdf"), bytes));
     QVERIFY(file);
+    // The offer the receiver got names the file and its size, never the
+    // folder it lies in on this computer.
+    QJsonObject offered;
+    for (const QJsonObject &message : m_receiver.messagesWithSubject(QStringLiteral("addMedia"))) {
+        if (message.value("media").toObject().value("id").toString() == file->id())
+            offered = message.value("media").toObject();
+    }
+    QCOMPARE(offered.value("localUrl").toString(), QStringLiteral("slides.pdf"));
+    QCOMPARE(offered.value("fileSize").toInt(), bytes.size());
+    QVERIFY(!QJsonDocument(offered).toJson().contains(m_folder.path().toUtf8()));
     QList<uint> sizes;
     QList<int> statuses;
     connect(file, &FileMedia::uploadingSizeChanged, this, [&] {

@@ -132,10 +132,22 @@ private Q_SLOTS:
         QTest::newRow("disconnect: empty from and source") << "disconnect" << "" << "" << true << false;
         QTest::newRow("disconnect: a teacher before the checks are set")
             << "disconnect" << teacherUid << pupilUid << false << false;
+        // No meeting in this process to ask: nothing passes.
         QTest::newRow("disconnect: leaving before the checks are set")
-            << "disconnect" << pupilUid << pupilUid << false << true;
-        QTest::newRow("mute-mic is not checked") << "mute-mic" << "pupil-8" << "pupil-8" << true << true;
-        QTest::newRow("connect is not checked") << "connect" << pupilUid << pupilUid << false << true;
+            << "disconnect" << pupilUid << pupilUid << false << false;
+        QTest::newRow("connect before the checks are set") << "connect" << pupilUid << pupilUid << false << false;
+        // A participant's own state comes from that participant or from the
+        // receiver (the message is about body "uid", here pupilUid).
+        QTest::newRow("mute-mic about itself") << "mute-mic" << pupilUid << pupilUid << true << true;
+        QTest::newRow("mute-mic about another") << "mute-mic" << "pupil-8" << "pupil-8" << true << false;
+        QTest::newRow("mute-screen about another") << "mute-screen" << "pupil-8" << "pupil-8" << true << false;
+        QTest::newRow("mute-mic from the receiver") << "mute-mic" << "admin-receiver" << "" << true << true;
+        QTest::newRow("screen-size about itself") << "screen-size" << "pupil-8" << "pupil-8" << true << true;
+        QTest::newRow("screen-size about another") << "screen-size" << "pupil-8" << pupilUid << true << false;
+        QTest::newRow("active-camera about another") << "active-camera" << "pupil-8" << pupilUid << true << false;
+        QTest::newRow("connect naming itself") << "connect" << pupilUid << pupilUid << true << true;
+        QTest::newRow("connect naming another") << "connect" << "pupil-8" << pupilUid << true << false;
+        QTest::newRow("connect without from") << "connect" << QString() << pupilUid << true << false;
     }
 
     // Who may send what: the verdict, and that a refused message reaches no

@@ -191,10 +191,10 @@ private Q_SLOTS:
         const QJsonObject onoff{{"onoff", true}};
 
         QTest::newRow("mute-mic true turns the input off")
-            << "" << QJsonObject{{"subject", "mute-mic"}, {"source", "p2"}, {"body", muteBody("p1", false)}} << "p1"
-            << QByteArray("inputEnabled") << QVariant(true);
+            << "" << QJsonObject{{"subject", "mute-mic"}, {"from", "p1"}, {"source", "p2"}, {"body", muteBody("p1", false)}}
+            << "p1" << QByteArray("inputEnabled") << QVariant(true);
         QTest::newRow("mute-mic without mute turns the input on")
-            << "" << QJsonObject{{"subject", "mute-mic"}, {"source", "p2"}, {"body", muteBody("p1", QJsonValue())}}
+            << "" << QJsonObject{{"subject", "mute-mic"}, {"from", "p1"}, {"source", "p2"}, {"body", muteBody("p1", QJsonValue())}}
             << "p1" << QByteArray("inputEnabled") << QVariant(true);
         QTest::newRow("mute-mic from this client changes nothing")
             << "" << QJsonObject{{"subject", "mute-mic"}, {"source", myUid}, {"body", muteBody("p1", false)}} << "p1"
@@ -203,11 +203,26 @@ private Q_SLOTS:
             << "" << QJsonObject{{"subject", "mute-mic"}, {"source", "p2"}, {"body", muteBody("", false)}} << "p1"
             << QByteArray("inputEnabled") << QVariant(false);
         QTest::newRow("mute-screen true turns the screen off")
-            << "" << QJsonObject{{"subject", "mute-screen"}, {"source", "p1"}, {"body", muteBody("p1", true)}}
+            << "" << QJsonObject{{"subject", "mute-screen"}, {"from", "p1"}, {"source", "p1"}, {"body", muteBody("p1", true)}}
             << "p1" << QByteArray("screenEnabled") << QVariant(false);
         QTest::newRow("mute-screen from this client changes nothing")
             << "" << QJsonObject{{"subject", "mute-screen"}, {"source", myUid}, {"body", muteBody("p1", true)}}
             << "p1" << QByteArray("screenEnabled") << QVariant(true);
+        // Another participant's state is not a participant's to report.
+        QTest::newRow("mute-screen about another participant changes nothing")
+            << "" << QJsonObject{{"subject", "mute-screen"}, {"from", "p2"}, {"source", "p2"}, {"body", muteBody("p1", true)}}
+            << "p1" << QByteArray("screenEnabled") << QVariant(true);
+        QTest::newRow("active-camera about another participant changes nothing")
+            << "" << QJsonObject{{"subject", "active-camera"}, {"from", "p2"}, {"source", "p1"}, {"body", onoff}}
+            << "p1" << QByteArray("camEnabled") << QVariant(false);
+        QTest::newRow("screen-size about another participant changes nothing")
+            << ""
+            << QJsonObject{{"subject", "screen-size"}, {"from", "p2"}, {"source", "p1"}, {"width", 1280},
+                           {"height", 720}}
+            << "p1" << QByteArray("size") << QVariant(QSize(0, 0));
+        QTest::newRow("set-teacher from a participant changes nothing")
+            << "" << QJsonObject{{"subject", "set-teacher"}, {"from", "p2"}, {"target", "p1"}, {"teacher", 1}}
+            << "p1" << QByteArray("teacherStatus") << QVariant(0);
         QTest::newRow("screen-size sets the sender's size")
             << ""
             << QJsonObject{{"subject", "screen-size"}, {"from", "p1"}, {"source", "p1"}, {"width", 1280},

@@ -2,6 +2,7 @@
 
 #include "AppConfigurationManager.h"
 #include "FakeMessenger.h"
+#include "MeetingSenders.h"
 #include "LogCapture.h"
 #include "Session.h"
 #include "SettingsManager.h"
@@ -159,6 +160,10 @@ private Q_SLOTS:
     void connectionTimer_data();
     void connectionTimer();
     void withoutMessengerNothingStarts();
+
+private:
+    // The meeting: the receiver and one participant, c7.
+    CastwellTest::MeetingSenders m_senders{{QStringLiteral("admin-receiver")}, {QStringLiteral("c7")}};
 };
 
 void SessionSignalingTest::initTestCase()
@@ -217,14 +222,14 @@ void SessionSignalingTest::eachCauseGivesItsErrorCode_data()
     QTest::newRow("leaving the lobby failed")
         << Cause([](FakeMessenger &m, SessionSignaling &, Sessions &) { emit m.exitLobbyError(); }) << 20 << false;
     QTest::newRow("refused, bad pin")
-        << Cause(refused(R"({"subject": "connection-refused", "body": {"reason": 1}})")) << 1 << false;
+        << Cause(refused(R"({"subject": "connection-refused", "from": "admin-receiver", "body": {"reason": 1}})")) << 1 << false;
     QTest::newRow("refused, teacher not supported")
-        << Cause(refused(R"({"subject": "connection-refused", "body": {"reason": 16}})")) << 16 << false;
+        << Cause(refused(R"({"subject": "connection-refused", "from": "admin-receiver", "body": {"reason": 16}})")) << 16 << false;
     QTest::newRow("refused for a reason of the receiver's own")
-        << Cause(refused(R"({"subject": "connection-refused", "body": {"reason": 42}})")) << 42 << false;
-    QTest::newRow("refused without body") << Cause(refused(R"({"subject": "connection-refused"})")) << 0 << false;
+        << Cause(refused(R"({"subject": "connection-refused", "from": "admin-receiver", "body": {"reason": 42}})")) << 42 << false;
+    QTest::newRow("refused without body") << Cause(refused(R"({"subject": "connection-refused", "from": "admin-receiver"})")) << 0 << false;
     QTest::newRow("refused without reason")
-        << Cause(refused(R"({"subject": "connection-refused", "body": {}})")) << 0 << false;
+        << Cause(refused(R"({"subject": "connection-refused", "from": "admin-receiver", "body": {}})")) << 0 << false;
 }
 
 void SessionSignalingTest::eachCauseGivesItsErrorCode()
@@ -299,26 +304,39 @@ void SessionSignalingTest::transportEventsAndRepliesBecomeSignals_data()
         << reply(R"({"subject": "drawing_cleared", "from": "c7", "to": "all", "body": {"target": "c1"}})")
         << one({"clearWhiteboard", "c7", "c1"});
     QTest::newRow("presentation")
-        << reply(R"({"subject": "presentation", "from": "c7", "body": {"message": "invite", "presentationId": "p-1",
-                     "quality": "high", "share-audio": true}})")
-        << one({"presentationMessage", "c7", "invite", "p-1", "high", true});
+        << reply(R"({"subject": "presentation", "from": "admin-receiver", "body": {"message": "invite",
+                     "presentationId": "p-1", "quality": "high", "share-audio": true}})")
+        << one({"presentationMessage", "admin-receiver", "invite", "p-1", "high", true});
     QTest::newRow("presentation without share-audio")
-        << reply(R"({"subject": "presentation", "from": "c7", "body": {"message": "kick"}})")
-        << one({"presentationMessage", "c7", "kick", "", "", false});
+        << reply(R"({"subject": "presentation", "from": "admin-receiver", "body": {"message": "kick"}})")
+        << one({"presentationMessage", "admin-receiver", "kick", "", "", false});
     QTest::newRow("presentation mode")
         << reply(R"({"subject": "presentation-mode", "from": "admin-receiver", "body": {"success": true}})")
         << one({"presentationModeMessage", "admin-receiver", true});
     QTest::newRow("presentation mode without success")
         << reply(R"({"subject": "presentation-mode", "from": "admin-receiver"})")
         << one({"presentationModeMessage", "admin-receiver", false});
-    const char *capabilities = R"({"subject": "result-capabilities", "id": "s-1", "pinEnabled": true, "maxUsers": 30})";
+    const char *capabilities = R"({"subject": "result-capabilities", "from": "admin-receiver", "id": "s-1", "pinEnabled": true, "maxUsers": 30})";
     QTest::newRow("capabilities") << reply(capabilities) << one({"capabilitiesReceived", json(capabilities)});
-    const char *begin = R"({"subject": "begin-remote-control-response", "body": {"success": true}})";
+    const char *begin = R"({"subject": "begin-remote-control-response", "from": "admin-receiver", "body": {"success": true}})";
     QTest::newRow("remote control begun") << reply(begin) << one({"beginRemoteControlResponse", json(begin)});
-    const char *end = R"({"subject": "end-remote-control-response", "body": {"success": false}})";
+    const char *end = R"({"subject": "end-remote-control-response", "from": "admin-receiver", "body": {"success": false}})";
     QTest::newRow("remote control ended") << reply(end) << one({"endRemoteControlResponse", json(end)});
-    const char *finished = R"({"subject": "remote-control-finished", "body": {"reason": 2}})";
+    const char *finished = R"({"subject": "remote-control-finished", "from": "admin-receiver", "body": {"reason": 2}})";
     QTest::newRow("remote control finished") << reply(finished) << one({"remoteControlFinished", json(finished)});
+    // The receiver's answers from a participant reach nothing.
+    QTest::newRow("connected from a participant")
+        << reply(R"({"subject": "connected_to_kavora", "from": "c7", "nodes": []})") << QVariantList();
+    QTest::newRow("refusal from a participant")
+        << reply(R"({"subject": "connection-refused", "from": "c7", "body": {"reason": 1}})") << QVariantList();
+    QTest::newRow("capabilities from a participant")
+        << reply(R"({"subject": "result-capabilities", "from": "c7", "loginAsTeacherAllow": true})")
+        << QVariantList();
+    QTest::newRow("local subscription from a participant")
+        << reply(R"({"subject": "local-subscription", "from": "c7", "localSubscription": {"state": "wrong_flavour"}})")
+        << QVariantList();
+    QTest::newRow("presentation from a participant")
+        << reply(R"({"subject": "presentation", "from": "c7", "body": {"message": "kick"}})") << QVariantList();
     // The meeting signalling handles these; this object stays silent.
     QTest::newRow("meeting subject") << reply(R"({"subject": "set-teacher", "target": "c1", "teacher": 3})")
                                      << QVariantList();
@@ -535,12 +553,14 @@ void SessionSignalingTest::connectionTimer_data()
     QTest::newRow("local subscription answer")
         << reply(R"({"subject": "local-subscription", "localSubscription": {"state": "ok"}})")
         << QVariantList{timedOut.constFirst(), QVariant(QVariantList{"websocketConnected", "ok"})};
-    QTest::newRow("connected") << reply(R"({"subject": "connected_to_kavora"})")
-                               << one({"connected", json(R"({"subject": "connected_to_kavora"})")});
-    QTest::newRow("refused") << reply(R"({"subject": "connection-refused", "body": {"reason": 2}})")
+    QTest::newRow("connected")
+        << reply(R"({"subject": "connected_to_kavora", "from": "admin-receiver"})")
+        << one({"connected", json(R"({"subject": "connected_to_kavora", "from": "admin-receiver"})")});
+    QTest::newRow("refused") << reply(R"({"subject": "connection-refused", "from": "admin-receiver", "body": {"reason": 2}})")
                              << one({"connectionError", 2});
-    QTest::newRow("capabilities") << reply(R"({"subject": "result-capabilities"})")
-                                  << one({"capabilitiesReceived", json(R"({"subject": "result-capabilities"})")});
+    QTest::newRow("capabilities")
+        << reply(R"({"subject": "result-capabilities", "from": "admin-receiver"})")
+        << one({"capabilitiesReceived", json(R"({"subject": "result-capabilities", "from": "admin-receiver"})")});
     QTest::newRow("logged out") << Cause([](FakeMessenger &, SessionSignaling &s, Sessions &) { s.logout(); })
                                 << QVariantList();
     QTest::newRow("left the meeting")

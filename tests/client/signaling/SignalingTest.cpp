@@ -3,6 +3,7 @@
 #include "CWRTCSignalingImp.h"
 #include "ClientMessenger.h"
 #include "FakeMessenger.h"
+#include "MeetingSenders.h"
 #include "LogCapture.h"
 #include "Session.h"
 #include "SessionSignaling.h"
@@ -20,7 +21,8 @@ using orvel::client::Signaling;
 
 namespace {
 
-// A signalling object with two subjects of its own; it records which handler
+// A signalling object with two subjects of the meeting ("drawing_cleared"
+// under the name alpha, "mediaList" under beta); it records which handler
 // saw which whole message.
 class RecordingSignaling : public Signaling
 {
@@ -34,10 +36,10 @@ public:
 
     void registerHandlers() override
     {
-        registerHandler(QStringLiteral("alpha"), &RecordingSignaling::onFirst);
-        registerHandler(QStringLiteral("beta"), &RecordingSignaling::onFirst);
+        registerHandler(QStringLiteral("drawing_cleared"), &RecordingSignaling::onFirst);
+        registerHandler(QStringLiteral("mediaList"), &RecordingSignaling::onFirst);
         // Registered again: this handler replaces the first.
-        registerHandler(QStringLiteral("beta"), &RecordingSignaling::onBeta);
+        registerHandler(QStringLiteral("mediaList"), &RecordingSignaling::onBeta);
     }
 
     QStringList seen;
@@ -85,6 +87,10 @@ private Q_SLOTS:
     void announcementsGoToAllExceptFromLobby_data();
     void announcementsGoToAllExceptFromLobby();
     void defaultConstructorsHearTheProcessWideMessenger();
+
+private:
+    // The meeting the senders are checked against: the receiver and c1.
+    CastwellTest::MeetingSenders m_senders{{QStringLiteral("admin-receiver")}, {QStringLiteral("c1")}};
 };
 
 void SignalingTest::dispatchesBySubject_data()
@@ -92,13 +98,14 @@ void SignalingTest::dispatchesBySubject_data()
     QTest::addColumn<QJsonValue>("message");
     QTest::addColumn<QStringList>("handlers");
 
-    const QJsonObject alpha = json(R"({"subject": "alpha", "from": "c1", "body": {"x": 1}})");
+    const QJsonObject alpha = json(R"({"subject": "drawing_cleared", "from": "c1", "body": {"x": 1}})");
     QTest::newRow("own subject") << QJsonValue(alpha) << QStringList{"alpha"};
-    QTest::newRow("re-registered subject") << QJsonValue(json(R"({"subject": "beta"})")) << QStringList{"beta"};
+    QTest::newRow("re-registered subject")
+        << QJsonValue(json(R"({"subject": "mediaList", "from": "admin-receiver"})")) << QStringList{"beta"};
     QTest::newRow("no subject") << QJsonValue(json(R"({"from": "c1", "body": {}})")) << QStringList();
     QTest::newRow("empty subject") << QJsonValue(json(R"({"subject": ""})")) << QStringList();
     QTest::newRow("subject not a string") << QJsonValue(json(R"({"subject": 7})")) << QStringList();
-    QTest::newRow("case differs") << QJsonValue(json(R"({"subject": "Alpha"})")) << QStringList();
+    QTest::newRow("case differs") << QJsonValue(json(R"({"subject": "Drawing_cleared", "from": "c1"})")) << QStringList();
     QTest::newRow("another object's subject") << QJsonValue(json(R"({"subject": "call-up"})")) << QStringList();
     QTest::newRow("array") << QJsonValue(QJsonArray{alpha}) << QStringList();
     QTest::newRow("text") << QJsonValue(QStringLiteral("alpha")) << QStringList();
@@ -179,11 +186,11 @@ void SignalingTest::defaultConstructorsHearTheProcessWideMessenger()
     QSignalSpy callUp(callSignaling.signalingImp(), &orvel::CWRTCSignalingImp::callUpReceived);
 
     orvel::ClientMessenger *messenger = orvel::ClientMessenger::instance();
-    emit messenger->received(json(R"({"subject": "alpha"})"));
-    emit messenger->received(json(R"({"subject": "connected_to_kavora"})"));
+    emit messenger->received(json(R"({"subject": "drawing_cleared", "from": "c1"})"));
+    emit messenger->received(json(R"({"subject": "connected_to_kavora", "from": "admin-receiver"})"));
     emit messenger->received(
         json(R"({"subject": "call-up", "callId": "6f1c2a90-4b1e-4d8e-9a57-0c3b7e2d1f40", "source": "admin-receiver",
-                 "dest": "c1"})"));
+                 "from": "admin-receiver", "dest": "c1"})"));
 
     QCOMPARE(signaling.seen, QStringList{"alpha"});
     QCOMPARE(connected.count(), 1);

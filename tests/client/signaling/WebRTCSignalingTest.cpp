@@ -2,6 +2,7 @@
 
 #include "CWRTCSignalingImp.h"
 #include "FakeMessenger.h"
+#include "MeetingSenders.h"
 #include "LogCapture.h"
 #include "RefusalLog.h"
 #include "TestMain.h"
@@ -100,6 +101,11 @@ private Q_SLOTS:
     void unsetAddressesMatchNothing();
     void eachSessionTakesOnlyItsOwnCall();
     void retargetedAddressesApplyBothWays();
+
+private:
+    // The meeting: the receiver and two participants.
+    CastwellTest::MeetingSenders m_senders{{QStringLiteral("admin-receiver")},
+                                           {QStringLiteral("c7"), QStringLiteral("c9")}};
 };
 
 void WebRTCSignalingTest::engineMessagesGoOutAddressed_data()
@@ -219,8 +225,8 @@ void WebRTCSignalingTest::incomingMessagesReachTheCallOnlyWhenAddressedHere_data
         {"addressee in to only", {{"source", remoteUid}, {"from", remoteUid}, {"to", localUid}}, true},
         {"foreign source", {{"source", "c9"}, {"dest", localUid}, {"from", "c9"}, {"to", localUid}}, false},
         {"foreign dest", {{"source", remoteUid}, {"dest", "c9"}, {"from", remoteUid}, {"to", "c9"}}, false},
-        {"dest differs from to", {{"source", remoteUid}, {"dest", "c9"}, {"to", localUid}}, false},
-        {"case differs", {{"source", "Admin-Receiver"}, {"dest", localUid}}, false},
+        {"dest differs from to", {{"source", remoteUid}, {"dest", "c9"}, {"from", remoteUid}, {"to", localUid}}, false},
+        {"case differs", {{"source", "Admin-Receiver"}, {"from", remoteUid}, {"dest", localUid}}, false},
         {"no addressing", {}, false},
     };
     for (const Case &c : cases) {
@@ -237,6 +243,9 @@ void WebRTCSignalingTest::incomingMessagesReachTheCallOnlyWhenAddressedHere_data
             QString warning = a.forMe ? c.warning : QString();
             if (handled && !a.forMe)
                 warning = QStringLiteral("The message is not for me");
+            // Without a sender the message does not pass the sender table.
+            if (handled && !message.contains(QStringLiteral("from")))
+                warning = QStringLiteral("the sender may not send it");
             QTest::addRow("%s, %s", c.name, a.name)
                 << message << (fires ? QVariantList{QVariant(emission)} : QVariantList()) << warning;
         }
@@ -302,8 +311,9 @@ void WebRTCSignalingTest::retargetedAddressesApplyBothWays()
     QCOMPARE(messenger.sent(), QList<QJsonObject>{golden(R"({"subject": "call-up", "callId": "CALL", "source": "c1-new",
                                                             "from": "c1-new", "dest": "c7", "to": "c7"})")});
 
-    messenger.deliver(golden(R"({"subject": "hang-up", "callId": "CALL", "source": "admin-receiver", "dest": "c1-local"})"));
-    messenger.deliver(golden(R"({"subject": "hang-up", "callId": "CALL", "source": "c7", "dest": "c1-new"})"));
+    messenger.deliver(golden(R"({"subject": "hang-up", "callId": "CALL", "source": "admin-receiver",
+                                 "from": "admin-receiver", "dest": "c1-local"})"));
+    messenger.deliver(golden(R"({"subject": "hang-up", "callId": "CALL", "source": "c7", "from": "c7", "dest": "c1-new"})"));
     QCOMPARE(recorder.emissions(), (QVariantList{QVariantList{"hangUpReceived", callId}}));
 }
 

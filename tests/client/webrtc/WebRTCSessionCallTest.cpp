@@ -14,6 +14,7 @@
 #include "ClientMessenger.h"
 #include "FakeVideoSource.h"
 #include "LoopbackCalls.h"
+#include "MeetingSenders.h"
 #include "PrivateDisplay.h"
 #include "PrivateNetwork.h"
 #include "SettingsManager.h"
@@ -154,6 +155,8 @@ private:
     // Sends strokes until one arrives: the data channel is then open.
     bool waitForOpenChannel();
 
+    // The meeting of the two sessions, for the sender table.
+    CastwellTest::MeetingSenders m_senders{{QStringLiteral("admin-receiver")}, {QStringLiteral("client-a")}};
     CrossedMessenger m_clientMessenger;
     CrossedMessenger m_receiverMessenger;
     QStringList m_injected;

@@ -13,6 +13,7 @@
 #include "WhiteboardSession.h"
 
 #include "FakeMessenger.h"
+#include "MeetingSenders.h"
 #include "LogCapture.h"
 #include "PrivateDisplay.h"
 #include "PrivateNetwork.h"
@@ -131,6 +132,8 @@ private:
     QStringList sentSubjects() const;
     void deliverFromReceiver(const QString &subject, const QJsonObject &fields, const QString &source = kReceiver);
 
+    // The meeting the senders are checked against.
+    CastwellTest::MeetingSenders m_senders{{kReceiver, kLobbyReceiver}, {kLocalUid, kParticipant}};
     FakeMessenger m_messenger;
     FakeCallEngine m_engine;
     QStringList m_injected;
@@ -170,6 +173,8 @@ void WebRTCSessionTest::deliverFromReceiver(const QString &subject, const QJsonO
     QJsonObject message = fields;
     message.insert(QStringLiteral("subject"), subject);
     message.insert(QStringLiteral("source"), source);
+    if (!message.contains(QStringLiteral("from")))
+        message.insert(QStringLiteral("from"), source);
     message.insert(QStringLiteral("dest"), kLocalUid);
     m_messenger.deliver(message);
 }
