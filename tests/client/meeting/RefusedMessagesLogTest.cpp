@@ -62,7 +62,7 @@ void RefusedMessagesLogTest::floodOfOneKindIsLoggedOncePerMeeting()
         CastwellTest::LogCapture log;
         for (int i = 0; i < messages; ++i)
             messenger.deliver(statusFromStranger());
-        const QStringList dropped = log.linesContaining(QStringLiteral(" Dropped set-connection-status"));
+        const QStringList dropped = log.linesContaining(QStringLiteral("Dropped set-connection-status"));
         QCOMPARE(dropped.size(), 1);
         QVERIFY2(dropped.first().contains(QStringLiteral("from \"stranger\"")), qPrintable(dropped.first()));
         QCOMPARE(RefusalLog::heldBack(kind), messages - 1);
