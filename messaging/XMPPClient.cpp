@@ -605,10 +605,6 @@ void XMPPClient::onStateChanged(QXmppClient::State state)
         break;
     default:
         qDebug() << "Disconnected";
-        // A login ended while its socket was still connecting closes the
-        // socket without a disconnected signal of the library.
-        if (state == QXmppClient::DisconnectedState && this->state() == Disconnecting)
-            onDisconnected();
         break;
     }
 }
