@@ -48,6 +48,7 @@ constexpr int kMeetingFull = 0;
 constexpr int kBadStateOfReceiver = 10;
 constexpr int kInitializationFailed = 11;
 constexpr int kJoinLobbyNotAvailable = 19;
+constexpr int kDroppedFromLobby = 21;
 
 // Text is drawn smoothed: its strokes are shades of the message colour.
 int redInk(const QImage &picture, const QRect &within)
@@ -294,6 +295,12 @@ void FrontEndXmppTest::lobby_data()
     QTest::newRow("admitted") << lobbyJoined() << -1;
     QTest::newRow("refused") << kPlainRefusal << kJoinLobbyNotAvailable;
     QTest::newRow("full") << kMeetingFullAnswer.arg(xmpp::iq::meetingsNamespace()) << kMeetingFull;
+    QTest::newRow("taken out while waiting")
+        << meetings(QStringLiteral("set"), QStringLiteral("<dropped-from-lobby meeting-id='123456' client-jid='%to' "
+                                                          "method='rejected'/>"))
+        << kDroppedFromLobby;
+    // No answer: the user presses Leave while waiting.
+    QTest::newRow("left while waiting") << QString() << -1;
 }
 
 // The meeting has a waiting room: the window says so, with its size, and
@@ -313,8 +320,12 @@ void FrontEndXmppTest::lobby()
             return QStringList{lobbyExited()};
         return QStringList{}; // the lobby join is answered by the test, below
     });
-    const int joinsBefore = int(std::count_if(service.requests().cbegin(), service.requests().cend(),
-                                              [](const auto &r) { return r.element == QLatin1String("join-lobby"); }));
+    const auto countOf = [&service](const char *element) {
+        return int(std::count_if(service.requests().cbegin(), service.requests().cend(),
+                                 [element](const auto &r) { return r.element == QLatin1String(element); }));
+    };
+    const int joinsBefore = countOf("join-lobby");
+    const int exitsBefore = countOf("exit-lobby");
     const int errorsBefore = errorCount();
     join();
 
@@ -329,6 +340,16 @@ void FrontEndXmppTest::lobby()
     QCOMPARE(joinRequest.own.attribute(QStringLiteral("meeting-id")), kMeetingId);
     QCOMPARE(joinRequest.own.firstChildElement(QStringLiteral("name")).text(), QStringLiteral("Ada"));
 
+    if (answer.isEmpty()) {
+        // Leave: out of the lobby at the service, back at the join panel, no message.
+        m_user.click(areaOf(m_user.look(), kDanger, column()).center());
+        QVERIFY2(waitForRequest(QStringLiteral("exit-lobby"), exitsBefore + 1, 10000), qPrintable(output()));
+        QVERIFY2(waitForJoinPanel(kJoinMs), qPrintable(output()));
+        m_program.screen(QStringLiteral("lobby-left"));
+        QTest::qWait(1000);
+        QCOMPARE(errorCount(), errorsBefore);
+        return;
+    }
     service.sendRaw(service.answerFor(answer, joinRequest));
     if (expectedError >= 0) {
         QVERIFY2(waitForMessage(10000), qPrintable(output()));
@@ -345,7 +366,7 @@ void FrontEndXmppTest::lobby()
     m_program.screen(QStringLiteral("lobby-admitted"));
     // Leave: out of the lobby at the service, back at the join panel, no message.
     m_user.click(areaOf(m_user.look(), kDanger, bottomRight).center());
-    QVERIFY2(waitForRequest(QStringLiteral("exit-lobby"), 1, 10000), qPrintable(output()));
+    QVERIFY2(waitForRequest(QStringLiteral("exit-lobby"), exitsBefore + 1, 10000), qPrintable(output()));
     QVERIFY2(waitForJoinPanel(kJoinMs), qPrintable(output()));
     QTest::qWait(1000);
     QCOMPARE(errorCount(), errorsBefore);
@@ -378,7 +399,6 @@ void FrontEndXmppTest::lookUpFailures()
     for (const MeetingsComponent::Request &request : service.requests())
         lookUps += request.element == QLatin1String("request-receiver-jid") ? 1 : 0;
     const int errorsBefore = errorCount();
-    QSignalSpy requested(&service, &MeetingsComponent::requestReceived);
     join();
     QVERIFY2(waitForRequest(QStringLiteral("request-receiver-jid"), lookUps + 1, kJoinMs), qPrintable(output()));
     QElapsedTimer sinceRequest;
