@@ -48,6 +48,7 @@ constexpr int kMeetingFull = 0;
 constexpr int kBadStateOfReceiver = 10;
 constexpr int kInitializationFailed = 11;
 constexpr int kJoinLobbyNotAvailable = 19;
+constexpr int kExitLobbyFailed = 20;
 constexpr int kDroppedFromLobby = 21;
 
 // Text is drawn smoothed: its strokes are shades of the message colour.
@@ -291,16 +292,19 @@ bool FrontEndXmppTest::waitForRequest(const QString &element, int count, int tim
 void FrontEndXmppTest::lobby_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("expectedError"); // -1: admitted
-    QTest::newRow("admitted") << lobbyJoined() << -1;
-    QTest::newRow("refused") << kPlainRefusal << kJoinLobbyNotAvailable;
-    QTest::newRow("full") << kMeetingFullAnswer.arg(xmpp::iq::meetingsNamespace()) << kMeetingFull;
+    QTest::addColumn<QString>("exitAnswer");
+    QTest::addColumn<int>("expectedError"); // -1: none
+    QTest::newRow("admitted") << lobbyJoined() << lobbyExited() << -1;
+    QTest::newRow("refused") << kPlainRefusal << lobbyExited() << kJoinLobbyNotAvailable;
+    QTest::newRow("full") << kMeetingFullAnswer.arg(xmpp::iq::meetingsNamespace()) << lobbyExited() << kMeetingFull;
     QTest::newRow("taken out while waiting")
         << meetings(QStringLiteral("set"), QStringLiteral("<dropped-from-lobby meeting-id='123456' client-jid='%to' "
                                                           "method='rejected'/>"))
-        << kDroppedFromLobby;
+        << lobbyExited() << kDroppedFromLobby;
     // No answer: the user presses Leave while waiting.
-    QTest::newRow("left while waiting") << QString() << -1;
+    QTest::newRow("left while waiting") << QString() << lobbyExited() << -1;
+    // Left, but the service refused the exit: that is said, not a failed join.
+    QTest::newRow("left, the exit refused") << QString() << kPlainRefusal << kExitLobbyFailed;
 }
 
 // The meeting has a waiting room: the window says so, with its size, and
@@ -309,6 +313,7 @@ void FrontEndXmppTest::lobby_data()
 void FrontEndXmppTest::lobby()
 {
     QFETCH(QString, answer);
+    QFETCH(QString, exitAnswer);
     QFETCH(int, expectedError);
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     MeetingsComponent &service = m_bed.component();
@@ -317,7 +322,7 @@ void FrontEndXmppTest::lobby()
         if (request.element == QLatin1String("request-receiver-jid"))
             return QStringList{receiverJidAnswer(receiverJid, 5)};
         if (request.element == QLatin1String("exit-lobby"))
-            return QStringList{lobbyExited()};
+            return QStringList{exitAnswer};
         return QStringList{}; // the lobby join is answered by the test, below
     });
     const auto countOf = [&service](const char *element) {
@@ -334,7 +339,7 @@ void FrontEndXmppTest::lobby()
     QImage seen;
     QVERIFY2(m_program.waitFor([this](const QImage &p) { return showsLobby(p); }, 10000, &seen),
              qPrintable(output()));
-    m_program.screen(QStringLiteral("lobby-waiting-") + tag);
+    m_program.screen(QStringLiteral("lobby-waiting-") + QString(tag).replace(QLatin1Char(' '), QLatin1Char('-')));
     const MeetingsComponent::Request joinRequest = service.requests().last();
     QCOMPARE(joinRequest.element, QStringLiteral("join-lobby"));
     QCOMPARE(joinRequest.own.attribute(QStringLiteral("meeting-id")), kMeetingId);
@@ -344,16 +349,21 @@ void FrontEndXmppTest::lobby()
         // Leave: out of the lobby at the service, back at the join panel, no message.
         m_user.click(areaOf(m_user.look(), kDanger, column()).center());
         QVERIFY2(waitForRequest(QStringLiteral("exit-lobby"), exitsBefore + 1, 10000), qPrintable(output()));
+        if (expectedError >= 0) {
+            QVERIFY2(waitForMessage(10000), qPrintable(output()));
+            QTRY_COMPARE_WITH_TIMEOUT(errorCount(), errorsBefore + 1, 5000);
+            QCOMPARE(lastErrorCode(), expectedError);
+        }
         QVERIFY2(waitForJoinPanel(kJoinMs), qPrintable(output()));
-        m_program.screen(QStringLiteral("lobby-left"));
+        m_program.screen(QStringLiteral("lobby-") + QString(tag).replace(QLatin1Char(' '), QLatin1Char('-')));
         QTest::qWait(1000);
-        QCOMPARE(errorCount(), errorsBefore);
+        QCOMPARE(errorCount(), errorsBefore + (expectedError >= 0 ? 1 : 0));
         return;
     }
     service.sendRaw(service.answerFor(answer, joinRequest));
     if (expectedError >= 0) {
         QVERIFY2(waitForMessage(10000), qPrintable(output()));
-        m_program.screen(QStringLiteral("lobby-") + tag);
+        m_program.screen(QStringLiteral("lobby-") + QString(tag).replace(QLatin1Char(' '), QLatin1Char('-')));
         QTRY_COMPARE_WITH_TIMEOUT(errorCount(), errorsBefore + 1, 5000);
         QCOMPARE(lastErrorCode(), expectedError);
         return;
