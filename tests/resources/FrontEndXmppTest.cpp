@@ -388,6 +388,12 @@ void FrontEndXmppTest::lookUpFailures_data()
     QTest::addColumn<int>("earliestMs");
     QTest::addColumn<int>("latestMs");
     QTest::newRow("error answer echoing the look-up") << lookUpEcho() << 0 << 5000;
+    // Not a lobby's refusal: no word of a waiting room.
+    QTest::newRow("meeting error answering the look-up")
+        << QStringLiteral("<iq type='error' id='%id' from='%from' to='%to'><error code='404' type='cancel'>"
+                          "<meetings xmlns='%1' ts='1767225600123' type='meeting'>unknown</meetings></error></iq>")
+               .arg(xmpp::iq::meetingsNamespace())
+        << 0 << 5000;
     // The look-up waits 10 s for its answer, to the millisecond.
     QTest::newRow("silent meetings service") << QString() << 9900 << 13000;
 }
