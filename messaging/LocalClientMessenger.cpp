@@ -37,6 +37,8 @@ LocalClientMessenger::LocalClientMessenger(QObject *parent)
 {
     m_socketTimer->setInterval(AttemptTimeoutMs);
     m_socketTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % late, which adds up over the chain.
+    m_socketTimer->setTimerType(Qt::PreciseTimer);
     connect(m_socketTimer, &QTimer::timeout, this, &LocalClientMessenger::onSocketTimeout);
 
     m_serviceManager = new BonjourServiceManager(AppConfigurationManager::instance()->resolveRegisterType(), nullptr);
@@ -374,6 +376,13 @@ void LocalClientMessenger::onXMPPErrorReceived(XMPPMessenger::XMPPErrorCode erro
     m_connectionStep = DirectStep;
     qDebug() << "XMPPClientMessenger::xmppError" << error;
     switch (error) {
+    case XMPPMessenger::SslError:
+        // The server's certificate did not verify: the login cannot succeed,
+        // and is ended here so that its later failure is not reported twice.
+        qWarning() << "The XMPP server's certificate is not trusted; the login ends";
+        logoutXMPP();
+        Q_EMIT loginFail();
+        break;
     case XMPPMessenger::ReceiverJidError:
         Q_EMIT requestReceiverJIDError();
         break;

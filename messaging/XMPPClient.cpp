@@ -104,6 +104,24 @@ XMPPClient::IQType typeOf(const QXmppIq &iq)
     return static_cast<XMPPClient::IQType>(iq.type());
 }
 
+// The error types as they travel in the stanza's "type" attribute.
+QString errorTypeName(QXmppStanza::Error::Type type)
+{
+    switch (type) {
+    case QXmppStanza::Error::Cancel:
+        return QStringLiteral("cancel");
+    case QXmppStanza::Error::Continue:
+        return QStringLiteral("continue");
+    case QXmppStanza::Error::Modify:
+        return QStringLiteral("modify");
+    case QXmppStanza::Error::Auth:
+        return QStringLiteral("auth");
+    case QXmppStanza::Error::Wait:
+        return QStringLiteral("wait");
+    }
+    return QString();
+}
+
 } // namespace
 
 XMPPClient::XMPPClient(QObject *parent)
@@ -114,6 +132,8 @@ XMPPClient::XMPPClient(QObject *parent)
     for (QTimer *timer : {&m_receiverJidTimer, &m_joinLobbyTimer, &m_exitLobbyTimer}) {
         timer->setInterval(RequestTimeoutMs);
         timer->setSingleShot(true);
+        // A coarse timer may fire up to 5 % late; the wait is a promise to the user.
+        timer->setTimerType(Qt::PreciseTimer);
     }
 }
 
@@ -202,7 +222,9 @@ bool XMPPClient::logout()
         return false;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_state != Connected) {
+        // A login still under way is ended too: left alone it would come
+        // online after the caller gave it up, and stay online unused.
+        if (m_state != Connected && m_state != Connecting) {
             qWarning() << "Trying to disconnect when not in connected state."
                        << "Current state: " << m_state;
             return false;
@@ -375,16 +397,45 @@ bool XMPPClient::isFromService(const QXmppStanza &stanza) const
 
 // An answer settles the pending request of its id, but only when the
 // meetings service sent it: any account could send an IQ with a guessed id.
-bool XMPPClient::takePendingAnswer(const QXmppIq &answer)
+int XMPPClient::takePending(const QXmppIq &answer)
 {
-    if (!m_pendingRequests.contains(answer.id()))
-        return false;
+    const int kind = m_pendingRequests.value(answer.id(), -1);
+    if (kind < 0)
+        return -1;
     if (!isFromService(answer)) {
         qWarning() << "Ignoring an answer to meetings-service request" << answer.id() << "from" << answer.from();
-        return false;
+        return -1;
     }
     m_pendingRequests.remove(answer.id());
+    return kind;
+}
+
+bool XMPPClient::takePendingAnswer(const QXmppIq &answer)
+{
+    const int kind = takePending(answer);
+    if (kind < 0)
+        return false;
+    if (answer.type() == QXmppIq::Error) {
+        // Often the service's echo of the request itself: no answer, a refusal.
+        reportRefusal(static_cast<RequestKind>(kind), answer.error());
+        return false;
+    }
     return true;
+}
+
+void XMPPClient::reportRefusal(RequestKind kind, const QXmppStanza::Error &error)
+{
+    if (kind == ReceiverJid || kind == JoinLobby || kind == ExitLobby)
+        timerFor(kind).stop();
+    qWarning() << "The meetings service refused request of kind" << kind << "with error" << error.code()
+               << errorTypeName(error.type());
+    if (kind == JoinLobby) {
+        // The lobby's own refusal, which the meeting layer tells apart from
+        // a service that did not answer (joinLobbyError).
+        emit meetingErrorReceived(Error, error.code(), errorTypeName(error.type()), error.text());
+        return;
+    }
+    emitRequestError(kind);
 }
 
 bool XMPPClient::acceptServicePush(const QXmppIq &push)
@@ -459,22 +510,43 @@ void XMPPClient::onDroppedFromLobbyIqReceived(iq::DroppedFromLobbyIq droppedFrom
                                       droppedFromLobbyIq.method());
 }
 
+// A meeting error is a notice of the service, or the answer to one of its
+// requests: then it settles that request, and only a lobby join hears it as
+// a meeting error (the receiver look-up has no lobby to speak of yet).
 void XMPPClient::onMeetingErrorIqReceived(iq::MeetingErrorIq meetingErrorIq)
 {
-    if (acceptServicePush(meetingErrorIq))
-        emit meetingErrorReceived(typeOf(meetingErrorIq), meetingErrorIq.errorCode(), meetingErrorIq.errorType(),
-                                  meetingErrorIq.meetingMessage());
+    if (!acceptServicePush(meetingErrorIq))
+        return;
+    const int kind = takePending(meetingErrorIq);
+    if (kind == ReceiverJid || kind == JoinLobby || kind == ExitLobby)
+        timerFor(static_cast<RequestKind>(kind)).stop();
+    if (kind >= 0 && kind != JoinLobby) {
+        qWarning() << "The meetings service answered request of kind" << kind << "with meeting error"
+                   << meetingErrorIq.errorCode() << meetingErrorIq.errorType();
+        emitRequestError(static_cast<RequestKind>(kind));
+        return;
+    }
+    emit meetingErrorReceived(typeOf(meetingErrorIq), meetingErrorIq.errorCode(), meetingErrorIq.errorType(),
+                              meetingErrorIq.meetingMessage());
 }
 
 // --- Library client events ---
 
 void XMPPClient::onConnected()
 {
+    bool givenUp = false;
     {
         QMutexLocker lock(&m_mutex);
         if (m_state == Connected)
             return;
-        m_state = Connected;
+        // A logout during the login: the session that came up anyway goes.
+        givenUp = m_state == Disconnecting;
+        if (!givenUp)
+            m_state = Connected;
+    }
+    if (givenUp) {
+        m_client->disconnectFromServer();
+        return;
     }
     emit connected();
 }
@@ -512,12 +584,7 @@ void XMPPClient::onIqReceived(const QXmppIq &iq)
 {
     if (iq.type() != QXmppIq::Error)
         return;
-    const int kind = m_pendingRequests.value(iq.id(), -1);
-    if (kind < 0 || !takePendingAnswer(iq))
-        return;
-    if (kind == ReceiverJid || kind == JoinLobby || kind == ExitLobby)
-        timerFor(static_cast<RequestKind>(kind)).stop();
-    emitRequestError(static_cast<RequestKind>(kind));
+    takePendingAnswer(iq);
 }
 
 void XMPPClient::onSSLErrors(const QList<QSslError> &errors)

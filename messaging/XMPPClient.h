@@ -166,7 +166,11 @@ class WebrtcNegotiationManager;
 // stanza of the program, recognises the program's IQs on the stream through
 // its managers and runs the three requests to the meetings service (receiver
 // JID, joining and leaving the lobby), each settled by its answer, an error
-// IQ from the service or a time-out.
+// IQ from the service or a time-out. An answer of type error settles its
+// request as refused whatever it carries (a service may echo the request
+// inside it): a refused lobby join is reported as meetingErrorReceived with
+// the error's code, type and text, the other two by their error signals,
+// which otherwise mean that the service did not answer in time.
 //
 // Main thread only. m_mutex guards m_state alone and is released before any
 // signal is emitted or the library client is called. Nothing here logs in
@@ -198,6 +202,8 @@ public:
 
     bool login(const QString &host, const int &port, const QString &user, const QString &domain,
                const QString &resource, const QString &password);
+    // Ends the session, or a login still under way (that session never
+    // comes online); false while disconnected.
     bool logout();
     QString jid();
     bool sendPacket(const QXmppStanza &stanza);
@@ -405,7 +411,13 @@ private:
     void onRequestTimeout(const QString &id, RequestKind kind);
     void emitRequestError(RequestKind kind);
     bool isFromService(const QXmppStanza &stanza) const;
+    // The kind of the pending request this IQ of the service answers, taken
+    // out of the pending table; -1 when it answers none.
+    int takePending(const QXmppIq &answer);
+    // Whether the IQ answers a pending request successfully; an error answer
+    // settles its request as refused here and gives false.
     bool takePendingAnswer(const QXmppIq &answer);
+    void reportRefusal(RequestKind kind, const QXmppStanza::Error &error);
     bool acceptServicePush(const QXmppIq &push);
 
     template <TypeRule Rule, typename Iq>

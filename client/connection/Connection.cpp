@@ -61,6 +61,13 @@ Connection::Connection(ClientMessenger *messenger, QObject *parent)
 
 void Connection::connectCollaborators()
 {
+    // Whether this client waits in the lobby follows its status and its
+    // local session; its size, the limitations.
+    connect(this, &Connection::statusChanged, this, &Connection::lobbyChanged);
+    connect(this, &Connection::sessionChanged, this, &Connection::lobbyChanged);
+    // Which message the window shows, for whoever reads the log afterwards.
+    connect(this, &Connection::connectionError, this,
+            [](SignalingError code) { qInfo() << "The attempt ended with error" << int(code); });
     m_meeting = Meeting::instance();
     m_limitations = Limitations::instance();
     m_localCamera = LocalCamera::instance();
@@ -160,6 +167,16 @@ void Connection::setStatus(Status status)
         return;
     m_status = status;
     Q_EMIT statusChanged();
+}
+
+bool Connection::inLobby() const
+{
+    return m_status == Connecting && isLobbySession();
+}
+
+int Connection::lobbySize() const
+{
+    return inLobby() ? qMax(0, m_limitations->maxUsers()) : 0;
 }
 
 void Connection::setInvited(bool invited)
@@ -532,7 +549,8 @@ void Connection::releaseLocalSession()
 
 void Connection::leaveMeeting()
 {
-    if (m_status == Connected && isLobbySession())
+    // Leaving while still waiting to be let in leaves the lobby too.
+    if ((m_status == Connected || m_status == Connecting) && isLobbySession())
         m_signaling.exitLobby();
     else
         m_signaling.sendDisconnect(m_session);
@@ -610,7 +628,11 @@ void Connection::onLobbyExited(const QString &meetingId)
 void Connection::onLobbyDropped(const QString &meetingId, const QString &method)
 {
     qDebug() << Q_FUNC_INFO << meetingId << method;
+    const bool attempting = m_status != Idle;
     endLobby();
+    // Taken out of the lobby is an end the user did not ask for: it is said.
+    if (attempting)
+        Q_EMIT connectionError(DroppedFromLobby);
 }
 
 void Connection::onMeetingError(int errorCode, const QString &errorType, const QString &errorMessage)

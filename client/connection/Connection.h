@@ -57,6 +57,11 @@ class Connection : public QObject
     Q_PROPERTY(orvel::client::Limitations *limitations READ limitations NOTIFY limitationsChanged)
     Q_PROPERTY(orvel::remotecontrol::RemoteControlController *remoteControlController READ remoteControlController
                    NOTIFY remoteControlControllerChanged)
+    // Waiting in the meeting's waiting room: the lobby join was asked and
+    // neither admitted nor refused yet. lobbySize is the room's size as the
+    // meetings service gave it (0 when it gave none).
+    Q_PROPERTY(bool inLobby READ inLobby NOTIFY lobbyChanged)
+    Q_PROPERTY(int lobbySize READ lobbySize NOTIFY lobbyChanged)
 
 public:
     // One more than the local session's status it follows.
@@ -88,6 +93,8 @@ public:
         LoginAsTeacherNotSupported = 16,
         LoginAsTeacherModeratorModeEnabled = 17,
         JoinLobbyNotAvailable = 19,
+        // The meetings service took this client out of the waiting room.
+        DroppedFromLobby = 21,
     };
     Q_ENUM(SignalingError)
 
@@ -110,6 +117,8 @@ public:
     void setLocalOutputEnabled(bool enabled);
     bool invited() const { return m_invited; }
     void setInvited(bool invited);
+    bool inLobby() const;
+    int lobbySize() const;
     QString uid() const { return m_uid; }
     QString meetingUniqueId() const { return m_meetingUniqueId; }
     QString streamId() const { return m_streamId; }
@@ -154,6 +163,7 @@ Q_SIGNALS:
     void replayKitClientStarted();
     void screenRecordingPermissionNotGranted();
     void remoteControlControllerChanged();
+    void lobbyChanged();
     // The receiver presented another certificate than the one pinned for
     // it: the attempt has ended (at Idle) and nothing was sent to it.
     void receiverIdentityChanged(QString receiverName);

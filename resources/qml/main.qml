@@ -20,6 +20,7 @@ ApplicationWindow {
     readonly property bool inMeeting: connection !== null
                                       && (connection.status === Connection.Connected
                                           || connection.status === Connection.Initialized)
+    readonly property bool inLobby: connection !== null && connection.inLobby
     property bool closingDown: false
 
     Component.onCompleted: {
@@ -68,9 +69,18 @@ ApplicationWindow {
     JoinPanel {
         id: joinPanel
         anchors.fill: parent
-        visible: !window.inMeeting
-        focus: !window.inMeeting
+        visible: !window.inMeeting && !window.inLobby
+        focus: visible
         onSettingsRequested: settingsPanel.open()
+    }
+    LobbyView {
+        anchors.fill: parent
+        visible: window.inLobby
+        focus: visible
+        onLeaveRequested: {
+            joinPanel.busy = false
+            Client.disconnectFromMeeting()
+        }
     }
     MeetingView {
         id: meetingView

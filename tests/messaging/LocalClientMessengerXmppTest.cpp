@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "XmppTestBed.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void meetingStanzasOverXmpp();
     void failuresReachTheMeetingLayer_data();
     void failuresReachTheMeetingLayer();
+    void untrustedServerIsALoginFailure();
 
 private:
     // A messenger that asks for the receiver as soon as XMPP is up, like the
@@ -280,34 +282,82 @@ void LocalClientMessengerXmppTest::meetingStanzasOverXmpp()
 void LocalClientMessengerXmppTest::failuresReachTheMeetingLayer_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("serviceFails");
+    QTest::addColumn<QString>("serviceAnswer");
     QTest::addColumn<QByteArray>("signal");
-    QTest::newRow("wrong password") << QStringLiteral("not-the-password") << false << QByteArray(SIGNAL(loginFail()));
+    const QString password = QString::fromLatin1(XmppTestBed::ClientPassword);
+    QTest::newRow("wrong password") << QStringLiteral("not-the-password") << QString()
+                                    << QByteArray(SIGNAL(loginFail()));
     QTest::newRow("receiver look-up answered with an error")
-        << QString::fromLatin1(XmppTestBed::ClientPassword) << true << QByteArray(SIGNAL(requestReceiverJIDError()));
+        << password
+        << QStringLiteral("<iq type='error' id='%id' from='%from' to='%to'><error type='cancel'>"
+                          "<item-not-found xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>")
+        << QByteArray(SIGNAL(requestReceiverJIDError()));
+    // The request carried back inside the error: still its refusal, at once.
+    QTest::newRow("receiver look-up answered with its echo")
+        << password
+        << QStringLiteral("<iq type='error' id='%id' from='%from' to='%to'><meetings xmlns='%1' ts='1'>"
+                          "<request-receiver-jid meeting-id='123456' api-version='1.0'/></meetings>"
+                          "<error type='cancel'><not-allowed xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/>"
+                          "</error></iq>")
+               .arg(xmpp::iq::meetingsNamespace())
+        << QByteArray(SIGNAL(requestReceiverJIDError()));
+    // A meeting error for the look-up is no lobby's refusal.
+    QTest::newRow("receiver look-up answered with a meeting error")
+        << password
+        << QStringLiteral("<iq type='error' id='%id' from='%from' to='%to'><error code='404' type='cancel'>"
+                          "<meetings xmlns='%1' ts='1' type='meeting'>unknown</meetings></error></iq>")
+               .arg(xmpp::iq::meetingsNamespace())
+        << QByteArray(SIGNAL(requestReceiverJIDError()));
 }
 
 void LocalClientMessengerXmppTest::failuresReachTheMeetingLayer()
 {
     QFETCH(QString, password);
-    QFETCH(bool, serviceFails);
+    QFETCH(QString, serviceAnswer);
     QFETCH(QByteArray, signal);
     m_bed.component().setScript([=](const MeetingsComponent::Request &) {
-        return serviceFails ? QStringList{QStringLiteral(
-                   "<iq type='error' id='%id' from='%from' to='%to'><error type='cancel'>"
-                   "<item-not-found xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>")}
-                            : QStringList{};
+        return serviceAnswer.isEmpty() ? QStringList{} : QStringList{serviceAnswer};
     });
     LocalClientMessenger messenger;
     QList<Outcome> outcomes;
     followMeetingLayer(messenger, outcomes);
     QSignalSpy expected(&messenger, signal.constData());
+    QSignalSpy meetingError(&messenger, &LocalClientMessenger::meetingErrorReceived);
     QJsonObject params = loginObject(m_bed.server().clientPort());
     params[QStringLiteral("xmppPassword")] = password;
     messenger.setMeetingId(kMeetingId);
+    QElapsedTimer elapsed;
+    elapsed.start();
     QVERIFY(messenger.initialize(params));
-    QVERIFY(CastwellTest::waitForCount(expected, 1, 10000));
+    // Well inside the service's 10 s: the answer settled it, not the time-out.
+    QVERIFY(CastwellTest::waitForCount(expected, 1, 8000));
+    QVERIFY(elapsed.elapsed() < 8000);
     QVERIFY(outcomes.isEmpty());
+    QCOMPARE(meetingError.count(), 0);
+    messenger.logout();
+}
+
+// A server whose certificate does not verify: no login, and the meeting
+// layer hears one login failure (its message), not a silent disconnection.
+void LocalClientMessengerXmppTest::untrustedServerIsALoginFailure()
+{
+    CastwellTest::ProsodyServer untrusted(QLatin1String(XmppTestBed::Domain));
+    QVERIFY2(untrusted.registerAccount(QLatin1String(XmppTestBed::ClientUser),
+                                       QLatin1String(XmppTestBed::ClientPassword)),
+             qPrintable(untrusted.errorString()));
+    QVERIFY2(untrusted.start(), qPrintable(untrusted.errorString()));
+    LocalClientMessenger messenger;
+    QSignalSpy loginFail(&messenger, &LocalClientMessenger::loginFail);
+    QSignalSpy connected(&messenger, &LocalClientMessenger::connectedToXMPP);
+    QSignalSpy disconnected(&messenger, &LocalClientMessenger::disconnectedFromXMPP);
+    messenger.setMeetingId(kMeetingId);
+    QVERIFY(messenger.initialize(loginObject(untrusted.clientPort())));
+    QVERIFY(CastwellTest::waitForCount(loginFail, 1, 10000));
+    QTest::qWait(1500);
+    QCOMPARE(loginFail.count(), 1);
+    QCOMPARE(disconnected.count(), 0);
+    QCOMPARE(connected.count(), 0);
+    QVERIFY2(!untrusted.logText().contains(QStringLiteral("Authenticated as")), qPrintable(untrusted.logText()));
     messenger.logout();
 }
 

@@ -96,6 +96,8 @@ private Q_SLOTS:
     void serverWithoutTls();
     void streamEnds_data();
     void streamEnds();
+    void logoutEndsLoginUnderWay_data();
+    void logoutEndsLoginUnderWay();
 
     void receiverJidStatus_data();
     void receiverJidStatus();
@@ -328,6 +330,42 @@ void XMPPClientTest::streamEnds()
     QVERIFY(startServices());
 }
 
+void XMPPClientTest::logoutEndsLoginUnderWay_data()
+{
+    QTest::addColumn<bool>("slowServer");
+    QTest::newRow("at once") << false;
+    QTest::newRow("while the server is slow to answer") << true;
+}
+
+// A login given up (another path won) ends: its session never comes online,
+// and the client is ready for a new login.
+void XMPPClientTest::logoutEndsLoginUnderWay()
+{
+    QFETCH(bool, slowServer);
+    XMPPClient client;
+    client.setExtraCaCertificates({m_server.certificate().certificate()});
+    QSignalSpy connected(&client, &XMPPClient::connected);
+    if (slowServer)
+        m_server.pause();
+    QVERIFY(client.login(QStringLiteral("127.0.0.1"), m_server.clientPort(), kClientUser, kDomain,
+                         QStringLiteral("given-up"), kClientPassword));
+    if (slowServer)
+        QTest::qWait(300);
+    QCOMPARE(client.state(), int(XMPPClient::Connecting));
+    QVERIFY(client.logout());
+    if (slowServer)
+        m_server.resume();
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), int(XMPPClient::Disconnected), 10000);
+    QTest::qWait(1500);
+    QCOMPARE(connected.count(), 0);
+    QVERIFY(!client.isConnected());
+
+    QVERIFY(client.login(QStringLiteral("127.0.0.1"), m_server.clientPort(), kClientUser, kDomain,
+                         QStringLiteral("given-up"), kClientPassword));
+    QVERIFY(CastwellTest::waitForCount(connected, 1, 10000));
+    QVERIFY(client.logout());
+}
+
 void XMPPClientTest::receiverJidStatus_data()
 {
     QTest::addColumn<QString>("status");
@@ -458,18 +496,56 @@ void XMPPClientTest::answerFromAnotherAccountIsIgnored()
 
 void XMPPClientTest::requestErrors_data()
 {
+    // An error answer that carries the request back, as many services send it.
+    const auto echo = [](const QString &own) {
+        return QStringLiteral("<iq type='error' id='%id' from='%from' to='%to'><meetings xmlns='%1' ts='1767225600123'>"
+                              "%2</meetings><error type='cancel'><not-allowed "
+                              "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>")
+            .arg(xmpp::iq::meetingsNamespace(), own);
+    };
+    // The meetings service's own error form.
+    const auto meetingError = [](int code, const QString &type) {
+        return QStringLiteral("<iq type='error' id='%id' from='%from' to='%to'><error code='%1' type='%2'>"
+                              "<meetings xmlns='%3' ts='1767225600123' type='lobby'>no</meetings></error></iq>")
+            .arg(code)
+            .arg(type, xmpp::iq::meetingsNamespace());
+    };
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("join-lobby answered with an error") << "join-lobby" << kErrorAnswer;
-    QTest::newRow("exit-lobby answered with an error") << "exit-lobby" << kErrorAnswer;
-    QTest::newRow("receiver-jid answered with an error") << "request-receiver-jid" << kErrorAnswer;
-    QTest::newRow("join-lobby not answered") << "join-lobby" << QString();
+    // The one signal that settles the request: a refused lobby join is a
+    // meeting error with its code and type; the error signals of the
+    // requests otherwise mean no answer in time.
+    QTest::addColumn<QString>("settledBy");
+    QTest::addColumn<int>("errorCode");
+    QTest::addColumn<QString>("errorType");
+    QTest::newRow("join-lobby answered with an error")
+        << "join-lobby" << kErrorAnswer << "meetingError" << 0 << "cancel";
+    QTest::newRow("join-lobby answered with its echo")
+        << "join-lobby" << echo(QStringLiteral("<join-lobby meeting-id='123456' branding='edu'><name>Ann</name>"
+                                               "</join-lobby>"))
+        << "meetingError" << 0 << "cancel";
+    QTest::newRow("join-lobby answered with a full meeting")
+        << "join-lobby" << meetingError(500, QStringLiteral("wait")) << "meetingError" << 500 << "wait";
+    QTest::newRow("exit-lobby answered with an error") << "exit-lobby" << kErrorAnswer << "exitLobbyError" << 0 << "";
+    QTest::newRow("receiver-jid answered with an error")
+        << "request-receiver-jid" << kErrorAnswer << "requestReceiverJidError" << 0 << "";
+    QTest::newRow("receiver-jid answered with its echo")
+        << "request-receiver-jid"
+        << echo(QStringLiteral("<request-receiver-jid meeting-id='123456' api-version='1.0'/>"))
+        << "requestReceiverJidError" << 0 << "";
+    QTest::newRow("receiver-jid answered with a meeting error")
+        << "request-receiver-jid" << meetingError(404, QStringLiteral("cancel")) << "requestReceiverJidError" << 0
+        << "";
+    QTest::newRow("join-lobby not answered") << "join-lobby" << QString() << "joinLobbyError" << 0 << "";
 }
 
 void XMPPClientTest::requestErrors()
 {
     QFETCH(QString, request);
     QFETCH(QString, answer);
+    QFETCH(QString, settledBy);
+    QFETCH(int, errorCode);
+    QFETCH(QString, errorType);
     auto client = loggedInClient(QStringLiteral("errors"));
     QVERIFY(client);
     // Long enough that a loaded machine still answers first, short enough to
@@ -481,6 +557,8 @@ void XMPPClientTest::requestErrors()
     QSignalSpy joinFailed(client.get(), &XMPPClient::joinLobbyError);
     QSignalSpy exitFailed(client.get(), &XMPPClient::exitLobbyError);
     QSignalSpy jidFailed(client.get(), &XMPPClient::requestReceiverJidError);
+    QSignalSpy meetingError(client.get(), &XMPPClient::meetingErrorReceived);
+    QSignalSpy jidRequest(client.get(), &XMPPClient::requestReceiverJidReceived);
     QSignalSpy requested(m_component, &MeetingsComponent::requestReceived);
     QElapsedTimer elapsed;
     elapsed.start();
@@ -490,14 +568,22 @@ void XMPPClientTest::requestErrors()
         QVERIFY(client->exitLobby(QStringLiteral("123456")));
     else
         QVERIFY(client->requestReceiverJid(QStringLiteral("123456")));
-    QSignalSpy &expected = request == QLatin1String("join-lobby") ? joinFailed
-        : request == QLatin1String("exit-lobby")                  ? exitFailed
-                                                                  : jidFailed;
+    QSignalSpy &expected = settledBy == QLatin1String("joinLobbyError") ? joinFailed
+        : settledBy == QLatin1String("exitLobbyError")                  ? exitFailed
+        : settledBy == QLatin1String("meetingError")                    ? meetingError
+                                                                        : jidFailed;
     QVERIFY(CastwellTest::waitForCount(expected, 1, 5000));
     if (!answer.isEmpty())
         QVERIFY2(elapsed.elapsed() < 1500, "the error answer settled the request, not the time-out");
     QTest::qWait(1700); // past the time-out: no second report
-    QCOMPARE(joinFailed.count() + exitFailed.count() + jidFailed.count(), 1);
+    QCOMPARE(joinFailed.count() + exitFailed.count() + jidFailed.count() + meetingError.count(), 1);
+    // An echo of the request is never taken for a request of the service's own.
+    QCOMPARE(jidRequest.count(), 0);
+    if (settledBy == QLatin1String("meetingError")) {
+        QCOMPARE(meetingError.first().at(0).value<XMPPClient::IQType>(), XMPPClient::Error);
+        QCOMPARE(meetingError.first().at(1).toInt(), errorCode);
+        QCOMPARE(meetingError.first().at(2).toString(), errorType);
+    }
 
     QCOMPARE(requested.count(), 1);
     const MeetingsComponent::Request sent = m_component->requests().last();

@@ -127,7 +127,7 @@ private Q_SLOTS:
     void incoming();
     void knownClientsFollowTheReceiverOnly();
     void relaysWiredOncePerSession();
-    void sessionUpAfterARefusedLogoutIsWired();
+    void logoutDuringLoginEndsIt();
 
 private:
     std::unique_ptr<RecordingMessenger> loggedIn(const QString &resource);
@@ -799,22 +799,26 @@ void XMPPMessengerTest::relaysWiredOncePerSession()
     QCOMPARE(messenger->sent.size(), 1);
 }
 
-// A logout while the login is still under way is refused by the client but
-// removes the connections; the session that comes up afterwards is wired by
-// the next initialize instead of staying deaf.
-void XMPPMessengerTest::sessionUpAfterARefusedLogoutIsWired()
+// A logout while the login is still under way (a WebSocket won) ends that
+// login: no session comes up unused. The next initialize logs in afresh,
+// wired once.
+void XMPPMessengerTest::logoutDuringLoginEndsIt()
 {
     RecordingMessenger messenger;
     messenger.passOn = true;
     messenger.xmppClient()->setExtraCaCertificates({m_bed.server().certificate().certificate()});
-    QVERIFY(messenger.initialize(loginObject(m_bed.server().clientPort(), QStringLiteral("refused"))));
-    QVERIFY(!messenger.logout());
-    QVERIFY(!messenger.signalsWired());
-    QTRY_COMPARE_WITH_TIMEOUT(messenger.xmppClient()->state(), int(xmpp::XMPPClient::Connected), 10000);
-
     QSignalSpy connected(&messenger, &XMPPClientMessenger::connected);
-    QVERIFY(messenger.initialize(loginObject(m_bed.server().clientPort(), QStringLiteral("refused"))));
-    QCOMPARE(connected.count(), 1);
+    QVERIFY(messenger.initialize(loginObject(m_bed.server().clientPort(), QStringLiteral("given-up"))));
+    QVERIFY(messenger.logout());
+    QVERIFY(!messenger.signalsWired());
+    QTRY_COMPARE_WITH_TIMEOUT(messenger.xmppClient()->state(), int(xmpp::XMPPClient::Disconnected), 10000);
+    QTest::qWait(1000);
+    QCOMPARE(messenger.xmppClient()->state(), int(xmpp::XMPPClient::Disconnected));
+    QVERIFY(!messenger.xmppClient()->isConnected());
+    QCOMPARE(connected.count(), 0);
+
+    QVERIFY(messenger.initialize(loginObject(m_bed.server().clientPort(), QStringLiteral("given-up"))));
+    QVERIFY(CastwellTest::waitForCount(connected, 1, 10000));
     QVERIFY(messenger.signalsWired());
     QSignalSpy received(&messenger, &XMPPClientMessenger::received);
     messenger.setReceiver(m_bed.receiver().jid());

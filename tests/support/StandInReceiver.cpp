@@ -246,8 +246,22 @@ int StandInReceiver::tcpConnectionCount() const
     return m_tcpConnectionCount;
 }
 
+void StandInReceiver::setOutgoing(std::function<bool(const QJsonObject &)> outgoing)
+{
+    m_outgoing = std::move(outgoing);
+}
+
+void StandInReceiver::receiveMessage(const QJsonObject &message)
+{
+    m_messages.append(message);
+    Q_EMIT messageReceived(message);
+    answer(message);
+}
+
 bool StandInReceiver::sendMessage(const QJsonObject &message)
 {
+    if (m_outgoing)
+        return m_outgoing(message);
     return sendBinary(QJsonDocument(message).toJson(QJsonDocument::Compact));
 }
 
@@ -377,6 +391,11 @@ void StandInReceiver::replyAll(const QList<QJsonObject> &messages)
 
 void StandInReceiver::reply(const QJsonObject &message)
 {
+    if (m_outgoing) {
+        if (m_behaviour != Behaviour::Silent)
+            m_outgoing(message);
+        return;
+    }
     auto *client = qobject_cast<QWebSocket *>(sender());
     if (!client)
         return;

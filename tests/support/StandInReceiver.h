@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QTcpServer;
 class QTcpSocket;
 class QWebSocket;
@@ -100,6 +102,12 @@ public:
     int connectionCount() const;
     int tcpConnectionCount() const;
 
+    // Another path to the client (XMPP, StandInReceiverXmpp): while set,
+    // every message and answer leaves through it, and messages that path
+    // hands to receiveMessage are answered like WebSocket frames.
+    void setOutgoing(std::function<bool(const QJsonObject &)> outgoing);
+    void receiveMessage(const QJsonObject &message);
+
     // Send to the most recent client; false when none is connected.
     bool sendMessage(const QJsonObject &message);
     bool sendBinary(const QByteArray &frame);
@@ -157,6 +165,7 @@ private:
     QList<QJsonObject> m_messages;
     int m_connectionCount = 0;
     int m_tcpConnectionCount = 0;
+    std::function<bool(const QJsonObject &)> m_outgoing;
 };
 
 } // namespace CastwellTest

@@ -7,9 +7,12 @@
 #include "StandInReceiver.h"
 #include "StandInReceiverCalls.h"
 #include "StandInReceiverControl.h"
+#include "StandInReceiverXmpp.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QSslCertificate>
 #include <QMetaEnum>
 #include <QTextStream>
 
@@ -18,6 +21,7 @@
 using CastwellTest::StandInReceiver;
 using CastwellTest::StandInReceiverCalls;
 using CastwellTest::StandInReceiverControl;
+using CastwellTest::StandInReceiverXmpp;
 
 namespace {
 
@@ -65,7 +69,20 @@ int main(int argc, char *argv[])
                                              QStringLiteral("behaviour"), QStringLiteral("Answer"));
     const QCommandLineOption controlOption(QStringLiteral("control"),
                                            QStringLiteral("Read JSON commands on the standard input, one per line."));
-    parser.addOptions({addressOption, portOption, stateOption, behaviourOption, controlOption});
+    // Taking part over XMPP too: an account on a server at 127.0.0.1.
+    const QCommandLineOption xmppPortOption(QStringLiteral("xmpp-port"), QStringLiteral("XMPP server port."),
+                                            QStringLiteral("port"));
+    const QCommandLineOption xmppDomainOption(QStringLiteral("xmpp-domain"), QStringLiteral("XMPP domain."),
+                                              QStringLiteral("domain"));
+    const QCommandLineOption xmppUserOption(QStringLiteral("xmpp-user"), QStringLiteral("XMPP user."),
+                                            QStringLiteral("user"));
+    const QCommandLineOption xmppPasswordOption(QStringLiteral("xmpp-password"), QStringLiteral("XMPP password."),
+                                                QStringLiteral("password"));
+    const QCommandLineOption xmppCaOption(QStringLiteral("xmpp-ca"),
+                                          QStringLiteral("PEM file of the XMPP server's certificate to trust."),
+                                          QStringLiteral("file"));
+    parser.addOptions({addressOption, portOption, stateOption, behaviourOption, controlOption, xmppPortOption,
+                       xmppDomainOption, xmppUserOption, xmppPasswordOption, xmppCaOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -103,6 +120,24 @@ int main(int argc, char *argv[])
     // Destroyed before the engine's threads stop at exit.
     auto calls = std::make_unique<StandInReceiverCalls>(&receiver);
 
+    std::unique_ptr<StandInReceiverXmpp> xmpp;
+    if (parser.isSet(xmppPortOption)) {
+        xmpp = std::make_unique<StandInReceiverXmpp>(&receiver);
+        QFile pem(parser.value(xmppCaOption));
+        const QSslCertificate certificate = pem.open(QIODevice::ReadOnly) ? QSslCertificate(&pem) : QSslCertificate();
+        const QJsonObject login{{QStringLiteral("xmppServer"), QStringLiteral("127.0.0.1")},
+                                {QStringLiteral("xmppPort"), parser.value(xmppPortOption).toInt()},
+                                {QStringLiteral("xmppNode"), parser.value(xmppUserOption)},
+                                {QStringLiteral("xmppDomain"), parser.value(xmppDomainOption)},
+                                {QStringLiteral("xmppResource"), QStringLiteral("display")},
+                                {QStringLiteral("xmppPassword"), parser.value(xmppPasswordOption)}};
+        const bool loggedIn = xmpp->login(login, certificate, 20000);
+        if (!loggedIn) {
+            err << "the XMPP login failed" << Qt::endl;
+            return 1;
+        }
+    }
+
     int status = 0;
     if (controlled) {
         StandInReceiverControl control(&receiver, calls.get());
@@ -112,7 +147,8 @@ int main(int argc, char *argv[])
                        {QStringLiteral("address"), receiver.address().toString()},
                        {QStringLiteral("port"), receiver.port()},
                        {QStringLiteral("sessionId"), receiver.sessionId()},
-                       {QStringLiteral("sha256Fingerprint"), QString::fromLatin1(receiver.identity().sha256Fingerprint())}});
+                       {QStringLiteral("sha256Fingerprint"), QString::fromLatin1(receiver.identity().sha256Fingerprint())},
+                       {QStringLiteral("xmppJid"), xmpp ? xmpp->jid() : QString()}});
         status = app.exec();
     } else {
         out << "listening on wss://" << receiver.address().toString() << ':' << receiver.port() << Qt::endl;
@@ -130,6 +166,7 @@ int main(int argc, char *argv[])
         });
         status = app.exec();
     }
+    xmpp.reset();
     calls.reset();
     receiver.close();
     return status;

@@ -34,6 +34,16 @@ void StandInReceiverProcess::setEnvironment(const QProcessEnvironment &environme
     m_environmentSet = true;
 }
 
+void StandInReceiverProcess::setXmppAccount(quint16 port, const QString &domain, const QString &user,
+                                            const QString &password, const QString &certificatePemPath)
+{
+    m_xmppArguments = QStringList{QStringLiteral("--xmpp-port"),     QString::number(port),
+                                  QStringLiteral("--xmpp-domain"),   domain,
+                                  QStringLiteral("--xmpp-user"),     user,
+                                  QStringLiteral("--xmpp-password"), password,
+                                  QStringLiteral("--xmpp-ca"),       certificatePemPath};
+}
+
 bool StandInReceiverProcess::start(const QHostAddress &address, quint16 port, int timeoutMs)
 {
     stop();
@@ -50,6 +60,7 @@ bool StandInReceiverProcess::start(const QHostAddress &address, quint16 port, in
     QStringList arguments{QStringLiteral("--control"), QStringLiteral("--port"), QString::number(port)};
     if (!address.isNull())
         arguments << QStringLiteral("--address") << address.toString();
+    arguments << m_xmppArguments;
     m_process->setArguments(arguments);
     if (m_environmentSet)
         m_process->setProcessEnvironment(m_environment);
@@ -78,6 +89,7 @@ bool StandInReceiverProcess::start(const QHostAddress &address, quint16 port, in
     m_port = quint16(ready.value(QStringLiteral("port")).toInt());
     m_sessionId = ready.value(QStringLiteral("sessionId")).toString();
     m_fingerprint = ready.value(QStringLiteral("sha256Fingerprint")).toString().toLatin1();
+    m_xmppJid = ready.value(QStringLiteral("xmppJid")).toString();
     return true;
 }
 
@@ -128,6 +140,12 @@ bool StandInReceiverProcess::readLine(QByteArray *line, int timeoutMs)
         if (end >= 0) {
             *line = m_stdout.left(end);
             m_stdout.remove(0, end + 1);
+            // The program's log router (set up by its XMPP login) also
+            // writes to standard output: such lines belong to the log.
+            if (!line->startsWith('{')) {
+                m_stderr.append(*line + '\n');
+                continue;
+            }
             return true;
         }
         if (!isRunning() || deadline.hasExpired())

@@ -102,6 +102,12 @@ public:
 
     // Environment of the child; the test's own environment unless set.
     void setEnvironment(const QProcessEnvironment &environment);
+    // Also takes part over XMPP (StandInReceiverXmpp) with this account at
+    // 127.0.0.1:port, trusting the server certificate in the PEM file; set
+    // before start(). xmppJid() is then its full JID.
+    void setXmppAccount(quint16 port, const QString &domain, const QString &user, const QString &password,
+                        const QString &certificatePemPath);
+    QString xmppJid() const { return m_xmppJid; }
     // A null address: a free random 127.x.y.z address.
     bool start(const QHostAddress &address = QHostAddress(), quint16 port = 8443, int timeoutMs = 30000);
     // Asks the program to quit, then kills it by pid when it does not.
@@ -159,6 +165,8 @@ private:
     QByteArray m_stdout;
     QByteArray m_stderr;
     int m_nextId = 1;
+    QStringList m_xmppArguments;
+    QString m_xmppJid;
 };
 
 } // namespace CastwellTest
