@@ -3,7 +3,9 @@
 #include "AnalyticsManager.h"
 #include "AppConfigurationManager.h"
 #include "Connection.h"
+#include "EngineDevices.h"
 #include "LocalCamera.h"
+#include "LocalDevices.h"
 #include "NetworkAccessManagerRegistry.h"
 #include "ProxyUtils.h"
 #include "SettingsManager.h"
@@ -73,6 +75,8 @@ Client::Client(ClientMessenger *messenger, QObject *parent)
 
     restoreSignedInUser();
 
+    m_devices = new client::LocalDevices(m_settings, this);
+
     m_connection = messenger ? new client::Connection(messenger, this) : new client::Connection(this);
     connect(m_connection, &client::Connection::statusChanged, this, &Client::onConnectionStatusChanged);
     connect(this, &Client::joinedMeeting, m_connection, &client::Connection::onJoinedMeeting);
@@ -113,6 +117,7 @@ void Client::open()
 {
     m_closing = false;
     cwrtc::CWRtc::instance()->init();
+    bindDevices();
     m_system->refreshDevices();
     if (isLoggedGoogle()) {
         client::AnalyticsManager::instance()->trackUser(googleUserId());
@@ -129,6 +134,7 @@ void Client::onPermissionsGranted()
 void Client::close()
 {
     m_closing = true;
+    m_devices->stop();
     LocalCamera::instance()->stopPreview();
     if (m_connection->status() == client::Connection::Idle) {
         dropConnectionSignals();
@@ -137,6 +143,18 @@ void Client::close()
     }
     // closed follows when the connection has gone through Disconnected.
     m_connection->leaveMeeting();
+}
+
+void Client::bindDevices()
+{
+    EngineDevices::bind();
+    // The system manager announces devices that come and go once it watches
+    // them itself; the devices page reads its lists again then. Looked up by
+    // name: a system manager without the signal leaves the page to its own
+    // periodic reading.
+    if (m_system->metaObject()->indexOfSignal("devicesChanged()") >= 0)
+        connect(m_system, SIGNAL(devicesChanged()), m_devices, SLOT(refresh()), Qt::UniqueConnection);
+    m_devices->start();
 }
 
 void Client::reviewPermissions()

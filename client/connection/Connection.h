@@ -52,6 +52,7 @@ class Connection : public QObject
     Q_PROPERTY(bool localOutputEnabled READ localOutputEnabled WRITE setLocalOutputEnabled NOTIFY
                    localOutputEnabledChanged)
     Q_PROPERTY(bool invited READ invited WRITE setInvited NOTIFY invitedChanged)
+    Q_PROPERTY(int captureFrameRate READ captureFrameRate NOTIFY captureFrameRateChanged)
     Q_PROPERTY(orvel::client::Limitations *limitations READ limitations NOTIFY limitationsChanged)
     Q_PROPERTY(orvel::remotecontrol::RemoteControlController *remoteControlController READ remoteControlController
                    NOTIFY remoteControlControllerChanged)
@@ -107,6 +108,9 @@ public:
     bool localOutputEnabled() const;
     void setLocalOutputEnabled(bool enabled);
     bool invited() const { return m_invited; }
+    // Frames a second that screen capture runs at: 30 when the user wants
+    // smooth video and the receiver takes it, else 15.
+    int captureFrameRate() const { return m_captureFrameRate; }
     void setInvited(bool invited);
     QString uid() const { return m_uid; }
     QString meetingUniqueId() const { return m_meetingUniqueId; }
@@ -152,6 +156,9 @@ Q_SIGNALS:
     void replayKitClientStarted();
     void screenRecordingPermissionNotGranted();
     void remoteControlControllerChanged();
+    void captureFrameRateChanged();
+    // The user asked for the camera and this computer has none.
+    void cameraNotFound();
     // The receiver presented another certificate than the one pinned for
     // it: the attempt has ended (at Idle) and nothing was sent to it.
     void receiverIdentityChanged(QString receiverName);
@@ -176,6 +183,8 @@ private Q_SLOTS:
     void onScreenEnabledChanged();
     void onCamEnabledChanged();
     void onOutputEnabledChanged();
+    void onShareAudioChanged();
+    void onVideoSettingsChanged();
     void onCameraDeviceChanged();
     void onShapeReceived(ShapeModel *shape);
     void onWhiteboardCleared(const QString &originId, const QString &targetId);
@@ -251,6 +260,7 @@ private:
     QString m_streamId;
     bool m_acceptingInvitation = false;
     bool m_invited = false;
+    int m_captureFrameRate = 15;
     SessionSignaling::ConnectionType m_connectionType = SessionSignaling::WebSocket;
     QSharedPointer<remotecontrol::RemoteControlManager> m_remoteControlManager;
     QSharedPointer<remotecontrol::RemoteControlController> m_remoteControlController;

@@ -72,4 +72,19 @@ void EngineAudioDevices::setDefaultOutputDevice(const QString &endpointId)
     m_manager->setOutputDeviceById(endpointId);
 }
 
+QString EngineAudioDevices::defaultRecordingDevice() const
+{
+    return m_manager->defaultInputDevice().name;
+}
+
+QString EngineAudioDevices::defaultPlayoutDevice() const
+{
+    return m_manager->defaultOutputDevice().name;
+}
+
+void EngineAudioDevices::refreshDevices()
+{
+    m_manager->refreshDevices();
+}
+
 } // namespace orvel

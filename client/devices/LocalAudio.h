@@ -32,6 +32,13 @@ public:
     // The speaker switch: unmutes (true) or mutes the playout device.
     void setOutputEnabled(const bool &enabled);
     void setDefaultOutputDevice(const QString &endpointId);
+    // The system's default devices' names; empty until the engine is bound.
+    QString defaultRecordingDevice() const;
+    QString defaultPlayoutDevice() const;
+    // Has the engine read its device lists again.
+    void refreshDevices();
+    // Whether the engine is bound.
+    bool hasEngine() const { return m_backend != nullptr; }
 
 private:
     LocalAudio();

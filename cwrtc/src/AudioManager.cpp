@@ -19,6 +19,16 @@ AudioManager::AudioManager(QObject *parent)
 
 AudioManager::~AudioManager() = default;
 
+AudioDevice AudioManager::defaultInputDevice()
+{
+    return AudioDevice();
+}
+
+AudioDevice AudioManager::defaultOutputDevice()
+{
+    return AudioDevice();
+}
+
 bool AudioManager::setLoopbackInput()
 {
     return false;

@@ -200,6 +200,23 @@ QList<AudioDevice> AudioManagerDefault::outputDevices()
     return m_outputDevices;
 }
 
+// The module names the system's default device under the default index.
+AudioDevice AudioManagerDefault::defaultInputDevice()
+{
+    AudioDevice device;
+    if (Module *module = m_core->audioDeviceModule())
+        deviceName(module, true, kDefaultDeviceIndex, device);
+    return device;
+}
+
+AudioDevice AudioManagerDefault::defaultOutputDevice()
+{
+    AudioDevice device;
+    if (Module *module = m_core->audioDeviceModule())
+        deviceName(module, false, kDefaultDeviceIndex, device);
+    return device;
+}
+
 void AudioManagerDefault::setInputDevice(const AudioDevice &device)
 {
     qDebug() << "Device: " << device.name;

@@ -37,6 +37,8 @@ public Q_SLOTS:
     float outputVolume() override;
     QList<AudioDevice> inputDevices() override;
     QList<AudioDevice> outputDevices() override;
+    AudioDevice defaultInputDevice() override;
+    AudioDevice defaultOutputDevice() override;
     bool setLoopbackInput() override;
     bool resetUserInput() override;
     void startPlayout() override;

@@ -41,6 +41,10 @@ public Q_SLOTS:
     virtual float outputVolume() = 0;
     virtual QList<AudioDevice> inputDevices() = 0;
     virtual QList<AudioDevice> outputDevices() = 0;
+    // The system's default recording and playout devices now; an empty
+    // device when there is none or the platform cannot tell.
+    virtual AudioDevice defaultInputDevice();
+    virtual AudioDevice defaultOutputDevice();
     // True when recording now uses the system sound.
     virtual bool setLoopbackInput();
     virtual bool resetUserInput();
