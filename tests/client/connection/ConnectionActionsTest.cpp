@@ -20,6 +20,7 @@
 #include "TestMain.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void drawingCleared();
     void remoteControlAnswers_data();
     void remoteControlAnswers();
+    void captureRateFollowsTheSettingAndTheReceiver_data();
+    void captureRateFollowsTheSettingAndTheReceiver();
 
 private:
     CastwellTest::LoopbackServices m_services;
@@ -313,6 +316,55 @@ void ConnectionActionsTest::remoteControlAnswers()
     } else {
         QCOMPARE(seen.value(0), status);
     }
+}
+
+void ConnectionActionsTest::captureRateFollowsTheSettingAndTheReceiver_data()
+{
+    QTest::addColumn<bool>("vidrelAllow");
+    QTest::addColumn<bool>("smoothVideo");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("rateAfterToggle");
+
+    QTest::newRow("smooth video, receiver takes it") << true << true << 30 << 15;
+    QTest::newRow("smooth video, receiver does not take it") << false << true << 15 << 15;
+    QTest::newRow("plain video, receiver takes smooth") << true << false << 15 << 30;
+    QTest::newRow("plain video") << false << false << 15 << 15;
+}
+
+// The rate shown (the connection's) is the one the capture gets, from the
+// join on and after the setting changes in the meeting.
+void ConnectionActionsTest::captureRateFollowsTheSettingAndTheReceiver()
+{
+    QFETCH(bool, vidrelAllow);
+    QFETCH(bool, smoothVideo);
+    QFETCH(int, rate);
+    QFETCH(int, rateAfterToggle);
+
+    orvel::SettingsManager *settings = orvel::SettingsManager::instance();
+    settings->setHighFrameRate(smoothVideo);
+    orvel::client::Limitations::instance()->updateFromMessage(QJsonObject{{QStringLiteral("vidrelAllow"), vidrelAllow}});
+    // What the engine's capture is given, as it logs it.
+    const auto engineRate = [](const CastwellTest::LogCapture &log) {
+        const QStringList lines = log.linesContaining(QStringLiteral("Setting maximum screen capture FPS to:"));
+        return lines.isEmpty() ? -1 : lines.last().section(QLatin1Char(' '), -1).toInt();
+    };
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    CastwellTest::LogCapture log;
+    joined.messenger.deliver(QJsonObject{
+        {QStringLiteral("subject"), QStringLiteral("connected_to_kavora")},
+        {QStringLiteral("from"), kReceiver},
+        {QStringLiteral("vidrelAllow"), vidrelAllow},
+        {QStringLiteral("body"),
+         QJsonObject{{QStringLiteral("nodes"), QJsonArray{QJsonObject{{QStringLiteral("uid"), kReceiver},
+                                                                      {QStringLiteral("receiver"), true}}}}}}});
+    QCOMPARE(joined.connection->captureFrameRate(), rate);
+    QCOMPARE(engineRate(log), rate);
+
+    settings->setHighFrameRate(!smoothVideo);
+    QCOMPARE(joined.connection->captureFrameRate(), rateAfterToggle);
+    QCOMPARE(engineRate(log), rateAfterToggle);
+    settings->setHighFrameRate(true);
 }
 
 int main(int argc, char *argv[])
