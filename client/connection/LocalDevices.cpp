@@ -153,10 +153,7 @@ void LocalDevices::setCameraPreview(bool on)
     if (on == m_cameraPreview)
         return;
     m_cameraPreview = on;
-    if (on)
-        LocalCamera::instance()->enableCamera(true);
-    else if (LocalCamera::instance()->previewSource())
-        LocalCamera::instance()->stopPreview();
+    LocalCamera::instance()->enableCamera(on);
     Q_EMIT cameraPreviewChanged();
 }
 

@@ -21,6 +21,9 @@ public:
     bool outputEnabled() const override { return enabled; }
     void setOutputEnabled(bool on) override { enabled = on; }
     void setDefaultOutputDevice(const QString &endpointId) override { defaultOutput = endpointId; }
+    QString defaultRecordingDevice() const override { return systemDefaultInput; }
+    QString defaultPlayoutDevice() const override { return systemDefaultOutput; }
+    void refreshDevices() override { ++refreshes; }
 
     QStringList inputs;
     QStringList outputs;
@@ -28,6 +31,10 @@ public:
     int output = -1;
     bool enabled = true;
     QString defaultOutput;
+    // The system's default devices' names.
+    QString systemDefaultInput;
+    QString systemDefaultOutput;
+    int refreshes = 0;
 };
 
 } // namespace CastwellTest
