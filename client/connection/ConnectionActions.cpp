@@ -504,7 +504,13 @@ void Connection::onOutputEnabledChanged()
         return;
     if (sharing) {
         // The computer's own speaker goes quiet while its sound is shared,
-        // and comes back as it was when sharing ends.
+        // and comes back as it was when sharing ends; unless muting it would
+        // silence the very sound being shared (a speaker the sound system
+        // mutes in software): then the room's sound comes first.
+        if (m_localAudio->speakerMuteSilencesSharedSound()) {
+            qInfo() << Q_FUNC_INFO << "The speaker stays on: muting it would silence the shared sound";
+            return;
+        }
         m_meeting->setLocalOutputWasEnabled(m_meeting->localOutputEnabled());
         m_meeting->setLocalOutputEnabled(false);
     } else if (m_meeting->localOutputWasEnabled()) {

@@ -82,6 +82,11 @@ QString EngineAudioDevices::defaultPlayoutDevice() const
     return m_manager->defaultOutputDevice().name;
 }
 
+bool EngineAudioDevices::speakerMuteSilencesSharedSound() const
+{
+    return m_manager->speakerMuteSilencesLoopback();
+}
+
 void EngineAudioDevices::refreshDevices()
 {
     m_manager->refreshDevices();

@@ -29,6 +29,7 @@ public:
     QString defaultRecordingDevice() const override;
     QString defaultPlayoutDevice() const override;
     void refreshDevices() override;
+    bool speakerMuteSilencesSharedSound() const override;
 
 private:
     cwrtc::AudioManager *m_manager;

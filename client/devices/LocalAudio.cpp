@@ -100,6 +100,11 @@ QString LocalAudio::defaultPlayoutDevice() const
     return m_backend ? m_backend->defaultPlayoutDevice() : QString();
 }
 
+bool LocalAudio::speakerMuteSilencesSharedSound() const
+{
+    return m_backend && m_backend->speakerMuteSilencesSharedSound();
+}
+
 void LocalAudio::refreshDevices()
 {
     if (!m_backend) {

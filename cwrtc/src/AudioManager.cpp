@@ -29,6 +29,11 @@ AudioDevice AudioManager::defaultOutputDevice()
     return AudioDevice();
 }
 
+bool AudioManager::speakerMuteSilencesLoopback()
+{
+    return false;
+}
+
 bool AudioManager::setLoopbackInput()
 {
     return false;

@@ -1,6 +1,7 @@
 #include "AudioManagerDefault.h"
 
 #include "AsyncWithTimeout.h"
+#include "audio/CustomAudioDeviceModuleImpl.h"
 #include "WebRTCCore.h"
 
 #include "modules/audio_device/include/audio_device.h"
@@ -215,6 +216,12 @@ AudioDevice AudioManagerDefault::defaultOutputDevice()
     if (Module *module = m_core->audioDeviceModule())
         deviceName(module, false, kDefaultDeviceIndex, device);
     return device;
+}
+
+bool AudioManagerDefault::speakerMuteSilencesLoopback()
+{
+    auto *module = dynamic_cast<CustomAudioDeviceModuleImpl *>(m_core->audioDeviceModule());
+    return module && module->speakerMuteSilencesLoopback();
 }
 
 void AudioManagerDefault::setInputDevice(const AudioDevice &device)

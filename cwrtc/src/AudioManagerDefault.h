@@ -39,6 +39,7 @@ public Q_SLOTS:
     QList<AudioDevice> outputDevices() override;
     AudioDevice defaultInputDevice() override;
     AudioDevice defaultOutputDevice() override;
+    bool speakerMuteSilencesLoopback() override;
     bool setLoopbackInput() override;
     bool resetUserInput() override;
     void startPlayout() override;

@@ -287,15 +287,25 @@ void DevicesTest::cameraOnWithoutCameraDoesNotSwitch()
 
 void DevicesTest::lostSpeakerGivesWayToTheDefault()
 {
-    // The headset goes; the program falls back to the default sink, which
-    // its speaker switch now acts on: sharing the sound mutes it.
+    // The headset goes; the program falls back to the default sink. That
+    // sink is the one whose sound is shared, and the sound server mutes it
+    // in software (which would silence what is recorded from it): sharing
+    // the sound leaves it on, and the tone still reaches the receiver.
     QVERIFY(!m_pulse.pactl({QStringLiteral("unload-module"), QString::number(m_headsetModule)}).isNull());
     QTRY_VERIFY2_WITH_TIMEOUT(output(20000).contains(QLatin1String("has gone")), qPrintable(output()), 15000);
     m_user.key(XK_Tab);
+    QVERIFY(playTone());
     m_user.key(XK_Return);
-    QTRY_VERIFY2_WITH_TIMEOUT(sinkMuted(QStringLiteral("speaker")), qPrintable(output()), kMediaMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(hasPitch(QStringLiteral("audioloopback"), kToneHz),
+                              qPrintable(figures(QStringLiteral("audioloopback")) + output()), kMediaMs);
+    QVERIFY(output(20000).contains(QLatin1String("The speaker stays on")));
+    QVERIFY(!sinkMuted(QStringLiteral("speaker")));
     m_user.key(XK_Return);
-    QTRY_VERIFY2_WITH_TIMEOUT(!sinkMuted(QStringLiteral("speaker")), qPrintable(output()), kMediaMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_receiver.track(QStringLiteral("audioloopback")).value(QStringLiteral("active")).toBool()
+                                 || m_receiver.audioEnergy(QStringLiteral("audioloopback")) < kSoundEnergy / 4,
+                             kMediaMs);
+    QVERIFY(!sinkMuted(QStringLiteral("speaker")));
+    m_pulse.stopTone();
 
     // Leave; the devices page says which speaker went and which plays now,
     // in red above the lists.

@@ -24,6 +24,7 @@ public:
     QString defaultRecordingDevice() const override { return systemDefaultInput; }
     QString defaultPlayoutDevice() const override { return systemDefaultOutput; }
     void refreshDevices() override { ++refreshes; }
+    bool speakerMuteSilencesSharedSound() const override { return muteSilencesSharedSound; }
 
     QStringList inputs;
     QStringList outputs;
@@ -35,6 +36,7 @@ public:
     QString systemDefaultInput;
     QString systemDefaultOutput;
     int refreshes = 0;
+    bool muteSilencesSharedSound = false;
 };
 
 } // namespace CastwellTest

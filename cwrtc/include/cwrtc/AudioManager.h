@@ -45,6 +45,9 @@ public Q_SLOTS:
     // device when there is none or the platform cannot tell.
     virtual AudioDevice defaultInputDevice();
     virtual AudioDevice defaultOutputDevice();
+    // Whether muting the speaker would also silence the computer's sound as
+    // the loopback device records it (false when the platform cannot tell).
+    virtual bool speakerMuteSilencesLoopback();
     // True when recording now uses the system sound.
     virtual bool setLoopbackInput();
     virtual bool resetUserInput();

@@ -159,28 +159,36 @@ void ConnectionActionsTest::speakerWhileSoundIsShared_data()
 {
     QTest::addColumn<bool>("muteLocalAudio");
     QTest::addColumn<bool>("speakerBefore");
+    // Muting the speaker would silence the shared sound (a software-muted
+    // speaker whose sound is the one recorded).
+    QTest::addColumn<bool>("muteSilencesSound");
     // How the sharing ends: "switched off" or "left".
     QTest::addColumn<QString>("end");
     QTest::addColumn<bool>("speakerWhileSharing");
     QTest::addColumn<bool>("speakerAfter");
 
-    QTest::newRow("muted while sharing, back on") << true << true << "switched off" << false << true;
-    QTest::newRow("muted while sharing, back on after leaving") << true << true << "left" << false << true;
-    QTest::newRow("speaker already off stays off") << true << false << "switched off" << false << false;
-    QTest::newRow("speaker already off stays off after leaving") << true << false << "left" << false << false;
-    QTest::newRow("setting off: speaker untouched") << false << true << "switched off" << true << true;
+    QTest::newRow("muted while sharing, back on") << true << true << false << "switched off" << false << true;
+    QTest::newRow("muted while sharing, back on after leaving") << true << true << false << "left" << false << true;
+    QTest::newRow("speaker already off stays off") << true << false << false << "switched off" << false << false;
+    QTest::newRow("speaker already off stays off after leaving") << true << false << false << "left" << false
+                                                                 << false;
+    QTest::newRow("setting off: speaker untouched") << false << true << false << "switched off" << true << true;
+    QTest::newRow("muting would silence the sound: speaker stays on")
+        << true << true << true << "switched off" << true << true;
 }
 
 void ConnectionActionsTest::speakerWhileSoundIsShared()
 {
     QFETCH(bool, muteLocalAudio);
     QFETCH(bool, speakerBefore);
+    QFETCH(bool, muteSilencesSound);
     QFETCH(QString, end);
     QFETCH(bool, speakerWhileSharing);
     QFETCH(bool, speakerAfter);
 
     orvel::SettingsManager::instance()->setMuteLocalAudio(muteLocalAudio);
     m_audio.enabled = speakerBefore;
+    m_audio.muteSilencesSharedSound = muteSilencesSound;
     JoinedConnection joined;
     QVERIFY(joined.session());
     // The user chose to share the computer's sound with the screen.
