@@ -153,7 +153,7 @@ void Client::bindDevices()
     // name: a system manager without the signal leaves the page to its own
     // periodic reading.
     if (m_system->metaObject()->indexOfSignal("devicesChanged()") >= 0)
-        connect(m_system, SIGNAL(devicesChanged()), m_devices, SLOT(refresh()), Qt::UniqueConnection);
+        connect(m_system, SIGNAL(devicesChanged()), m_devices, SLOT(onDevicesChanged()), Qt::UniqueConnection);
     m_devices->start();
 }
 

@@ -79,6 +79,11 @@ void LocalDevices::refresh()
         setCameraPreview(false);
 }
 
+void LocalDevices::onDevicesChanged()
+{
+    refresh();
+}
+
 void LocalDevices::readLists()
 {
     LocalAudio *audio = LocalAudio::instance();

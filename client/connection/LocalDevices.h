@@ -73,6 +73,10 @@ public:
     // The user has read the notice of a lost device.
     Q_INVOKABLE void dismissNotice();
 
+public Q_SLOTS:
+    // Devices came or went (the system manager's announcement).
+    void onDevicesChanged();
+
 Q_SIGNALS:
     void cameraAvailableChanged();
     void cameraPreviewChanged();
