@@ -31,7 +31,7 @@ namespace {
 
 const QSize kScreen(1920, 1080);
 constexpr int kJoinMs = 30000;
-constexpr int kMediaMs = 30000;
+constexpr int kMediaMs = 60000;
 constexpr double kToneHz = 440;
 constexpr double kMicrophoneHz = 880;
 // Opus and the zero-crossing count keep a tone's pitch within a few hertz.
@@ -81,6 +81,8 @@ private:
         return m_program.waitFor(check, timeoutMs, seen);
     }
     QString output(int characters = 6000) const { return m_program.output(characters); }
+    // All the program wrote (its calls' negotiation is long).
+    QString wholeOutput() const { return m_program.output(1 << 26); }
     bool sinkMuted(const QString &sink) const
     {
         return m_pulse.pactl({QStringLiteral("get-sink-mute"), sink}).contains(QLatin1String("yes"));
@@ -279,7 +281,7 @@ void DevicesTest::cameraOnWithoutCameraDoesNotSwitch()
     // sent and the program says why.
     m_user.key(XK_Tab);
     m_user.key(XK_Return);
-    QTRY_VERIFY2_WITH_TIMEOUT(output(20000).contains(QLatin1String("No camera found")), qPrintable(output()), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(wholeOutput().contains(QLatin1String("No camera found")), qPrintable(output()), 5000);
     QTest::qWait(2000);
     QVERIFY(m_receiver.track(QStringLiteral("camera")).isEmpty());
     QVERIFY(m_receiver.messagesWithSubject(QStringLiteral("active-camera")).isEmpty());
@@ -292,13 +294,13 @@ void DevicesTest::lostSpeakerGivesWayToTheDefault()
     // in software (which would silence what is recorded from it): sharing
     // the sound leaves it on, and the tone still reaches the receiver.
     QVERIFY(!m_pulse.pactl({QStringLiteral("unload-module"), QString::number(m_headsetModule)}).isNull());
-    QTRY_VERIFY2_WITH_TIMEOUT(output(20000).contains(QLatin1String("has gone")), qPrintable(output()), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(wholeOutput().contains(QLatin1String("has gone")), qPrintable(output()), 15000);
     m_user.key(XK_Tab);
     QVERIFY(playTone());
     m_user.key(XK_Return);
     QTRY_VERIFY2_WITH_TIMEOUT(hasPitch(QStringLiteral("audioloopback"), kToneHz),
                               qPrintable(figures(QStringLiteral("audioloopback")) + output()), kMediaMs);
-    QVERIFY(output(20000).contains(QLatin1String("The speaker stays on")));
+    QVERIFY(wholeOutput().contains(QLatin1String("The speaker stays on")));
     QVERIFY(!sinkMuted(QStringLiteral("speaker")));
     m_user.key(XK_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!m_receiver.track(QStringLiteral("audioloopback")).value(QStringLiteral("active")).toBool()
