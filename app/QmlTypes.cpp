@@ -5,6 +5,8 @@
 #include "AttendeesFilterProxyModel.h"
 #include "Client.h"
 #include "Connection.h"
+#include "DeviceListModel.h"
+#include "LocalDevices.h"
 #include "FileMedia.h"
 #include "FilterProxyModel.h"
 #include "Limitations.h"
@@ -70,6 +72,8 @@ void registerOwned(const char *qmlName, const char *owner)
 void registerPropertyTypes()
 {
     qmlRegisterAnonymousType<SourceManager>(orvelModule, 1);
+    qmlRegisterAnonymousType<client::LocalDevices>(orvelModule, 1);
+    qmlRegisterAnonymousType<DeviceListModel>(orvelModule, 1);
     qmlRegisterAnonymousType<cwrtc::CaptureSourcesModel>(orvelModule, 1);
     qmlRegisterAnonymousType<cwrtc::VideoSource>(orvelModule, 1);
     qmlRegisterAnonymousType<client::Limitations>(orvelModule, 1);

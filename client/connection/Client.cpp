@@ -3,8 +3,10 @@
 #include "AnalyticsManager.h"
 #include "AppConfigurationManager.h"
 #include "Connection.h"
+#include "EngineDevices.h"
 #include "LocalCamera.h"
 #include "LocalSystemDevices.h"
+#include "LocalDevices.h"
 #include "NetworkAccessManagerRegistry.h"
 #include "ProxyUtils.h"
 #include "SettingsManager.h"
@@ -76,6 +78,8 @@ Client::Client(ClientMessenger *messenger, QObject *parent)
 
     restoreSignedInUser();
 
+    m_devices = new client::LocalDevices(m_settings, this);
+
     m_connection = messenger ? new client::Connection(messenger, this) : new client::Connection(this);
     connect(m_connection, &client::Connection::statusChanged, this, &Client::onConnectionStatusChanged);
     connect(this, &Client::joinedMeeting, m_connection, &client::Connection::onJoinedMeeting);
@@ -116,6 +120,7 @@ void Client::open()
 {
     m_closing = false;
     cwrtc::CWRtc::instance()->init();
+    bindDevices();
     m_system->refreshDevices();
     if (isLoggedGoogle()) {
         client::AnalyticsManager::instance()->trackUser(googleUserId());
@@ -132,6 +137,7 @@ void Client::onPermissionsGranted()
 void Client::close()
 {
     m_closing = true;
+    m_devices->stop();
     LocalCamera::instance()->stopPreview();
     if (m_connection->status() == client::Connection::Idle) {
         dropConnectionSignals();
@@ -140,6 +146,21 @@ void Client::close()
     }
     // closed follows when the connection has gone through Disconnected.
     m_connection->leaveMeeting();
+}
+
+void Client::bindDevices()
+{
+    EngineDevices::bind();
+    // The system manager announces the devices that come and go on USB; the
+    // devices page reads its lists again then (and on its own timer, since
+    // sound servers add and drop devices that USB never sees).
+    connect(m_system, &SystemManager::inputDevicesChanged, m_devices, &client::LocalDevices::onDevicesChanged,
+            Qt::UniqueConnection);
+    connect(m_system, &SystemManager::outputDevicesChanged, m_devices, &client::LocalDevices::onDevicesChanged,
+            Qt::UniqueConnection);
+    connect(m_system, &SystemManager::cameraDevicesChanged, m_devices, &client::LocalDevices::onDevicesChanged,
+            Qt::UniqueConnection);
+    m_devices->start();
 }
 
 void Client::reviewPermissions()

@@ -29,6 +29,7 @@ class VersionManager;
 
 namespace client {
 class Connection;
+class LocalDevices;
 }
 
 // The root of the meeting client (the QML singleton "Client"): starts each
@@ -49,6 +50,7 @@ class Client : public QObject
     Q_PROPERTY(orvel::client::Connection *connection READ connection NOTIFY connectionChanged)
     Q_PROPERTY(cwrtc::VideoSource *localCameraSource READ localCameraSource NOTIFY localCameraSourceChanged)
     Q_PROPERTY(bool permissions READ permissions NOTIFY permissionsChanged)
+    Q_PROPERTY(orvel::client::LocalDevices *devices READ devices CONSTANT)
     Q_PROPERTY(QString googleEmail READ googleEmail WRITE setGoogleEmail NOTIFY googleEmailChanged)
     Q_PROPERTY(QString googleName READ googleName WRITE setGoogleName NOTIFY googleNameChanged)
     Q_PROPERTY(QString googleAvatarUrl READ googleAvatarUrl WRITE setGoogleAvatarUrl NOTIFY googleAvatarUrlChanged)
@@ -70,6 +72,7 @@ public:
     client::Connection *connection() const { return m_connection; }
     cwrtc::VideoSource *localCameraSource() const { return m_localCameraSource; }
     bool permissions() const { return m_permissions; }
+    client::LocalDevices *devices() const { return m_devices; }
     QString googleEmail() const { return m_googleEmail; }
     QString googleName() const { return m_googleName; }
     QString googleAvatarUrl() const { return m_googleAvatarUrl; }
@@ -142,6 +145,9 @@ private Q_SLOTS:
 
 private:
     void requestStunTurnServers();
+    // Gives the process-wide devices their engine and starts the devices
+    // page's watch; the same step for the program and the tests.
+    void bindDevices();
     void restoreSignedInUser();
     void setGoogleUserId(const QString &userId);
     void dropConnectionSignals();
@@ -156,6 +162,7 @@ private:
     AppConfigurationManager *m_config = nullptr;
     cwrtc::VideoSource *m_localCameraSource = nullptr;
     client::Connection *m_connection = nullptr;
+    client::LocalDevices *m_devices = nullptr;
     bool m_permissions = false;
     bool m_closing = false;
     bool m_pinMode = false;

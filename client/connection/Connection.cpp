@@ -123,11 +123,20 @@ void Connection::connectCollaborators()
     connect(m_sourceManager, &SourceManager::screenRecordingPermissionNotGranted, this,
             &Connection::screenRecordingPermissionNotGranted);
     connect(m_sourceManager, &SourceManager::selectedScreenSize, this, &Connection::onSourceManagerSelectedScreenSize);
+    connect(m_sourceManager, &SourceManager::shareAudioChanged, this, &Connection::onShareAudioChanged);
+
+    // What the settings show is what the capture runs at, also when they
+    // change in the meeting.
+    const SettingsManager *settings = SettingsManager::instance();
+    connect(settings, &SettingsManager::highFrameRateChanged, this, &Connection::onVideoSettingsChanged);
+    connect(settings, &SettingsManager::screenMaxSizeChanged, this, &Connection::onVideoSettingsChanged);
+    connect(m_limitations, &Limitations::vidrelAllowChanged, this, &Connection::onVideoSettingsChanged);
 }
 
 Connection::~Connection()
 {
     disconnect(m_limitations, nullptr, this, nullptr);
+    disconnect(SettingsManager::instance(), nullptr, this, nullptr);
     disconnect(m_meeting, nullptr, this, nullptr);
     disconnect(m_localCamera, nullptr, this, nullptr);
     disconnect(&m_signaling, nullptr, this, nullptr);
@@ -463,9 +472,21 @@ void Connection::applyVideoSettings()
 {
     const SettingsManager *settings = SettingsManager::instance();
     const bool highFrameRate = m_limitations->vidrelAllow() && settings->highFrameRate();
-    cwrtc::CWRtc::instance()->setMaxFps(highFrameRate ? 30 : 15);
+    const int frameRate = highFrameRate ? 30 : 15;
+    cwrtc::CWRtc::instance()->setMaxFps(frameRate);
+    if (frameRate != m_captureFrameRate) {
+        m_captureFrameRate = frameRate;
+        Q_EMIT captureFrameRateChanged();
+    }
     const bool at720p = settings->screenMaxSize() == SettingsManager::K720p;
     cwrtc::CWRtc::instance()->setMaxDesktopSize(at720p ? QSize(1280, 720) : QSize(1920, 1080));
+}
+
+// Tracks made from now on follow the new values; a screen shared now keeps
+// the rate it started with until it is shared again.
+void Connection::onVideoSettingsChanged()
+{
+    applyVideoSettings();
 }
 
 // The status follows the local session's.

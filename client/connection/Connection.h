@@ -54,6 +54,7 @@ class Connection : public QObject
     Q_PROPERTY(bool localOutputEnabled READ localOutputEnabled WRITE setLocalOutputEnabled NOTIFY
                    localOutputEnabledChanged)
     Q_PROPERTY(bool invited READ invited WRITE setInvited NOTIFY invitedChanged)
+    Q_PROPERTY(int captureFrameRate READ captureFrameRate NOTIFY captureFrameRateChanged)
     Q_PROPERTY(orvel::client::Limitations *limitations READ limitations NOTIFY limitationsChanged)
     Q_PROPERTY(orvel::remotecontrol::RemoteControlController *remoteControlController READ remoteControlController
                    NOTIFY remoteControlControllerChanged)
@@ -116,6 +117,9 @@ public:
     bool localOutputEnabled() const;
     void setLocalOutputEnabled(bool enabled);
     bool invited() const { return m_invited; }
+    // Frames a second that screen capture runs at: 30 when the user wants
+    // smooth video and the receiver takes it, else 15.
+    int captureFrameRate() const { return m_captureFrameRate; }
     void setInvited(bool invited);
     bool inLobby() const;
     int lobbySize() const;
@@ -164,6 +168,9 @@ Q_SIGNALS:
     void screenRecordingPermissionNotGranted();
     void remoteControlControllerChanged();
     void lobbyChanged();
+    void captureFrameRateChanged();
+    // The user asked for the camera and this computer has none.
+    void cameraNotFound();
     // The receiver presented another certificate than the one pinned for
     // it: the attempt has ended (at Idle) and nothing was sent to it.
     void receiverIdentityChanged(QString receiverName);
@@ -188,6 +195,8 @@ private Q_SLOTS:
     void onScreenEnabledChanged();
     void onCamEnabledChanged();
     void onOutputEnabledChanged();
+    void onShareAudioChanged();
+    void onVideoSettingsChanged();
     void onCameraDeviceChanged();
     void onShapeReceived(ShapeModel *shape);
     void onWhiteboardCleared(const QString &originId, const QString &targetId);
@@ -275,6 +284,7 @@ private:
     ParticipantCeiling m_participantCeiling;
     bool m_acceptingInvitation = false;
     bool m_invited = false;
+    int m_captureFrameRate = 15;
     SessionSignaling::ConnectionType m_connectionType = SessionSignaling::WebSocket;
     QSharedPointer<remotecontrol::RemoteControlManager> m_remoteControlManager;
     QSharedPointer<remotecontrol::RemoteControlController> m_remoteControlController;

@@ -8,6 +8,7 @@
 #include "Limitations.h"
 #include "LocalAudio.h"
 #include "LocalCamera.h"
+#include "V4l2Cameras.h"
 #include "Meeting.h"
 #include "RemoteControlManager.h"
 #include "Session.h"
@@ -341,8 +342,15 @@ void Connection::setScreenEnabled(bool enabled)
 
 void Connection::setCamEnabled(bool enabled)
 {
-    if (m_session)
-        m_session->setCamEnabled(enabled);
+    if (!m_session)
+        return;
+    // Without a camera the switch stays off: nothing could be sent.
+    if (enabled && V4l2Cameras::names().isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "No camera found";
+        Q_EMIT cameraNotFound();
+        return;
+    }
+    m_session->setCamEnabled(enabled);
 }
 
 void Connection::setOutputEnabled(bool enabled)
@@ -465,6 +473,17 @@ void Connection::setInputEnabled(bool enabled)
         m_meeting->setInputEnabled(enabled);
 }
 
+// The computer's sound is switched while presenting (the toolbar) as well as
+// before (the source dialog, taken up when presenting starts): the sharing
+// follows the choice at once, with the same rule as presenting's start (not
+// while the microphone is on: both would record the same device).
+void Connection::onShareAudioChanged()
+{
+    if (!m_session || !m_meeting || m_meeting->presenter() != m_session || !m_session->screenEnabled())
+        return;
+    m_session->setOutputEnabled(m_sourceManager->shareAudio() && !m_session->inputEnabled());
+}
+
 void Connection::onOutputEnabledChanged()
 {
     if (!m_sourceManager) {
@@ -485,7 +504,13 @@ void Connection::onOutputEnabledChanged()
         return;
     if (sharing) {
         // The computer's own speaker goes quiet while its sound is shared,
-        // and comes back as it was when sharing ends.
+        // and comes back as it was when sharing ends; unless muting it would
+        // silence the very sound being shared (a speaker the sound system
+        // mutes in software): then the room's sound comes first.
+        if (m_localAudio->speakerMuteSilencesSharedSound()) {
+            qInfo() << Q_FUNC_INFO << "The speaker stays on: muting it would silence the shared sound";
+            return;
+        }
         m_meeting->setLocalOutputWasEnabled(m_meeting->localOutputEnabled());
         m_meeting->setLocalOutputEnabled(false);
     } else if (m_meeting->localOutputWasEnabled()) {

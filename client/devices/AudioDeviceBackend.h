@@ -24,6 +24,14 @@ public:
     virtual void setOutputEnabled(bool enabled) = 0;
     // The system's default output endpoint changed to this id.
     virtual void setDefaultOutputDevice(const QString &endpointId) = 0;
+    // The system's default devices' names; empty when the engine cannot tell.
+    virtual QString defaultRecordingDevice() const { return QString(); }
+    virtual QString defaultPlayoutDevice() const { return QString(); }
+    // Whether muting the speaker would also silence the computer's sound
+    // as it is recorded for sharing.
+    virtual bool speakerMuteSilencesSharedSound() const { return false; }
+    // Reads the device lists again (devices come and go).
+    virtual void refreshDevices() {}
 };
 
 } // namespace orvel

@@ -72,4 +72,24 @@ void EngineAudioDevices::setDefaultOutputDevice(const QString &endpointId)
     m_manager->setOutputDeviceById(endpointId);
 }
 
+QString EngineAudioDevices::defaultRecordingDevice() const
+{
+    return m_manager->defaultInputDevice().name;
+}
+
+QString EngineAudioDevices::defaultPlayoutDevice() const
+{
+    return m_manager->defaultOutputDevice().name;
+}
+
+bool EngineAudioDevices::speakerMuteSilencesSharedSound() const
+{
+    return m_manager->speakerMuteSilencesLoopback();
+}
+
+void EngineAudioDevices::refreshDevices()
+{
+    m_manager->refreshDevices();
+}
+
 } // namespace orvel

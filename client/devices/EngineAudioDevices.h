@@ -26,6 +26,10 @@ public:
     bool outputEnabled() const override;
     void setOutputEnabled(bool enabled) override;
     void setDefaultOutputDevice(const QString &endpointId) override;
+    QString defaultRecordingDevice() const override;
+    QString defaultPlayoutDevice() const override;
+    void refreshDevices() override;
+    bool speakerMuteSilencesSharedSound() const override;
 
 private:
     cwrtc::AudioManager *m_manager;

@@ -90,4 +90,28 @@ void LocalAudio::setDefaultOutputDevice(const QString &endpointId)
     m_backend->setDefaultOutputDevice(endpointId);
 }
 
+QString LocalAudio::defaultRecordingDevice() const
+{
+    return m_backend ? m_backend->defaultRecordingDevice() : QString();
+}
+
+QString LocalAudio::defaultPlayoutDevice() const
+{
+    return m_backend ? m_backend->defaultPlayoutDevice() : QString();
+}
+
+bool LocalAudio::speakerMuteSilencesSharedSound() const
+{
+    return m_backend && m_backend->speakerMuteSilencesSharedSound();
+}
+
+void LocalAudio::refreshDevices()
+{
+    if (!m_backend) {
+        qDebug().noquote() << Q_FUNC_INFO << noEngine;
+        return;
+    }
+    m_backend->refreshDevices();
+}
+
 } // namespace orvel

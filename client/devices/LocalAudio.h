@@ -32,6 +32,17 @@ public:
     // The speaker switch: unmutes (true) or mutes the playout device.
     void setOutputEnabled(const bool &enabled);
     void setDefaultOutputDevice(const QString &endpointId);
+    // The system's default devices' names; empty until the engine is bound.
+    QString defaultRecordingDevice() const;
+    QString defaultPlayoutDevice() const;
+    // Whether muting the speaker would also silence the computer's sound
+    // as it is recorded for sharing (the sound system mutes that speaker in
+    // software, and the shared sound is what it plays).
+    bool speakerMuteSilencesSharedSound() const;
+    // Has the engine read its device lists again.
+    void refreshDevices();
+    // Whether the engine is bound.
+    bool hasEngine() const { return m_backend != nullptr; }
 
 private:
     LocalAudio();

@@ -19,6 +19,21 @@ AudioManager::AudioManager(QObject *parent)
 
 AudioManager::~AudioManager() = default;
 
+AudioDevice AudioManager::defaultInputDevice()
+{
+    return AudioDevice();
+}
+
+AudioDevice AudioManager::defaultOutputDevice()
+{
+    return AudioDevice();
+}
+
+bool AudioManager::speakerMuteSilencesLoopback()
+{
+    return false;
+}
+
 bool AudioManager::setLoopbackInput()
 {
     return false;

@@ -1,6 +1,7 @@
 #include "AudioManagerDefault.h"
 
 #include "AsyncWithTimeout.h"
+#include "audio/CustomAudioDeviceModuleImpl.h"
 #include "WebRTCCore.h"
 
 #include "modules/audio_device/include/audio_device.h"
@@ -198,6 +199,29 @@ QList<AudioDevice> AudioManagerDefault::outputDevices()
 {
     QMutexLocker locker(&m_mutex);
     return m_outputDevices;
+}
+
+// The module names the system's default device under the default index.
+AudioDevice AudioManagerDefault::defaultInputDevice()
+{
+    AudioDevice device;
+    if (Module *module = m_core->audioDeviceModule())
+        deviceName(module, true, kDefaultDeviceIndex, device);
+    return device;
+}
+
+AudioDevice AudioManagerDefault::defaultOutputDevice()
+{
+    AudioDevice device;
+    if (Module *module = m_core->audioDeviceModule())
+        deviceName(module, false, kDefaultDeviceIndex, device);
+    return device;
+}
+
+bool AudioManagerDefault::speakerMuteSilencesLoopback()
+{
+    auto *module = dynamic_cast<CustomAudioDeviceModuleImpl *>(m_core->audioDeviceModule());
+    return module && module->speakerMuteSilencesLoopback();
 }
 
 void AudioManagerDefault::setInputDevice(const AudioDevice &device)

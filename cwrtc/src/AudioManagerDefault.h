@@ -37,6 +37,9 @@ public Q_SLOTS:
     float outputVolume() override;
     QList<AudioDevice> inputDevices() override;
     QList<AudioDevice> outputDevices() override;
+    AudioDevice defaultInputDevice() override;
+    AudioDevice defaultOutputDevice() override;
+    bool speakerMuteSilencesLoopback() override;
     bool setLoopbackInput() override;
     bool resetUserInput() override;
     void startPlayout() override;

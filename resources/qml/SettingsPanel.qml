@@ -5,8 +5,9 @@ import Orvel 1.0
 import "components"
 import "style"
 
-// The user's choices: language, proxy, updates, touch-back, video quality and
-// forgetting a room display whose identity this computer keeps.
+// The user's choices: language, proxy, updates, touch-back, video quality,
+// the devices (a page of their own, Alt+D) and forgetting a room display
+// whose identity this computer keeps.
 Popup {
     id: panel
     objectName: "settingsPanel"
@@ -22,6 +23,15 @@ Popup {
     readonly property var proxy: Client.system ? Client.system.proxy : null
 
     onOpened: languageBox.forceActiveFocus()
+    onClosed: devicesPage.close()
+
+    // The keyboard's way to the devices page.
+    Shortcut {
+        sequence: "Alt+D"
+        enabled: panel.visible
+        onActivated: devicesPage.open()
+    }
+    DevicesPage { id: devicesPage; parent: panel.parent }
     background: Rectangle { color: Style.panel; radius: Style.radius; border.color: Style.border }
 
     ScrollView {
@@ -144,6 +154,23 @@ Popup {
                 font.pixelSize: Style.fontSize
                 Accessible.name: text
             }
+            // What the capture runs at in this meeting: the room display may
+            // not take smooth video.
+            Text {
+                objectName: "frameRateNote"
+                readonly property var connection: Client.connection
+                readonly property bool inMeeting: connection !== null && connection.status === Connection.Connected
+                text: !inMeeting ? qsTr("30 frames a second where the room display takes it, else 15")
+                      : panel.settings && panel.settings.highFrameRate && connection.captureFrameRate < 30
+                        ? qsTr("Video is sent at %1 frames a second: this room display does not take smooth video")
+                              .arg(connection.captureFrameRate)
+                        : qsTr("Video is sent at %1 frames a second").arg(connection.captureFrameRate)
+                visible: panel.settings ? panel.settings.highFrameRate || inMeeting : false
+                font.pixelSize: Style.fontSize
+                color: Style.mutedText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
             Text {
                 text: qsTr("Largest video size")
                 font.pixelSize: Style.fontSize
@@ -159,36 +186,10 @@ Popup {
             }
 
             SectionTitle { text: qsTr("Devices") }
-            GridLayout {
-                columns: 2
-                columnSpacing: Style.spacing
-                Text { text: qsTr("Camera"); font.pixelSize: Style.fontSize; color: Style.text }
-                ComboBox {
-                    objectName: "cameraBox"
-                    model: Client.system ? Client.system.cameraDevices : []
-                    currentIndex: Client.system ? model.indexOf(Client.system.cameraDevice) : -1
-                    onActivated: Client.setCameraDevice(textAt(index))
-                    Layout.preferredWidth: Style.fieldWidth
-                    Accessible.name: qsTr("Camera")
-                }
-                Text { text: qsTr("Microphone"); font.pixelSize: Style.fontSize; color: Style.text }
-                ComboBox {
-                    objectName: "microphoneBox"
-                    model: Client.system ? Client.system.inputDevices : []
-                    currentIndex: Client.system ? model.indexOf(Client.system.inputDevice) : -1
-                    onActivated: Client.setInputDevice(textAt(index))
-                    Layout.preferredWidth: Style.fieldWidth
-                    Accessible.name: qsTr("Microphone")
-                }
-                Text { text: qsTr("Speaker"); font.pixelSize: Style.fontSize; color: Style.text }
-                ComboBox {
-                    objectName: "speakerBox"
-                    model: Client.system ? Client.system.outputDevices : []
-                    currentIndex: Client.system ? model.indexOf(Client.system.outputDevice) : -1
-                    onActivated: Client.setOutputDevice(textAt(index))
-                    Layout.preferredWidth: Style.fieldWidth
-                    Accessible.name: qsTr("Speaker")
-                }
+            AppButton {
+                objectName: "devicesButton"
+                text: qsTr("Microphone, speaker and camera…")
+                onClicked: devicesPage.open()
             }
 
             SectionTitle { text: qsTr("Google account") }

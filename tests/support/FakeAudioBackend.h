@@ -21,6 +21,10 @@ public:
     bool outputEnabled() const override { return enabled; }
     void setOutputEnabled(bool on) override { enabled = on; }
     void setDefaultOutputDevice(const QString &endpointId) override { defaultOutput = endpointId; }
+    QString defaultRecordingDevice() const override { return systemDefaultInput; }
+    QString defaultPlayoutDevice() const override { return systemDefaultOutput; }
+    void refreshDevices() override { ++refreshes; }
+    bool speakerMuteSilencesSharedSound() const override { return muteSilencesSharedSound; }
 
     QStringList inputs;
     QStringList outputs;
@@ -28,6 +32,11 @@ public:
     int output = -1;
     bool enabled = true;
     QString defaultOutput;
+    // The system's default devices' names.
+    QString systemDefaultInput;
+    QString systemDefaultOutput;
+    int refreshes = 0;
+    bool muteSilencesSharedSound = false;
 };
 
 } // namespace CastwellTest

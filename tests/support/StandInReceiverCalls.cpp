@@ -66,34 +66,53 @@ private:
 
 // The loudness of what a remote audio track decodes: the root mean square of
 // the last 500 ms of samples (full scale 1.0) and the highest such value
-// seen. Fed on the engine's audio thread; read on the main thread.
+// seen, and the pitch of a tone in it: the rate of upward zero crossings of
+// the first channel over the same 500 ms (a crossing counts once the signal
+// has been below -kHysteresis and then above +kHysteresis, so quiet noise
+// counts none). Fed on the engine's audio thread; read on the main thread.
 class AudioMeter : public webrtc::AudioTrackSinkInterface
 {
 public:
     void OnData(const void *audioData, int bitsPerSample, int sampleRate, size_t channels, size_t frames) override
     {
-        if (bitsPerSample != 16 || !audioData || sampleRate <= 0)
+        if (bitsPerSample != 16 || !audioData || sampleRate <= 0 || channels == 0)
             return;
         const auto *samples = static_cast<const int16_t *>(audioData);
-        const size_t count = channels * frames;
-        double sum = 0;
-        for (size_t i = 0; i < count; ++i) {
+        Buffer buffer;
+        buffer.samples = channels * frames;
+        buffer.frames = frames;
+        for (size_t i = 0; i < buffer.samples; ++i) {
             const double value = samples[i] / 32768.0;
-            sum += value * value;
+            buffer.sum += value * value;
         }
         std::lock_guard<std::mutex> lock(m_mutex);
+        for (size_t frame = 0; frame < frames; ++frame) {
+            const double value = samples[frame * channels] / 32768.0;
+            if (value < -kHysteresis) {
+                m_below = true;
+            } else if (value > kHysteresis && m_below) {
+                m_below = false;
+                ++buffer.crossings;
+            }
+        }
         ++m_buffers;
-        m_window.push_back({sum, count});
-        m_windowSum += sum;
-        m_windowCount += count;
-        const size_t limit = size_t(sampleRate / 2) * channels;
-        while (m_windowCount > limit && m_window.size() > 1) {
-            m_windowSum -= m_window.front().first;
-            m_windowCount -= m_window.front().second;
+        m_window.push_back(buffer);
+        m_windowSum += buffer.sum;
+        m_windowSamples += buffer.samples;
+        m_windowFrames += buffer.frames;
+        m_windowCrossings += buffer.crossings;
+        const size_t limit = size_t(sampleRate / 2);
+        while (m_windowFrames > limit && m_window.size() > 1) {
+            const Buffer &oldest = m_window.front();
+            m_windowSum -= oldest.sum;
+            m_windowSamples -= oldest.samples;
+            m_windowFrames -= oldest.frames;
+            m_windowCrossings -= oldest.crossings;
             m_window.pop_front();
         }
-        m_energy = m_windowCount ? std::sqrt(qMax(0.0, m_windowSum) / double(m_windowCount)) : 0.0;
+        m_energy = m_windowSamples ? std::sqrt(qMax(0.0, m_windowSum) / double(m_windowSamples)) : 0.0;
         m_peakEnergy = qMax(m_peakEnergy, m_energy);
+        m_frequency = m_windowFrames ? double(m_windowCrossings) * sampleRate / double(m_windowFrames) : 0.0;
     }
 
     void report(QJsonObject *figures) const
@@ -102,16 +121,31 @@ public:
         figures->insert(QStringLiteral("frames"), m_buffers);
         figures->insert(QStringLiteral("energy"), m_energy);
         figures->insert(QStringLiteral("peakEnergy"), m_peakEnergy);
+        figures->insert(QStringLiteral("frequency"), m_frequency);
     }
 
 private:
+    static constexpr double kHysteresis = 0.02;
+
+    struct Buffer
+    {
+        double sum = 0;
+        size_t samples = 0;
+        size_t frames = 0;
+        size_t crossings = 0;
+    };
+
     mutable std::mutex m_mutex;
     int m_buffers = 0;
-    std::deque<std::pair<double, size_t>> m_window;
+    std::deque<Buffer> m_window;
     double m_windowSum = 0;
-    size_t m_windowCount = 0;
+    size_t m_windowSamples = 0;
+    size_t m_windowFrames = 0;
+    size_t m_windowCrossings = 0;
+    bool m_below = false;
     double m_energy = 0;
     double m_peakEnergy = 0;
+    double m_frequency = 0;
 };
 
 QString idText(const QUuid &id)

@@ -293,6 +293,11 @@ double StandInReceiverProcess::audioEnergy(const QString &label)
     return track(label).value(QStringLiteral("energy")).toDouble();
 }
 
+double StandInReceiverProcess::audioFrequency(const QString &label)
+{
+    return track(label).value(QStringLiteral("frequency")).toDouble();
+}
+
 bool StandInReceiverProcess::dataChannelOpen()
 {
     const QJsonArray calls =

@@ -75,7 +75,9 @@ namespace CastwellTest {
 //       "kind" ("video"|"audio"),"active" (bool, false once removed),
 //       "frames" (decoded video frames, or audio buffers),"width","height"
 //       (last video frame),"energy" (audio: RMS of the last 500 ms of decoded
-//       samples, 0..1),"peakEnergy" (the highest such RMS seen)}]}]
+//       samples, 0..1),"peakEnergy" (the highest such RMS seen),
+//       "frequency" (audio: Hz of a tone in the last 500 ms, from its zero
+//       crossings; 0 for silence)}]}]
 //   {"command":"records"}        -> "records": base64 of every raw-data frame
 //                                   received on the data channels, in order
 //   {"command":"files"}          -> "files" (received from the client) and
@@ -149,6 +151,8 @@ public:
     QJsonObject track(const QString &label);
     int framesDecoded(const QString &label);
     double audioEnergy(const QString &label);
+    // The pitch of the tone the track carries now, in Hz (0 when silent).
+    double audioFrequency(const QString &label);
     bool dataChannelOpen();
 
 private:

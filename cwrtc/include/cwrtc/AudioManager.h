@@ -41,6 +41,13 @@ public Q_SLOTS:
     virtual float outputVolume() = 0;
     virtual QList<AudioDevice> inputDevices() = 0;
     virtual QList<AudioDevice> outputDevices() = 0;
+    // The system's default recording and playout devices now; an empty
+    // device when there is none or the platform cannot tell.
+    virtual AudioDevice defaultInputDevice();
+    virtual AudioDevice defaultOutputDevice();
+    // Whether muting the speaker would also silence the computer's sound as
+    // the loopback device records it (false when the platform cannot tell).
+    virtual bool speakerMuteSilencesLoopback();
     // True when recording now uses the system sound.
     virtual bool setLoopbackInput();
     virtual bool resetUserInput();

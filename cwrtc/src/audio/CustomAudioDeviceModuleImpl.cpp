@@ -482,6 +482,17 @@ int32_t CustomAudioDeviceModuleImpl::SetSpeakerMute(bool enable)
     return m_connection.setSinkMute(outputSinkName(), enable) ? 0 : -1;
 }
 
+bool CustomAudioDeviceModuleImpl::speakerMuteSilencesLoopback() const
+{
+    const std::string defaultSink = m_connection.defaultSinkName();
+    std::string speaker = outputSinkName();
+    if (speaker.empty())
+        speaker = defaultSink;
+    if (speaker.empty() || speaker != defaultSink)
+        return false;
+    return m_connection.sinkMutesInSoftware(speaker).value_or(false);
+}
+
 int32_t CustomAudioDeviceModuleImpl::SpeakerMute(bool *enabled) const
 {
     if (!enabled)

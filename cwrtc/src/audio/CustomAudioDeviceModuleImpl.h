@@ -100,6 +100,10 @@ public:
     int32_t SpeakerMuteIsAvailable(bool *available) override;
     int32_t SetSpeakerMute(bool enable) override;
     int32_t SpeakerMute(bool *enabled) const override;
+    // Whether muting the speaker now would also silence the computer's
+    // sound as the loopback device records it: the speaker is the default
+    // sink (whose monitor that device records) and mutes in software.
+    bool speakerMuteSilencesLoopback() const;
     int32_t MicrophoneMuteIsAvailable(bool *available) override;
     int32_t SetMicrophoneMute(bool enable) override;
     int32_t MicrophoneMute(bool *enabled) const override;

@@ -415,6 +415,21 @@ std::optional<bool> PulseConnection::sinkMute(const std::string &name)
     });
 }
 
+std::optional<bool> PulseConnection::sinkMutesInSoftware(const std::string &name)
+{
+    return withDevice(name, &ServerInfo::defaultSink, std::optional<bool>(), [this](const std::string &sink) {
+        std::optional<bool> software;
+        visitSinkLocked(sink, [&](const pa_sink_info &info) { software = !(info.flags & PA_SINK_HW_MUTE_CTRL); });
+        return software;
+    });
+}
+
+std::string PulseConnection::defaultSinkName()
+{
+    return withDevice(std::string(), &ServerInfo::defaultSink, std::string(),
+                      [](const std::string &sink) { return sink; });
+}
+
 bool PulseConnection::setSinkVolume(const std::string &name, double volume)
 {
     return withDevice(name, &ServerInfo::defaultSink, false, [this, volume](const std::string &sink) {

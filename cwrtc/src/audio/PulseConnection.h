@@ -58,6 +58,12 @@ public:
     std::optional<bool> sourceMute(const std::string &name);
     bool setSinkMute(const std::string &name, bool mute);
     std::optional<bool> sinkMute(const std::string &name);
+    // Whether the sink's mute is the server's own (software) mute, which
+    // also silences what its monitor records; hardware mute leaves the
+    // monitor its sound. Empty without the sink.
+    std::optional<bool> sinkMutesInSoftware(const std::string &name);
+    // The server's default sink's name; empty without a server.
+    std::string defaultSinkName();
     // Volume as a fraction of the sink's nominal volume (0.0 to 1.0).
     bool setSinkVolume(const std::string &name, double volume);
     std::optional<double> sinkVolume(const std::string &name);

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void remoteControlAnswers();
     void joinStepsRunOncePerJoin();
     void unaskedCapabilitiesAreIgnored();
+    void captureRateFollowsTheSettingAndTheReceiver_data();
+    void captureRateFollowsTheSettingAndTheReceiver();
 
 private:
     CastwellTest::LoopbackServices m_services;
@@ -161,28 +163,36 @@ void ConnectionActionsTest::speakerWhileSoundIsShared_data()
 {
     QTest::addColumn<bool>("muteLocalAudio");
     QTest::addColumn<bool>("speakerBefore");
+    // Muting the speaker would silence the shared sound (a software-muted
+    // speaker whose sound is the one recorded).
+    QTest::addColumn<bool>("muteSilencesSound");
     // How the sharing ends: "switched off" or "left".
     QTest::addColumn<QString>("end");
     QTest::addColumn<bool>("speakerWhileSharing");
     QTest::addColumn<bool>("speakerAfter");
 
-    QTest::newRow("muted while sharing, back on") << true << true << "switched off" << false << true;
-    QTest::newRow("muted while sharing, back on after leaving") << true << true << "left" << false << true;
-    QTest::newRow("speaker already off stays off") << true << false << "switched off" << false << false;
-    QTest::newRow("speaker already off stays off after leaving") << true << false << "left" << false << false;
-    QTest::newRow("setting off: speaker untouched") << false << true << "switched off" << true << true;
+    QTest::newRow("muted while sharing, back on") << true << true << false << "switched off" << false << true;
+    QTest::newRow("muted while sharing, back on after leaving") << true << true << false << "left" << false << true;
+    QTest::newRow("speaker already off stays off") << true << false << false << "switched off" << false << false;
+    QTest::newRow("speaker already off stays off after leaving") << true << false << false << "left" << false
+                                                                 << false;
+    QTest::newRow("setting off: speaker untouched") << false << true << false << "switched off" << true << true;
+    QTest::newRow("muting would silence the sound: speaker stays on")
+        << true << true << true << "switched off" << true << true;
 }
 
 void ConnectionActionsTest::speakerWhileSoundIsShared()
 {
     QFETCH(bool, muteLocalAudio);
     QFETCH(bool, speakerBefore);
+    QFETCH(bool, muteSilencesSound);
     QFETCH(QString, end);
     QFETCH(bool, speakerWhileSharing);
     QFETCH(bool, speakerAfter);
 
     orvel::SettingsManager::instance()->setMuteLocalAudio(muteLocalAudio);
     m_audio.enabled = speakerBefore;
+    m_audio.muteSilencesSharedSound = muteSilencesSound;
     JoinedConnection joined;
     QVERIFY(joined.session());
     // The user chose to share the computer's sound with the screen.
@@ -422,6 +432,53 @@ void ConnectionActionsTest::unaskedCapabilitiesAreIgnored()
             joined.messenger.deliver(capabilities);
         QCOMPARE(countSent(joined.messenger, QStringLiteral("connect")), 1);
     }
+void ConnectionActionsTest::captureRateFollowsTheSettingAndTheReceiver_data()
+{
+    QTest::addColumn<bool>("vidrelAllow");
+    QTest::addColumn<bool>("smoothVideo");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("rateAfterToggle");
+
+    QTest::newRow("smooth video, receiver takes it") << true << true << 30 << 15;
+    QTest::newRow("smooth video, receiver does not take it") << false << true << 15 << 15;
+    QTest::newRow("plain video, receiver takes smooth") << true << false << 15 << 30;
+    QTest::newRow("plain video") << false << false << 15 << 15;
+}
+
+// The rate shown (the connection's) is the one the capture gets, from the
+// join on and after the setting changes in the meeting.
+void ConnectionActionsTest::captureRateFollowsTheSettingAndTheReceiver()
+{
+    QFETCH(bool, vidrelAllow);
+    QFETCH(bool, smoothVideo);
+    QFETCH(int, rate);
+    QFETCH(int, rateAfterToggle);
+
+    orvel::SettingsManager *settings = orvel::SettingsManager::instance();
+    settings->setHighFrameRate(smoothVideo);
+    orvel::client::Limitations::instance()->updateFromMessage(QJsonObject{{QStringLiteral("vidrelAllow"), vidrelAllow}});
+    // What the engine's capture is given, as it logs it.
+    const auto engineRate = [](const CastwellTest::LogCapture &log) {
+        const QStringList lines = log.linesContaining(QStringLiteral("Setting maximum screen capture FPS to:"));
+        return lines.isEmpty() ? -1 : lines.last().section(QLatin1Char(' '), -1).toInt();
+    };
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    CastwellTest::LogCapture log;
+    joined.messenger.deliver(QJsonObject{
+        {QStringLiteral("subject"), QStringLiteral("connected_to_kavora")},
+        {QStringLiteral("from"), kReceiver},
+        {QStringLiteral("vidrelAllow"), vidrelAllow},
+        {QStringLiteral("body"),
+         QJsonObject{{QStringLiteral("nodes"), QJsonArray{QJsonObject{{QStringLiteral("uid"), kReceiver},
+                                                                      {QStringLiteral("receiver"), true}}}}}}});
+    QCOMPARE(joined.connection->captureFrameRate(), rate);
+    QCOMPARE(engineRate(log), rate);
+
+    settings->setHighFrameRate(!smoothVideo);
+    QCOMPARE(joined.connection->captureFrameRate(), rateAfterToggle);
+    QCOMPARE(engineRate(log), rateAfterToggle);
+    settings->setHighFrameRate(true);
 }
 
 int main(int argc, char *argv[])

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void muteTakesEffectOnTheServer_data();
     void muteTakesEffectOnTheServer();
     void volumeTakesEffectOnTheServer();
+    void defaultsAndWhetherMuteSilencesTheSystemSound();
     void microphoneTrackCarriesAudioToTheFarSide();
 
 private:
@@ -183,6 +184,26 @@ void AudioManagerTest::volumeTakesEffectOnTheServer()
     QCOMPARE(m_manager->outputVolume(), 0.5f);
     m_manager->setOutputVolume(1.0f);
     QCOMPARE(m_manager->outputVolume(), 1.0f);
+}
+
+// The system's defaults whatever is chosen; muting the speaker silences the
+// system sound only when the speaker is the default sink (whose monitor the
+// loopback records) and the server mutes it in software, as null sinks are.
+void AudioManagerTest::defaultsAndWhetherMuteSilencesTheSystemSound()
+{
+    m_manager->setInputDevice(inputNamed(QStringLiteral("headset")));
+    QCOMPARE(m_manager->defaultInputDevice().id, QStringLiteral("desk"));
+    QCOMPARE(m_manager->defaultOutputDevice().id, QStringLiteral("speaker"));
+    QCOMPARE(m_manager->outputDevice().id, QStringLiteral("speaker"));
+    QVERIFY(m_manager->speakerMuteSilencesLoopback());
+
+    const QList<AudioDevice> outputs = m_manager->outputDevices();
+    m_manager->setOutputDevice(outputs.at(1));
+    QCOMPARE(m_manager->outputDevice().id, QStringLiteral("headphones"));
+    QCOMPARE(m_manager->defaultOutputDevice().id, QStringLiteral("speaker"));
+    QVERIFY(!m_manager->speakerMuteSilencesLoopback());
+    m_manager->setOutputDevice(outputs.at(0));
+    QVERIFY(m_manager->speakerMuteSilencesLoopback());
 }
 
 // What the microphone hears is sent, received by the other peer and played
