@@ -432,6 +432,8 @@ void ConnectionActionsTest::unaskedCapabilitiesAreIgnored()
             joined.messenger.deliver(capabilities);
         QCOMPARE(countSent(joined.messenger, QStringLiteral("connect")), 1);
     }
+}
+
 void ConnectionActionsTest::captureRateFollowsTheSettingAndTheReceiver_data()
 {
     QTest::addColumn<bool>("vidrelAllow");
