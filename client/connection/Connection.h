@@ -86,6 +86,8 @@ public:
         LoginAsTeacherNotSupported = 16,
         LoginAsTeacherModeratorModeEnabled = 17,
         JoinLobbyNotAvailable = 19,
+        // The call to the receiver broke down and the meeting was left.
+        CallLost = 21,
     };
     Q_ENUM(SignalingError)
 
@@ -208,6 +210,7 @@ private Q_SLOTS:
     void onPresenterChangeFromOtherToMe();
     void onSourceManagerSelectedScreenSize(const QSize &size);
     void onReceiverIdentityChanged(const QString &receiverName);
+    void onCallLost();
 
 private:
     // The session signalling with its connection timer's interval reachable.

@@ -36,6 +36,7 @@ FocusScope {
         case Connection.LoginAsTeacherNotSupported: return qsTr("This room display is too old for teachers signing in.")
         case Connection.LoginAsTeacherModeratorModeEnabled: return qsTr("A moderator runs this room; teachers cannot sign in now.")
         case Connection.JoinLobbyNotAvailable: return qsTr("The waiting room is not available. Try again later.")
+        case Connection.CallLost: return qsTr("The call to the room display broke down and you left the meeting. Join again.")
         case 15: return qsTr("The room display did not answer in time. Try again.")
         default: return qsTr("Joining failed. Try again.")
         }
