@@ -355,16 +355,10 @@ void Connection::setCamEnabled(bool enabled)
         m_session->setCamEnabled(enabled);
 }
 
-// The computer's sound goes with a presentation only.
 void Connection::setOutputEnabled(bool enabled)
 {
-    if (!m_session)
-        return;
-    if (enabled && !(m_meeting && m_meeting->presenting())) {
-        qWarning() << Q_FUNC_INFO << "Not presenting: the computer's sound stays off.";
-        return;
-    }
-    m_session->setOutputEnabled(enabled);
+    if (m_session)
+        m_session->setOutputEnabled(enabled);
 }
 
 void Connection::onScreenEnabledChanged()

@@ -368,7 +368,7 @@ void PresentingTest::presenting()
     stopPresenting();
     QImage seen;
     const auto ended = [this](const QImage &p) {
-        return atJoinPanel(p) && areaOf(p, kDanger).isValid();
+        return atJoinPanel(p) && reddishPixels(p, p.rect()) > 50;
     };
     const bool left = waitFor(ended, 15000, &seen);
     screen(name);

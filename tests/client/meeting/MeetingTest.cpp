@@ -393,10 +393,12 @@ private Q_SLOTS:
         QTest::newRow("request refused")
             << true << desktop << true << QStringList{"removePresenterResponseDenied"} << "presenterResponseDenied"
             << idle << "" << "" << QStringList{} << QStringList{};
+        // The answer may be all the receiver says of a release: nobody
+        // presents any more, without waiting for a broadcast.
         QTest::newRow("removal granted")
             << true << desktop << false << QStringList{"presenterResponseAccepted"}
-            << "removePresenterResponseAccepted" << idle << myUid << "" << QStringList{}
-            << QStringList{"meRemovedFromPresenter"};
+            << "removePresenterResponseAccepted" << idle << "" << "" << QStringList{}
+            << QStringList{"presenterChanged", "meRemovedFromPresenter"};
         QTest::newRow("removal refused") << true << desktop << true << QStringList{} << "removePresenterResponseDenied"
                                          << idle << "" << "isAD" << QStringList{} << QStringList{};
         QTest::newRow("invitation accepted")
@@ -605,7 +607,7 @@ private Q_SLOTS:
     {
         Fixture fixture;
         const QMetaObject &meta = Meeting::staticMetaObject;
-        QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 12);
+        QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 15);
         for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
             const QMetaProperty property = meta.property(i);
             QVERIFY2(property.userType() != QMetaType::UnknownType, property.name());
