@@ -13,6 +13,7 @@
 #include "StandInReceiverProcess.h"
 #include "TestMain.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -88,6 +89,20 @@ QPoint pointerPosition()
     XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
     XCloseDisplay(display);
     return QPoint(rootX, rootY);
+}
+
+// A click that returns as soon as the X server has it, so that what
+// follows is timed from the click itself.
+void clickNow(const QPoint &point)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    XTestFakeMotionEvent(display, -1, point.x(), point.y(), 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XSync(display, False);
+    XCloseDisplay(display);
 }
 
 } // namespace
@@ -241,7 +256,7 @@ void PresentingTest::stopPresenting()
     const QImage now = m_user.look();
     const QRect stop = areaOf(now, kDanger, QRect(0, 0, kScreen.width(), leaveButton(now).top() - kRowStep));
     QVERIFY(stop.isValid());
-    m_user.click(stop.center());
+    clickNow(stop.center());
 }
 
 void PresentingTest::leave()
@@ -304,9 +319,14 @@ void PresentingTest::presenting()
         m_user.click(QPoint(kScreen.width() - 5, kScreen.height() - 5));
         // ...and no more once Stop is pressed, though the room never answers.
         QVERIFY(m_receiver.script(QStringLiteral("active-display-change"), QStringLiteral("silent")));
+        const int beforeStop = screenFrames();
         stopPresenting();
+        QElapsedTimer sinceStop;
+        sinceStop.start();
         QTest::qWait(200);
         const int atStop = screenFrames();
+        qInfo("screen frames: %d before Stop, %d at %lld ms after it", beforeStop, atStop,
+              static_cast<long long>(sinceStop.elapsed()));
         const QPoint after = pointerPosition();
         QVERIFY(m_receiver.sendTouchback(QStringLiteral("mouse"), move));
         QTest::qWait(3000);
