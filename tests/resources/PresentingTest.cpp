@@ -236,6 +236,18 @@ void PresentingTest::joinMeeting()
     m_user.key(XK_a, XK_Control_L);
     m_user.type(m_receiver.sessionId());
     m_user.key(XK_Return);
+    // The stand-in may still be tearing the last case's call down and miss
+    // the program's first (short) WebSocket attempt; the join panel then
+    // says so, and a user presses Join again.
+    const auto inMeetingOrRefused = [this](const QImage &p) {
+        return shareButton(p).isValid() || (atJoinPanel(p) && reddishPixels(p, p.rect()) > 50);
+    };
+    QImage seen;
+    if (waitFor(inMeetingOrRefused, kJoinMs, &seen) && !shareButton(seen).isValid()) {
+        qWarning("The first attempt to join after the last case failed; joining again.");
+        screen(QStringLiteral("join-retried"));
+        m_user.key(XK_Return);
+    }
     const bool joined = waitFor([](const QImage &p) { return shareButton(p).isValid(); }, kJoinMs);
     screen(QStringLiteral("joined"));
     QVERIFY2(joined, qPrintable(output()));
