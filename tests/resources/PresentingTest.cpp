@@ -112,7 +112,8 @@ class PresentingTest : public QObject
     Q_OBJECT
 
 public:
-    enum Case { Refused, SilentStop, MicrophoneAfterStop, ReleaseWithoutBroadcast, RefusedRenegotiation };
+    enum Case { Refused, SilentStop, MicrophoneAfterStop, ReleaseWithoutBroadcast, RefusedRenegotiation,
+                LeaveWhilePresenting };
     Q_ENUM(Case)
 
 private Q_SLOTS:
@@ -287,6 +288,7 @@ void PresentingTest::presenting_data()
     QTest::newRow("microphone after stop") << MicrophoneAfterStop;
     QTest::newRow("release without broadcast") << ReleaseWithoutBroadcast;
     QTest::newRow("renegotiation refused") << RefusedRenegotiation;
+    QTest::newRow("leave while presenting") << LeaveWhilePresenting;
 }
 
 void PresentingTest::presenting()
@@ -376,6 +378,20 @@ void PresentingTest::presenting()
         QCOMPARE(m_receiver.track(kMicrophoneTrack).value(QStringLiteral("frames")).toInt(), buffers);
         screen(name);
         leave();
+        return;
+    }
+
+    if (situation == LeaveWhilePresenting) {
+        // Leave stops the screen first, whatever the room answers.
+        QVERIFY(m_receiver.script(QStringLiteral("active-display-change"), QStringLiteral("silent")));
+        clickNow(leaveButton(m_user.look()).center());
+        QTest::qWait(200);
+        const int atLeave = screenFrames();
+        QVERIFY2(waitFor([this](const QImage &p) { return atJoinPanel(p); }, kJoinMs), qPrintable(output()));
+        QTest::qWait(2000);
+        QCOMPARE(screenFrames(), atLeave);
+        QVERIFY(m_receiver.subjects().contains(QStringLiteral("disconnect")));
+        screen(name);
         return;
     }
 
