@@ -315,6 +315,7 @@ void Connection::createLocalSession(bool webSocket)
     connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
     connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
     connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
+    connect(session, &WebRTCSession::callLost, this, &Connection::onCallLost);
     session->setSourceManager(m_sourceManager);
     session->setInitiator(true);
     m_remoteControlManager->setSession(session);
@@ -570,6 +571,9 @@ void Connection::releaseLocalSession()
 
 void Connection::leaveMeeting()
 {
+    // What this computer sends stops before the receiver hears anything.
+    if (m_session && m_meeting)
+        m_meeting->stopLocalPresentation();
     // Leaving while still waiting to be let in leaves the lobby too.
     if ((m_status == Connected || m_status == Connecting) && isLobbySession())
         m_signaling.exitLobby();
@@ -606,6 +610,15 @@ void Connection::fail(int errorCode)
     m_signaling.logout();
     releaseLocalSession();
     Q_EMIT connectionError(static_cast<SignalingError>(errorCode));
+}
+
+// The call carried the meeting: without it the meeting ends the way a
+// leaving does, the receiver told, and the window says why.
+void Connection::onCallLost()
+{
+    qWarning() << Q_FUNC_INFO << "The call to the receiver is lost: leaving the meeting.";
+    leaveMeeting();
+    Q_EMIT connectionError(CallLost);
 }
 
 void Connection::onReceiverIdentityChanged(const QString &receiverName)

@@ -96,6 +96,8 @@ public:
         JoinLobbyNotAvailable = 19,
         // The meetings service took this client out of the waiting room.
         DroppedFromLobby = 21,
+        // The call to the receiver broke down and the meeting was left.
+        CallLost = 22,
     };
     Q_ENUM(SignalingError)
 
@@ -229,6 +231,7 @@ private Q_SLOTS:
     void onPresenterChangeFromOtherToMe();
     void onSourceManagerSelectedScreenSize(const QSize &size);
     void onReceiverIdentityChanged(const QString &receiverName);
+    void onCallLost();
 
 private:
     // The session signalling with its connection timer's interval reachable.

@@ -64,6 +64,9 @@ void Connection::stopPresent()
     Session *presenter = m_meeting->presenter();
     if (presenter && presenter != m_session)
         return;
+    // Local first: nothing more leaves this computer while the receiver
+    // takes its time to answer the release, or never does.
+    m_meeting->stopLocalPresentation();
     if (!m_meeting->requestRemovePresenter())
         return;
     m_meeting->setStatus(Meeting::MeetingIdle);
@@ -334,10 +337,17 @@ void Connection::onSplitViewChanged()
 
 // Screen, window and camera.
 
+// The screen goes to the room only while this client holds the presenter
+// role; turning it off is always allowed.
 void Connection::setScreenEnabled(bool enabled)
 {
-    if (m_session)
-        m_session->setScreenEnabled(enabled);
+    if (!m_session)
+        return;
+    if (enabled && !(m_meeting && m_meeting->presenting())) {
+        qWarning() << Q_FUNC_INFO << "Not presenting: the screen stays off.";
+        return;
+    }
+    m_session->setScreenEnabled(enabled);
 }
 
 void Connection::setCamEnabled(bool enabled)

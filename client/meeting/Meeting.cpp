@@ -316,6 +316,32 @@ void Meeting::setInputEnabled(bool on)
     }
 }
 
+bool Meeting::presenting() const
+{
+    return m_adController->adChangeStatus() == MeetingADController::ADChangePresenter;
+}
+
+bool Meeting::waitingForRoom() const
+{
+    switch (m_adController->adChangeStatus()) {
+    case MeetingADController::ADChangeWaitingToPresenter:
+    case MeetingADController::ADChangeWaitingToRemove:
+    case MeetingADController::ADChangeAcceptingInvitation:
+    case MeetingADController::ADChangeRejectingInvitation:
+        return true;
+    case MeetingADController::ADChangeIdle:
+    case MeetingADController::ADChangeInvitationReceived:
+    case MeetingADController::ADChangePresenter:
+        break;
+    }
+    return false;
+}
+
+bool Meeting::canRequestPresenter() const
+{
+    return m_adController->adChangeStatus() == MeetingADController::ADChangeIdle;
+}
+
 bool Meeting::acceptInvitation()
 {
     if (!localSessionOrLog(Q_FUNC_INFO))
@@ -338,6 +364,16 @@ bool Meeting::requestPresenter()
 bool Meeting::requestRemovePresenter()
 {
     return m_adController->requestRemovePresenter();
+}
+
+void Meeting::stopLocalPresentation()
+{
+    Session *local = localSessionOrLog(Q_FUNC_INFO);
+    if (!local)
+        return;
+    localStopsPresenting(local);
+    if (m_presenter == local)
+        setPresenter(nullptr);
 }
 
 void Meeting::clearPresenter()
@@ -678,12 +714,17 @@ void Meeting::onPresenterResponseAccepted()
     setPresenter(local);
 }
 
+// Nothing was captured while the request waited; whatever may have been
+// switched on meanwhile goes off, and the window hears of the refusal.
 void Meeting::onPresenterResponseDenied()
 {
     Session *local = localSessionOrLog(Q_FUNC_INFO);
     if (!local)
         return;
     local->setIsAD(false);
+    local->setScreenEnabled(false);
+    local->setOutputEnabled(false);
+    Q_EMIT presenterRequestRefused();
 }
 
 void Meeting::onRemovePresenterResponseAccepted()
@@ -693,6 +734,10 @@ void Meeting::onRemovePresenterResponseAccepted()
         return;
     setStatus(MeetingIdle);
     localStopsPresenting(local);
+    // The answer may be all the receiver sends of the release: no
+    // "active-display" naming nobody may follow.
+    if (m_presenter == local)
+        setPresenter(nullptr);
     Q_EMIT meRemovedFromPresenter();
 }
 

@@ -55,6 +55,13 @@ class Meeting : public QObject
                    adChangeStatusChanged)
     Q_PROPERTY(bool localOutputEnabled READ localOutputEnabled WRITE setLocalOutputEnabled NOTIFY
                    localOutputEnabledChanged)
+    // What the window shows of this client's place, read from the presenter
+    // controller alone: presenting only while the role is held, waiting while
+    // a request of this client has no answer yet, and able to ask only when
+    // nothing is pending.
+    Q_PROPERTY(bool presenting READ presenting NOTIFY adChangeStatusChanged)
+    Q_PROPERTY(bool waitingForRoom READ waitingForRoom NOTIFY adChangeStatusChanged)
+    Q_PROPERTY(bool canRequestPresenter READ canRequestPresenter NOTIFY adChangeStatusChanged)
 
 public:
     // These values cross QML as integers.
@@ -90,6 +97,9 @@ public:
     QString id() const { return m_id; }
     QString pin() const { return m_pin; }
     MeetingADController::ADChangeStatus adChangeStatus() const;
+    bool presenting() const;
+    bool waitingForRoom() const;
+    bool canRequestPresenter() const;
     bool localOutputEnabled() const;
     MeetingSignaling *signaling() const;
     MeetingADController *adController() const { return m_adController; }
@@ -120,6 +130,11 @@ public:
     bool rejectInvitation();
     bool requestPresenter();
     bool requestRemovePresenter();
+    // What this client sends of its presentation stops here and now: screen
+    // or window, computer sound, and with the screen the touch-back it
+    // admits. The local session no longer counts as the presenter; the
+    // exchange with the receiver about the role goes on apart from it.
+    void stopLocalPresentation();
     // Idle, and nobody presents.
     void clearPresenter();
     // Back to the empty meeting after a disconnection: transfers stopped,
@@ -163,6 +178,8 @@ Q_SIGNALS:
     void lobbySizeChanged();
     void presenterChangeFromOtherToMe();
     void adChangeStatusChanged();
+    // The receiver refused this client the presenter role it asked for.
+    void presenterRequestRefused();
 
 private Q_SLOTS:
     void onMediaListChanged();

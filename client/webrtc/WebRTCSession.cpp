@@ -280,6 +280,10 @@ void WebRTCSession::onCallStateChanged()
         setStatus(SessionDisconnecting);
         break;
     case cwrtc::Call::Disconnected:
+        if (endedUnasked()) {
+            endLostCall();
+            break;
+        }
         removeCall();
         // A call that drops without passing Disconnecting (a lost peer)
         // would leave the session Connected, which cannot go to
@@ -296,6 +300,30 @@ void WebRTCSession::onCallStateChanged()
         setStatus(SessionClosed);
         break;
     }
+}
+
+// A call closed on request, or by the far end's hang-up, passes
+// Disconnecting first; one the engine gave up goes down from where it was.
+bool WebRTCSession::endedUnasked() const
+{
+    const SessionStatus current = status();
+    return isReceiverCall() && current != SessionDisconnecting && current != SessionDisconnected
+        && current != SessionClosed;
+}
+
+void WebRTCSession::endLostCall()
+{
+    qWarning() << Q_FUNC_INFO << "The call to the receiver ended without a hang-up.";
+    const QSharedPointer<cwrtc::Call> call = m_call;
+    removeCall();
+    // The call is down already: this only tells the receiver.
+    call->hangUp();
+    const QPointer<WebRTCSession> alive(this);
+    Q_EMIT callLost();
+    if (!alive || status() == SessionDisconnected)
+        return;
+    setStatus(SessionDisconnecting);
+    setStatus(SessionDisconnected);
 }
 
 void WebRTCSession::close()

@@ -141,6 +141,11 @@ Q_SIGNALS:
     void receiveFileCanceled(QUuid fileId);
     void localReportCompleted(QString descriptor, QString report);
     void statsChanged();
+    // The call to the receiver ended while neither side asked it to (the
+    // engine gave it up: a description it could not apply, a peer that
+    // closed itself). The receiver has been sent "hang-up"; the session is
+    // still up, for its owner to end the meeting properly.
+    void callLost();
 
 protected Q_SLOTS:
     virtual void onCallStateChanged();
@@ -182,6 +187,8 @@ private:
     void hangUpHeldCall();
     // Takes every video source of the session off the call's tracks.
     void detachSourcesFromCall();
+    bool endedUnasked() const;
+    void endLostCall();
 
     QSharedPointer<cwrtc::Call> m_call;
     WebRTCSignaling *m_signaling = nullptr;

@@ -366,7 +366,11 @@ void Call::queueTrackActions(const QList<TrackConfig> &configs, int type, bool l
             qDebug() << "track: " << config.id() << config.type();
         m_actionWorker->add(new TrackAction(type, config, streamId));
     }
-    m_actionTimer.start(kActionDelayMs);
+    // Additions wait for a burst of changes to settle into one offer; a
+    // withdrawn track stops at once, since what the user stopped must not
+    // reach the far end for another interval (the changes made in the same
+    // turn of the event loop still go together).
+    m_actionTimer.start(type == TrackAction::Remove ? 0 : kActionDelayMs);
 }
 
 void Call::addTracks(const QList<TrackConfig> &configs)

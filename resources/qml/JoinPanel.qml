@@ -37,6 +37,7 @@ FocusScope {
         case Connection.LoginAsTeacherModeratorModeEnabled: return qsTr("A moderator runs this room; teachers cannot sign in now.")
         case Connection.JoinLobbyNotAvailable: return qsTr("The waiting room is not available. Try again later.")
         case Connection.DroppedFromLobby: return qsTr("You were taken out of the meeting's waiting room.")
+        case Connection.CallLost: return qsTr("The call to the room display broke down and you left the meeting. Join again.")
         case 15: return qsTr("The room display did not answer in time. Try again.")
         case 20: return qsTr("You left the waiting room, but the meeting service did not confirm it.")
         default: return qsTr("Joining failed. Try again.")

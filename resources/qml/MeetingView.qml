@@ -8,7 +8,9 @@ import "components"
 import "style"
 
 // In the meeting: the attendees beside the room's view, Share and Leave, the
-// presenting toolbar while this computer presents.
+// microphone and camera switches, the presenting toolbar while this computer
+// presents. Presenting, waiting and refused are the meeting's states, never
+// guessed from the buttons pressed.
 FocusScope {
     id: view
     objectName: "meetingView"
@@ -21,7 +23,18 @@ FocusScope {
     readonly property var connection: Client.connection
     readonly property var meeting: connection ? connection.meeting : null
     readonly property var session: connection ? connection.session : null
-    readonly property bool presenting: meeting !== null && session !== null && meeting.presenter === session
+    readonly property bool presenting: meeting !== null && session !== null && meeting.presenting
+    readonly property bool waiting: meeting !== null && meeting.waitingForRoom
+    // Why the last request to present came to nothing; gone with the next one.
+    property string notice: ""
+    onPresentingChanged: if (presenting) notice = ""
+    onVisibleChanged: if (!visible) notice = ""
+
+    Connections {
+        target: view.meeting
+        ignoreUnknownSignals: true
+        function onPresenterRequestRefused() { view.notice = qsTr("The room display did not let you present") }
+    }
     readonly property bool teacher: session !== null && session.teacherStatus === Session.TeacherStatusActive
 
     signal shareRequested()
@@ -97,10 +110,21 @@ FocusScope {
 
             Text {
                 objectName: "meetingStatus"
-                text: view.presenting ? qsTr("You are presenting") : qsTr("You are in the room")
+                text: view.presenting ? qsTr("You are presenting")
+                                      : view.waiting ? qsTr("Waiting for the room display to answer")
+                                                     : qsTr("You are in the room")
                 font.pixelSize: Style.titleSize
                 color: view.presenting ? Style.presenting : Style.text
                 Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "meetingNotice"
+                visible: view.notice.length > 0
+                text: view.notice
+                font.pixelSize: Style.fontSize
+                color: Style.danger
+                Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
             }
 
@@ -120,7 +144,9 @@ FocusScope {
                 Text {
                     anchors.centerIn: parent
                     visible: !remoteVideo.visible
-                    text: view.presenting ? qsTr("Your screen is shown in the room") : qsTr("Nobody is presenting")
+                    text: view.presenting ? (view.session.screenEnabled ? qsTr("Your screen is shown in the room")
+                                                                        : qsTr("Your screen is paused"))
+                                          : qsTr("Nobody is presenting")
                     color: "#ffffff"
                     font.pixelSize: Style.fontSize
                 }
@@ -134,6 +160,27 @@ FocusScope {
                 Layout.fillWidth: true
             }
 
+            // What goes to the room from this computer besides a
+            // presentation: a switch for each, as long as the meeting lasts.
+            RowLayout {
+                spacing: Style.margin
+                ToggleControl {
+                    buttonObjectName: "microphoneButton"
+                    on: view.connection !== null && view.connection.inputEnabled
+                    stateText: on ? qsTr("Microphone: on") : qsTr("Microphone: off")
+                    actionText: on ? qsTr("Turn off") : qsTr("Turn on")
+                    onToggleRequested: view.connection.inputEnabled = !view.connection.inputEnabled
+                }
+                ToggleControl {
+                    buttonObjectName: "cameraButton"
+                    on: view.session !== null && view.session.camEnabled
+                    stateText: on ? qsTr("Camera: on") : qsTr("Camera: off")
+                    actionText: on ? qsTr("Turn off") : qsTr("Turn on")
+                    onToggleRequested: view.connection.setCamEnabled(!view.session.camEnabled)
+                }
+                Item { Layout.fillWidth: true }
+            }
+
             RowLayout {
                 spacing: Style.spacing
                 AppButton {
@@ -142,8 +189,9 @@ FocusScope {
                     text: qsTr("Share")
                     primary: true
                     visible: !view.presenting
+                    enabled: view.meeting !== null && view.meeting.canRequestPresenter
                     focus: true
-                    onClicked: view.shareRequested()
+                    onClicked: { view.notice = ""; view.shareRequested() }
                 }
                 AppButton {
                     objectName: "penButton"

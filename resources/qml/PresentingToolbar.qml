@@ -5,12 +5,13 @@ import Orvel 1.0
 import "components"
 import "style"
 
-// While presenting: pause or resume the screen, stop, and the microphone,
-// camera and computer sound switches.
+// While presenting: pause or resume the screen, stop, and the switch of the
+// computer's sound, which goes to the room only with the presentation.
 Rectangle {
     id: toolbar
     property var connection: null
     property var session: null
+    readonly property bool soundShared: session !== null && session.outputEnabled
 
     // Presenting starts with the stop button under the keyboard.
     onVisibleChanged: if (visible) stopButton.forceActiveFocus()
@@ -40,26 +41,19 @@ Rectangle {
             objectName: "stopButton"
             text: qsTr("Stop presenting")
             danger: true
-            onClicked: {
-                toolbar.connection.setScreenEnabled(false)
-                toolbar.connection.stopPresent()
+            onClicked: toolbar.connection.stopPresent()
+        }
+        ToggleControl {
+            buttonObjectName: "systemSoundButton"
+            on: toolbar.soundShared
+            stateText: on ? qsTr("Computer sound: on") : qsTr("Computer sound: off")
+            actionText: on ? qsTr("Turn off") : qsTr("Turn on")
+            onToggleRequested: {
+                const share = !toolbar.soundShared
+                if (toolbar.connection.sourceManager)
+                    toolbar.connection.sourceManager.shareAudio = share
+                toolbar.connection.setOutputEnabled(share)
             }
-        }
-        AppButton {
-            objectName: "microphoneButton"
-            text: toolbar.connection && toolbar.connection.inputEnabled ? qsTr("Microphone off") : qsTr("Microphone on")
-            onClicked: toolbar.connection.inputEnabled = !toolbar.connection.inputEnabled
-        }
-        AppButton {
-            objectName: "cameraButton"
-            text: toolbar.session && toolbar.session.camEnabled ? qsTr("Camera off") : qsTr("Camera on")
-            onClicked: toolbar.connection.setCamEnabled(!toolbar.session.camEnabled)
-        }
-        AppButton {
-            objectName: "systemSoundButton"
-            text: toolbar.connection && toolbar.connection.sourceManager && toolbar.connection.sourceManager.shareAudio
-                  ? qsTr("Computer sound off") : qsTr("Computer sound on")
-            onClicked: toolbar.connection.sourceManager.shareAudio = !toolbar.connection.sourceManager.shareAudio
         }
         Item { Layout.fillWidth: true }
     }

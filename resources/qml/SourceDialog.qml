@@ -8,7 +8,8 @@ import "components"
 import "style"
 
 // What to share: a screen or a window, each with its live snapshot, and
-// whether the computer's sound goes with it. Present starts presenting it.
+// whether the computer's sound goes with it. Present asks the room to let
+// this computer present it; nothing is captured before the room agrees.
 Popup {
     id: dialog
     objectName: "sourceDialog"
@@ -40,8 +41,8 @@ Popup {
         else
             sources.selectScreen(picked)
         close()
+        // A request: the screen goes on when the room grants the role.
         connection.startPresent()
-        connection.setScreenEnabled(true)
     }
 
     background: Rectangle { color: Style.panel; radius: Style.radius; border.color: Style.border }

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Configuració</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>La trucada amb la pantalla de la sala s’ha interromput i has sortit de la reunió. Torna-hi a entrar.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Controla la pantalla de la sala</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>La pantalla de la sala no t’ha deixat presentar</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>S’espera la resposta de la pantalla de la sala</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>La teva pantalla està en pausa</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Micròfon: activat</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Micròfon: desactivat</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desactiva</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Càmera: activada</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Càmera: desactivada</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Deixa de presentar</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Micròfon desactivat</translation>
+        <source>Computer sound: on</source>
+        <translation>So de l’ordinador: activat</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Micròfon activat</translation>
+        <source>Computer sound: off</source>
+        <translation>So de l’ordinador: desactivat</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Càmera desactivada</translation>
+        <source>Turn off</source>
+        <translation>Desactiva</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Càmera activada</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>So de l&apos;ordinador desactivat</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>So de l&apos;ordinador activat</translation>
+        <source>Turn on</source>
+        <translation>Activa</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Hovor s obrazovkou v místnosti selhal a schůzku jste opustili. Připojte se znovu.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Ovládat obrazovku v místnosti</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Obrazovka v místnosti vám nedovolila prezentovat</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Čeká se na odpověď obrazovky v místnosti</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Vaše obrazovka je pozastavena</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofon: zapnutý</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofon: vypnutý</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Vypnout</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Zapnout</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: zapnutá</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: vypnutá</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Ukončit prezentaci</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofon vypnut</translation>
+        <source>Computer sound: on</source>
+        <translation>Zvuk počítače: zapnutý</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofon zapnut</translation>
+        <source>Computer sound: off</source>
+        <translation>Zvuk počítače: vypnutý</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera vypnuta</translation>
+        <source>Turn off</source>
+        <translation>Vypnout</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera zapnuta</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Zvuk počítače vypnut</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Zvuk počítače zapnut</translation>
+        <source>Turn on</source>
+        <translation>Zapnout</translation>
     </message>
 </context>
 <context>

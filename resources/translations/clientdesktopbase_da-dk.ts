@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Indstillinger</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Opkaldet til rummets skærm blev afbrudt, og du forlod mødet. Deltag igen.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Styr rummets skærm</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Rummets skærm lod dig ikke præsentere</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Venter på svar fra rummets skærm</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Din skærm er sat på pause</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofon: til</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofon: fra</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Slå fra</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Slå til</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: til</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: fra</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Stop præsentationen</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofon fra</translation>
+        <source>Computer sound: on</source>
+        <translation>Computerens lyd: til</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofon til</translation>
+        <source>Computer sound: off</source>
+        <translation>Computerens lyd: fra</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera fra</translation>
+        <source>Turn off</source>
+        <translation>Slå fra</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera til</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Computerlyd fra</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Computerlyd til</translation>
+        <source>Turn on</source>
+        <translation>Slå til</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Die Verbindung zum Raumbildschirm ist abgebrochen, und Sie haben die Besprechung verlassen. Treten Sie erneut bei.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Raumbildschirm steuern</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Der Raumbildschirm hat Sie nicht präsentieren lassen</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Warten auf die Antwort des Raumbildschirms</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Ihr Bildschirm ist angehalten</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofon: ein</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofon: aus</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: ein</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: aus</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Präsentation beenden</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofon aus</translation>
+        <source>Computer sound: on</source>
+        <translation>Computerton: ein</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofon an</translation>
+        <source>Computer sound: off</source>
+        <translation>Computerton: aus</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera aus</translation>
+        <source>Turn off</source>
+        <translation>Ausschalten</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera an</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Computerton aus</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Computerton an</translation>
+        <source>Turn on</source>
+        <translation>Einschalten</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Ρυθμίσεις</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Η κλήση με την οθόνη της αίθουσας διακόπηκε και αποχωρήσατε από τη σύσκεψη. Συνδεθείτε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Έλεγχος της οθόνης της αίθουσας</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Η οθόνη της αίθουσας δεν σας επέτρεψε να παρουσιάσετε</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Αναμονή για απάντηση από την οθόνη της αίθουσας</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Η οθόνη σας είναι σε παύση</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Μικρόφωνο: ενεργό</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Μικρόφωνο: ανενεργό</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Απενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Ενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Κάμερα: ενεργή</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Κάμερα: ανενεργή</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Τέλος παρουσίασης</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Μικρόφωνο ανενεργό</translation>
+        <source>Computer sound: on</source>
+        <translation>Ήχος υπολογιστή: ενεργός</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Μικρόφωνο ενεργό</translation>
+        <source>Computer sound: off</source>
+        <translation>Ήχος υπολογιστή: ανενεργός</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Κάμερα ανενεργή</translation>
+        <source>Turn off</source>
+        <translation>Απενεργοποίηση</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Κάμερα ενεργή</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Ήχος υπολογιστή ανενεργός</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Ήχος υπολογιστή ενεργός</translation>
+        <source>Turn on</source>
+        <translation>Ενεργοποίηση</translation>
     </message>
 </context>
 <context>

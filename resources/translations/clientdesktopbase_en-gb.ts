@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>The call to the room display broke down and you left the meeting. Join again.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Control the room display</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>The room display did not let you present</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Waiting for the room display to answer</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Your screen is paused</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Microphone: on</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Microphone: off</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Turn on</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Camera: on</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Camera: off</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Stop presenting</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Microphone off</translation>
+        <source>Computer sound: on</source>
+        <translation>Computer sound: on</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Microphone on</translation>
+        <source>Computer sound: off</source>
+        <translation>Computer sound: off</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Camera off</translation>
+        <source>Turn off</source>
+        <translation>Turn off</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Camera on</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Computer sound off</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Computer sound on</translation>
+        <source>Turn on</source>
+        <translation>Turn on</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>La llamada con la pantalla de la sala se ha interrumpido y has salido de la reunión. Vuelve a unirte.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Controlar la pantalla de la sala</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>La pantalla de la sala no te ha dejado presentar</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Esperando la respuesta de la pantalla de la sala</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Tu pantalla está en pausa</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Micrófono: activado</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Micrófono: desactivado</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Cámara: activada</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Cámara: desactivada</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Dejar de presentar</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Micrófono desactivado</translation>
+        <source>Computer sound: on</source>
+        <translation>Sonido del ordenador: activado</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Micrófono activado</translation>
+        <source>Computer sound: off</source>
+        <translation>Sonido del ordenador: desactivado</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Cámara desactivada</translation>
+        <source>Turn off</source>
+        <translation>Desactivar</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Cámara activada</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Sonido del ordenador desactivado</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Sonido del ordenador activado</translation>
+        <source>Turn on</source>
+        <translation>Activar</translation>
     </message>
 </context>
 <context>

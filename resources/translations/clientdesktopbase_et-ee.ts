@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Seaded</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Kõne ruumi ekraaniga katkes ja sa lahkusid koosolekult. Liitu uuesti.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Juhi ruumi ekraani</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Ruumi ekraan ei lubanud sul esitleda</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Ootan ruumi ekraani vastust</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Sinu ekraan on peatatud</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofon: sees</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofon: väljas</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Lülita välja</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Lülita sisse</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kaamera: sees</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kaamera: väljas</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Lõpeta esitlus</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofon väljas</translation>
+        <source>Computer sound: on</source>
+        <translation>Arvuti heli: sees</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofon sees</translation>
+        <source>Computer sound: off</source>
+        <translation>Arvuti heli: väljas</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kaamera väljas</translation>
+        <source>Turn off</source>
+        <translation>Lülita välja</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kaamera sees</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Arvuti heli väljas</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Arvuti heli sees</translation>
+        <source>Turn on</source>
+        <translation>Lülita sisse</translation>
     </message>
 </context>
 <context>

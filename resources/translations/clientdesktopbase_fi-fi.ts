@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Asetukset</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Puhelu tilan näyttöön katkesi, ja poistuit kokouksesta. Liity uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Ohjaa tilan näyttöä</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Tilan näyttö ei antanut sinun esittää</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Odotetaan tilan näytön vastausta</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Näyttösi on keskeytetty</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofoni: päällä</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofoni: pois</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Kytke pois</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Kytke päälle</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: päällä</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: pois</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Lopeta esitys</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofoni pois</translation>
+        <source>Computer sound: on</source>
+        <translation>Tietokoneen ääni: päällä</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofoni päällä</translation>
+        <source>Computer sound: off</source>
+        <translation>Tietokoneen ääni: pois</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera pois</translation>
+        <source>Turn off</source>
+        <translation>Kytke pois</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera päällä</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Tietokoneen ääni pois</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Tietokoneen ääni päällä</translation>
+        <source>Turn on</source>
+        <translation>Kytke päälle</translation>
     </message>
 </context>
 <context>

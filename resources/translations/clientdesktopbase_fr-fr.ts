@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>L’appel avec l’écran de la salle a été interrompu et vous avez quitté la réunion. Rejoignez-la à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Contrôler l’écran de la salle</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>L’écran de la salle ne vous a pas laissé présenter</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>En attente de la réponse de l’écran de la salle</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Votre écran est en pause</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Micro : activé</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Micro : désactivé</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Caméra : activée</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Caméra : désactivée</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Arrêter la présentation</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Micro désactivé</translation>
+        <source>Computer sound: on</source>
+        <translation>Son de l’ordinateur : activé</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Micro activé</translation>
+        <source>Computer sound: off</source>
+        <translation>Son de l’ordinateur : désactivé</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Caméra désactivée</translation>
+        <source>Turn off</source>
+        <translation>Désactiver</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Caméra activée</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Son de l’ordinateur désactivé</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Son de l’ordinateur activé</translation>
+        <source>Turn on</source>
+        <translation>Activer</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Beállítások</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>A hívás a terem kijelzőjével megszakadt, és kiléptél az értekezletből. Csatlakozz újra.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>A terem kijelzőjének vezérlése</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>A terem kijelzője nem engedte, hogy bemutass</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Várakozás a terem kijelzőjének válaszára</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>A képernyőd szüneteltetve van</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofon: be</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofon: ki</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Kikapcsolás</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Bekapcsolás</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: be</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: ki</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Bemutatás leállítása</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofon ki</translation>
+        <source>Computer sound: on</source>
+        <translation>Számítógép hangja: be</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofon be</translation>
+        <source>Computer sound: off</source>
+        <translation>Számítógép hangja: ki</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera ki</translation>
+        <source>Turn off</source>
+        <translation>Kikapcsolás</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera be</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Számítógép hangja ki</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Számítógép hangja be</translation>
+        <source>Turn on</source>
+        <translation>Bekapcsolás</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>La chiamata con lo schermo della stanza si è interrotta e hai lasciato la riunione. Partecipa di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Controlla lo schermo della stanza</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Lo schermo della stanza non ti ha permesso di presentare</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>In attesa della risposta dello schermo della stanza</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Il tuo schermo è in pausa</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Microfono: attivo</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Microfono: disattivato</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Fotocamera: attiva</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Fotocamera: disattivata</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Interrompi la presentazione</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Microfono spento</translation>
+        <source>Computer sound: on</source>
+        <translation>Audio del computer: attivo</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Microfono acceso</translation>
+        <source>Computer sound: off</source>
+        <translation>Audio del computer: disattivato</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Fotocamera spenta</translation>
+        <source>Turn off</source>
+        <translation>Disattiva</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Fotocamera accesa</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Audio del computer spento</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Audio del computer acceso</translation>
+        <source>Turn on</source>
+        <translation>Attiva</translation>
     </message>
 </context>
 <context>

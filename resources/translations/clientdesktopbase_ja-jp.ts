@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>部屋のディスプレイとの通話が切断されたため、会議から退出しました。もう一度参加してください。</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>部屋のディスプレイを操作</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>部屋のディスプレイが発表を許可しませんでした</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>部屋のディスプレイの応答を待っています</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>画面は一時停止中です</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>マイク: オン</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>マイク: オフ</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>オフにする</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>オンにする</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>カメラ: オン</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>カメラ: オフ</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>発表を停止</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>マイク オフ</translation>
+        <source>Computer sound: on</source>
+        <translation>コンピューターの音声: オン</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>マイク オン</translation>
+        <source>Computer sound: off</source>
+        <translation>コンピューターの音声: オフ</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>カメラ オフ</translation>
+        <source>Turn off</source>
+        <translation>オフにする</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>カメラ オン</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>コンピューターの音声 オフ</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>コンピューターの音声 オン</translation>
+        <source>Turn on</source>
+        <translation>オンにする</translation>
     </message>
 </context>
 <context>

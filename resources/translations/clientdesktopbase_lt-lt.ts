@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Nustatymai</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Skambutis su kambario ekranu nutrūko, ir jūs išėjote iš susitikimo. Prisijunkite iš naujo.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Valdyti kambario ekraną</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Kambario ekranas neleido jums pristatyti</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Laukiama kambario ekrano atsakymo</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Jūsų ekranas pristabdytas</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofonas: įjungtas</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofonas: išjungtas</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Išjungti</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Įjungti</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: įjungta</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: išjungta</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Baigti pristatymą</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofonas išjungtas</translation>
+        <source>Computer sound: on</source>
+        <translation>Kompiuterio garsas: įjungtas</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofonas įjungtas</translation>
+        <source>Computer sound: off</source>
+        <translation>Kompiuterio garsas: išjungtas</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera išjungta</translation>
+        <source>Turn off</source>
+        <translation>Išjungti</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera įjungta</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Kompiuterio garsas išjungtas</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Kompiuterio garsas įjungtas</translation>
+        <source>Turn on</source>
+        <translation>Įjungti</translation>
     </message>
 </context>
 <context>

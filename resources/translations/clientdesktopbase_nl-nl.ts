@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>De verbinding met het scherm in de ruimte is verbroken en je hebt de vergadering verlaten. Neem opnieuw deel.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Het scherm in de ruimte bedienen</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Het scherm in de ruimte liet je niet presenteren</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Wachten op antwoord van het scherm in de ruimte</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Je scherm is gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Microfoon: aan</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Microfoon: uit</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Uitzetten</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Aanzetten</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Camera: aan</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Camera: uit</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Presenteren stoppen</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Microfoon uit</translation>
+        <source>Computer sound: on</source>
+        <translation>Computergeluid: aan</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Microfoon aan</translation>
+        <source>Computer sound: off</source>
+        <translation>Computergeluid: uit</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Camera uit</translation>
+        <source>Turn off</source>
+        <translation>Uitzetten</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Camera aan</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Computergeluid uit</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Computergeluid aan</translation>
+        <source>Turn on</source>
+        <translation>Aanzetten</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Innstillingar</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Samtalen med skjermen i rommet vart broten, og du forlét møtet. Bli med på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Styr skjermen i rommet</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Skjermen i rommet lét deg ikkje presentere</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Ventar på svar frå skjermen i rommet</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Skjermen din er sett på pause</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofon: på</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofon: av</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Slå av</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Slå på</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: på</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: av</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Stopp presentasjonen</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofon av</translation>
+        <source>Computer sound: on</source>
+        <translation>Datamaskinlyd: på</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofon på</translation>
+        <source>Computer sound: off</source>
+        <translation>Datamaskinlyd: av</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera av</translation>
+        <source>Turn off</source>
+        <translation>Slå av</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera på</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Datamaskinlyd av</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Datamaskinlyd på</translation>
+        <source>Turn on</source>
+        <translation>Slå på</translation>
     </message>
 </context>
 <context>

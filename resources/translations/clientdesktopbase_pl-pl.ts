@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Połączenie z ekranem w sali zostało przerwane i opuszczono spotkanie. Dołącz ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Steruj ekranem w sali</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Ekran w sali nie pozwolił ci prezentować</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Oczekiwanie na odpowiedź ekranu w sali</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Twój ekran jest wstrzymany</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofon: włączony</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofon: wyłączony</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: włączona</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: wyłączona</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Zakończ prezentację</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofon wyłączony</translation>
+        <source>Computer sound: on</source>
+        <translation>Dźwięk komputera: włączony</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofon włączony</translation>
+        <source>Computer sound: off</source>
+        <translation>Dźwięk komputera: wyłączony</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera wyłączona</translation>
+        <source>Turn off</source>
+        <translation>Wyłącz</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera włączona</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Dźwięk komputera wyłączony</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Dźwięk komputera włączony</translation>
+        <source>Turn on</source>
+        <translation>Włącz</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>A chamada com o ecrã da sala foi interrompida e saiu da reunião. Entre novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Controlar o ecrã da sala</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>O ecrã da sala não o deixou apresentar</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>A aguardar a resposta do ecrã da sala</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>O seu ecrã está em pausa</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Microfone: ligado</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Microfone: desligado</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Câmara: ligada</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Câmara: desligada</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Parar de apresentar</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Microfone desligado</translation>
+        <source>Computer sound: on</source>
+        <translation>Som do computador: ligado</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Microfone ligado</translation>
+        <source>Computer sound: off</source>
+        <translation>Som do computador: desligado</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Câmara desligada</translation>
+        <source>Turn off</source>
+        <translation>Desligar</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Câmara ligada</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Som do computador desligado</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Som do computador ligado</translation>
+        <source>Turn on</source>
+        <translation>Ligar</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Setări</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Apelul cu ecranul din sală s-a întrerupt și ați părăsit întâlnirea. Alăturați-vă din nou.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Controlează ecranul din sală</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Ecranul din sală nu v-a permis să prezentați</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Se așteaptă răspunsul ecranului din sală</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Ecranul dvs. este întrerupt</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Microfon: pornit</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Microfon: oprit</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Pornește</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Cameră: pornită</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Cameră: oprită</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Oprește prezentarea</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Microfon oprit</translation>
+        <source>Computer sound: on</source>
+        <translation>Sunetul computerului: pornit</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Microfon pornit</translation>
+        <source>Computer sound: off</source>
+        <translation>Sunetul computerului: oprit</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Cameră oprită</translation>
+        <source>Turn off</source>
+        <translation>Oprește</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Cameră pornită</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Sunetul computerului oprit</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Sunetul computerului pornit</translation>
+        <source>Turn on</source>
+        <translation>Pornește</translation>
     </message>
 </context>
 <context>

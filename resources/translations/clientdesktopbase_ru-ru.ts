@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Связь с экраном в комнате прервалась, и вы вышли из встречи. Подключитесь снова.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Управлять экраном в комнате</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Экран в комнате не разрешил вам показывать</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Ожидание ответа экрана в комнате</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Показ вашего экрана приостановлен</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Микрофон: включён</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Микрофон: выключен</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Выключить</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Камера: включена</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Камера: выключена</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Остановить показ</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Микрофон выключен</translation>
+        <source>Computer sound: on</source>
+        <translation>Звук компьютера: включён</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Микрофон включён</translation>
+        <source>Computer sound: off</source>
+        <translation>Звук компьютера: выключен</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Камера выключена</translation>
+        <source>Turn off</source>
+        <translation>Выключить</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Камера включена</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Звук компьютера выключен</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Звук компьютера включён</translation>
+        <source>Turn on</source>
+        <translation>Включить</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Nastavenia</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Hovor s obrazovkou v miestnosti zlyhal a schôdzu ste opustili. Pripojte sa znova.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Ovládať obrazovku v miestnosti</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Obrazovka v miestnosti vám nedovolila prezentovať</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Čaká sa na odpoveď obrazovky v miestnosti</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Vaša obrazovka je pozastavená</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofón: zapnutý</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofón: vypnutý</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Vypnúť</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Zapnúť</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: zapnutá</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: vypnutá</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Ukončiť prezentáciu</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofón vypnutý</translation>
+        <source>Computer sound: on</source>
+        <translation>Zvuk počítača: zapnutý</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofón zapnutý</translation>
+        <source>Computer sound: off</source>
+        <translation>Zvuk počítača: vypnutý</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera vypnutá</translation>
+        <source>Turn off</source>
+        <translation>Vypnúť</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera zapnutá</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Zvuk počítača vypnutý</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Zvuk počítača zapnutý</translation>
+        <source>Turn on</source>
+        <translation>Zapnúť</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Nastavitve</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Klic z zaslonom v sobi se je prekinil in zapustili ste sestanek. Znova se pridružite.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Upravljaj zaslon v sobi</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Zaslon v sobi vam ni dovolil predstavljati</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Čakanje na odgovor zaslona v sobi</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Vaš zaslon je začasno ustavljen</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofon: vklopljen</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofon: izklopljen</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Izklopi</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Vklopi</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: vklopljena</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: izklopljena</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Ustavi predstavitev</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofon izklopljen</translation>
+        <source>Computer sound: on</source>
+        <translation>Zvok računalnika: vklopljen</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofon vklopljen</translation>
+        <source>Computer sound: off</source>
+        <translation>Zvok računalnika: izklopljen</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera izklopljena</translation>
+        <source>Turn off</source>
+        <translation>Izklopi</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera vklopljena</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Zvok računalnika izklopljen</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Zvok računalnika vklopljen</translation>
+        <source>Turn on</source>
+        <translation>Vklopi</translation>
     </message>
 </context>
 <context>

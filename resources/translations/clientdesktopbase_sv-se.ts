@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Inställningar</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Samtalet med rummets skärm bröts och du lämnade mötet. Gå med igen.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Styr rummets skärm</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Rummets skärm lät dig inte presentera</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Väntar på svar från rummets skärm</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Din skärm är pausad</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofon: på</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofon: av</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Stäng av</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Slå på</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: på</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: av</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Sluta presentera</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofon av</translation>
+        <source>Computer sound: on</source>
+        <translation>Datorns ljud: på</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofon på</translation>
+        <source>Computer sound: off</source>
+        <translation>Datorns ljud: av</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera av</translation>
+        <source>Turn off</source>
+        <translation>Stäng av</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera på</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Datorljud av</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Datorljud på</translation>
+        <source>Turn on</source>
+        <translation>Slå på</translation>
     </message>
 </context>
 <context>

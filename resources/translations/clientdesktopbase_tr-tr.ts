@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Oda ekranıyla arama kesildi ve toplantıdan ayrıldınız. Yeniden katılın.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Oda ekranını denetle</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Oda ekranı sunum yapmanıza izin vermedi</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Oda ekranının yanıtı bekleniyor</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Ekranınız duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Mikrofon: açık</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Mikrofon: kapalı</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Kamera: açık</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Kamera: kapalı</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Sunumu durdur</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Mikrofon kapalı</translation>
+        <source>Computer sound: on</source>
+        <translation>Bilgisayar sesi: açık</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Mikrofon açık</translation>
+        <source>Computer sound: off</source>
+        <translation>Bilgisayar sesi: kapalı</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Kamera kapalı</translation>
+        <source>Turn off</source>
+        <translation>Kapat</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Kamera açık</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Bilgisayar sesi kapalı</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Bilgisayar sesi açık</translation>
+        <source>Turn on</source>
+        <translation>Aç</translation>
     </message>
 </context>
 <context>

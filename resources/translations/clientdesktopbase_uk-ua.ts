@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Зв’язок з екраном у кімнаті перервався, і ви вийшли із зустрічі. Приєднайтеся знову.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Керувати екраном у кімнаті</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Екран у кімнаті не дозволив вам показувати</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Очікування відповіді екрана в кімнаті</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Показ вашого екрана призупинено</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Мікрофон: увімкнено</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Мікрофон: вимкнено</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Увімкнути</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Камера: увімкнено</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Камера: вимкнено</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Зупинити показ</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Мікрофон вимкнено</translation>
+        <source>Computer sound: on</source>
+        <translation>Звук комп’ютера: увімкнено</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Мікрофон увімкнено</translation>
+        <source>Computer sound: off</source>
+        <translation>Звук комп’ютера: вимкнено</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Камеру вимкнено</translation>
+        <source>Turn off</source>
+        <translation>Вимкнути</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Камеру увімкнено</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Звук комп’ютера вимкнено</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Звук комп’ютера увімкнено</translation>
+        <source>Turn on</source>
+        <translation>Увімкнути</translation>
     </message>
 </context>
 <context>

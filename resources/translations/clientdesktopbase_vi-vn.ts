@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>Cài đặt</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>Cuộc gọi với màn hình phòng đã bị gián đoạn và bạn đã rời cuộc họp. Hãy tham gia lại.</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>Điều khiển màn hình phòng</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>Màn hình phòng không cho phép bạn trình bày</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>Đang chờ màn hình phòng trả lời</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>Màn hình của bạn đang tạm dừng</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>Micrô: bật</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>Micrô: tắt</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>Camera: bật</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>Camera: tắt</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>Dừng trình bày</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>Tắt micrô</translation>
+        <source>Computer sound: on</source>
+        <translation>Âm thanh máy tính: bật</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>Bật micrô</translation>
+        <source>Computer sound: off</source>
+        <translation>Âm thanh máy tính: tắt</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>Tắt camera</translation>
+        <source>Turn off</source>
+        <translation>Tắt</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>Bật camera</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>Tắt âm thanh máy tính</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>Bật âm thanh máy tính</translation>
+        <source>Turn on</source>
+        <translation>Bật</translation>
     </message>
 </context>
 <context>

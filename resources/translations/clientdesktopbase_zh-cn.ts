@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>设置</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>与教室显示屏的通话已中断，你已离开会议。请重新加入。</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>控制教室显示屏</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>教室显示屏未允许你演示</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>正在等待教室显示屏的回应</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>你的屏幕已暂停</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>麦克风：已开启</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>麦克风：已关闭</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>摄像头：已开启</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>摄像头：已关闭</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>停止演示</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>麦克风已关闭</translation>
+        <source>Computer sound: on</source>
+        <translation>电脑声音：已开启</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>麦克风已打开</translation>
+        <source>Computer sound: off</source>
+        <translation>电脑声音：已关闭</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>摄像头已关闭</translation>
+        <source>Turn off</source>
+        <translation>关闭</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>摄像头已打开</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>电脑声音已关闭</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>电脑声音已打开</translation>
+        <source>Turn on</source>
+        <translation>开启</translation>
     </message>
 </context>
 <context>

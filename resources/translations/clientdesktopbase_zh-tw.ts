@@ -124,6 +124,10 @@
         <source>Settings</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>The call to the room display broke down and you left the meeting. Join again.</source>
+        <translation>與教室顯示器的通話已中斷，你已離開會議。請重新加入。</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -182,6 +186,42 @@
     <message>
         <source>Control the room display</source>
         <translation>控制教室顯示器</translation>
+    </message>
+    <message>
+        <source>The room display did not let you present</source>
+        <translation>教室顯示器未允許你簡報</translation>
+    </message>
+    <message>
+        <source>Waiting for the room display to answer</source>
+        <translation>正在等待教室顯示器回應</translation>
+    </message>
+    <message>
+        <source>Your screen is paused</source>
+        <translation>你的畫面已暫停</translation>
+    </message>
+    <message>
+        <source>Microphone: on</source>
+        <translation>麥克風：已開啟</translation>
+    </message>
+    <message>
+        <source>Microphone: off</source>
+        <translation>麥克風：已關閉</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Camera: on</source>
+        <translation>攝影機：已開啟</translation>
+    </message>
+    <message>
+        <source>Camera: off</source>
+        <translation>攝影機：已關閉</translation>
     </message>
 </context>
 <context>
@@ -249,28 +289,20 @@
         <translation>停止簡報</translation>
     </message>
     <message>
-        <source>Microphone off</source>
-        <translation>麥克風已關閉</translation>
+        <source>Computer sound: on</source>
+        <translation>電腦聲音：已開啟</translation>
     </message>
     <message>
-        <source>Microphone on</source>
-        <translation>麥克風已開啟</translation>
+        <source>Computer sound: off</source>
+        <translation>電腦聲音：已關閉</translation>
     </message>
     <message>
-        <source>Camera off</source>
-        <translation>攝影機已關閉</translation>
+        <source>Turn off</source>
+        <translation>關閉</translation>
     </message>
     <message>
-        <source>Camera on</source>
-        <translation>攝影機已開啟</translation>
-    </message>
-    <message>
-        <source>Computer sound off</source>
-        <translation>電腦聲音已關閉</translation>
-    </message>
-    <message>
-        <source>Computer sound on</source>
-        <translation>電腦聲音已開啟</translation>
+        <source>Turn on</source>
+        <translation>開啟</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,23 @@ void StandInCallSignaling::setMisaddressed(bool misaddressed)
     m_misaddressed = misaddressed;
 }
 
+void StandInCallSignaling::setRefuseRenegotiation(bool refuse)
+{
+    m_refuseRenegotiation = refuse;
+}
+
+namespace {
+
+// The description without its last media section: its bundle group then
+// names a section it lacks, and its sections no longer match the offer's.
+QString withoutLastMediaSection(const QString &sdp)
+{
+    const int last = sdp.lastIndexOf(QLatin1String("\r\nm="));
+    return last < 0 ? sdp : sdp.left(last + 2);
+}
+
+} // namespace
+
 void StandInCallSignaling::sendIce(const QUuid &callId, const int &sdpMLineIndex, const QString &sdpMid,
                                    const QString &candidate)
 {
@@ -31,8 +48,11 @@ void StandInCallSignaling::sendIce(const QUuid &callId, const int &sdpMLineIndex
 
 void StandInCallSignaling::sendSdp(const QUuid &callId, const QString &type, const QString &sdp)
 {
+    QString sent = sdp;
+    if (type == QLatin1String("answer") && m_answersSent++ > 0 && m_refuseRenegotiation)
+        sent = withoutLastMediaSection(sdp);
     sendCallMessage(keywords::subject::negotiating, callId,
-                    {{keywords::negotiation::sdp, sdp}, {keywords::negotiation::type, type}});
+                    {{keywords::negotiation::sdp, sent}, {keywords::negotiation::type, type}});
 }
 
 void StandInCallSignaling::sendCallUp(const QUuid &callId)

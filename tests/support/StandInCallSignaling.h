@@ -22,6 +22,10 @@ public:
     QString clientUid() const { return m_clientUid; }
     // Addresses the messages from now on to a uid that is not the client's.
     void setMisaddressed(bool misaddressed);
+    // From now on the answers after the call's first one are made
+    // unusable, the way a receiver that cannot follow a renegotiation
+    // answers it.
+    void setRefuseRenegotiation(bool refuse);
 
     void sendIce(const QUuid &callId, const int &sdpMLineIndex, const QString &sdpMid,
                  const QString &candidate) override;
@@ -49,6 +53,8 @@ private:
 
     QString m_clientUid;
     bool m_misaddressed = false;
+    bool m_refuseRenegotiation = false;
+    int m_answersSent = 0;
 };
 
 } // namespace CastwellTest

@@ -33,6 +33,7 @@ const QString StandInReceiver::AnswerAccept = QStringLiteral("accept");
 const QString StandInReceiver::AnswerMisaddressed = QStringLiteral("misaddressed");
 const QString StandInReceiver::AnswerGrant = QStringLiteral("grant");
 const QString StandInReceiver::AnswerRefuse = QStringLiteral("refuse");
+const QString StandInReceiver::AnswerOnly = QStringLiteral("answer-only");
 const QString StandInReceiver::AnswerAdded = QStringLiteral("added");
 const QString StandInReceiver::AnswerReject = QStringLiteral("reject");
 const QString StandInReceiver::AnswerSilent = QStringLiteral("silent");
@@ -488,16 +489,22 @@ QList<QJsonObject> StandInReceiver::activeDisplayAnswer(const QJsonObject &reque
                                 {envelope::source, envelope::adminReceiver},
                                 {envelope::to, asker},
                                 {envelope::body, QJsonObject{{presentation::success, granted}}}}};
-    if (granted) {
-        // The display now shows the target, or nobody when it stops.
-        const bool activate = request.value(node::activate).toBool();
-        answers.append({{envelope::subject, subject::activeDisplay},
-                        {envelope::from, envelope::adminReceiver},
-                        {envelope::source, envelope::adminReceiver},
-                        {envelope::to, address::all},
-                        {envelope::target, activate ? request.value(envelope::target).toString() : QString()}});
-    }
+    // Some receivers answer the asker and announce nothing to the room.
+    if (granted && answerTo(subject::activeDisplayChange) != AnswerOnly)
+        answers.append(activeDisplayBroadcast(request));
     return answers;
+}
+
+// The display now shows the target, or nobody when it stops.
+QJsonObject StandInReceiver::activeDisplayBroadcast(const QJsonObject &request) const
+{
+    using namespace keywords;
+    const bool activate = request.value(node::activate).toBool();
+    return {{envelope::subject, subject::activeDisplay},
+            {envelope::from, envelope::adminReceiver},
+            {envelope::source, envelope::adminReceiver},
+            {envelope::to, address::all},
+            {envelope::target, activate ? request.value(envelope::target).toString() : QString()}};
 }
 
 } // namespace CastwellTest

@@ -77,7 +77,8 @@ public:
     static const QString AnswerAccept;       // "call-up"
     static const QString AnswerMisaddressed; // "call-up"
     static const QString AnswerGrant;        // "active-display-change"
-    static const QString AnswerRefuse;       // "active-display-change"
+    static const QString AnswerRefuse;       // "active-display-change", "negotiating"
+    static const QString AnswerOnly;         // "active-display-change"
     static const QString AnswerAdded;        // "addMedia" (answered only when scripted)
     static const QString AnswerReject;       // "send-file"
     static const QString AnswerSilent;       // any step
@@ -140,6 +141,7 @@ private:
     QJsonObject refusal(const QJsonObject &connect) const;
     QJsonObject capabilitiesAnswer(const QJsonObject &request) const;
     QList<QJsonObject> activeDisplayAnswer(const QJsonObject &request) const;
+    QJsonObject activeDisplayBroadcast(const QJsonObject &request) const;
     QJsonObject remoteControlAnswer(const QJsonObject &request, const QString &subject, bool success) const;
     QJsonObject mediaAddedAnswer(const QJsonObject &request) const;
 

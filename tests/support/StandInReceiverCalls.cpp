@@ -420,6 +420,8 @@ void StandInReceiverCalls::onMessageReceived(const QJsonObject &message)
                                           message.value(keywords::envelope::id).toString(),
                                           message.value(keywords::subject::candidate).toString());
         } else {
+            signaling->setRefuseRenegotiation(m_receiver->answerTo(keywords::subject::negotiating)
+                                              == StandInReceiver::AnswerRefuse);
             Q_EMIT signaling->sdpReceived(callId, type, message.value(keywords::negotiation::sdp).toString());
         }
     } else if (subject == keywords::subject::trackUuid) {

@@ -47,7 +47,13 @@ namespace CastwellTest {
 //           "accept-call" names another "dest"), "silent"
 //       "active-display-change": "grant" ("active-display-response" success
 //           true, then "active-display" naming the new presenter, or "" when
-//           "activate" is false), "refuse" (success false), "silent"
+//           "activate" is false), "answer-only" (success true and no
+//           "active-display": a grant or a release announced to nobody),
+//           "refuse" (success false), "silent"
+//       "negotiating": "refuse" (the answers to the client's later offers,
+//           its renegotiations, lose their last media section, so the
+//           client cannot apply them; the first offer is answered as is);
+//           anything else answers every offer as is
 //       "begin-remote-control": "accept" ("begin-remote-control-response"
 //           success true, "to" and "source" the asker's uid, then the
 //           receiver's own X screen as a "screen" track on the asker's latest

@@ -270,6 +270,10 @@ void StandInReceiverTest::stepsAnswerAsScripted_data()
                                   {QStringLiteral("success"), false}}};
     QTest::newRow("present unanswered") << change << changeFields(true) << QStringLiteral("silent") << QJsonObject()
                                         << QJsonArray();
+    QTest::newRow("stop answered without broadcast")
+        << change << changeFields(false) << QStringLiteral("answer-only") << QJsonObject()
+        << QJsonArray{QJsonObject{{QStringLiteral("subject"), QStringLiteral("active-display-response")},
+                                  {QStringLiteral("success"), true}}};
 }
 
 void StandInReceiverTest::stepsAnswerAsScripted()

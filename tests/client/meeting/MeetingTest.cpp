@@ -408,10 +408,12 @@ private Q_SLOTS:
         QTest::newRow("request refused")
             << true << desktop << true << QStringList{"removePresenterResponseDenied"} << "presenterResponseDenied"
             << idle << "" << "" << QStringList{} << QStringList{};
+        // The answer may be all the receiver says of a release: nobody
+        // presents any more, without waiting for a broadcast.
         QTest::newRow("removal granted")
             << true << desktop << false << QStringList{"presenterResponseAccepted"}
-            << "removePresenterResponseAccepted" << idle << myUid << "" << QStringList{}
-            << QStringList{"meRemovedFromPresenter"};
+            << "removePresenterResponseAccepted" << idle << "" << "" << QStringList{}
+            << QStringList{"presenterChanged", "meRemovedFromPresenter"};
         QTest::newRow("removal refused") << true << desktop << true << QStringList{} << "removePresenterResponseDenied"
                                          << idle << "" << "isAD" << QStringList{} << QStringList{};
         QTest::newRow("invitation accepted")
@@ -555,6 +557,77 @@ private Q_SLOTS:
                                           << MeetingADController::ADChangeInvitationReceived;
     }
 
+    // What the window reads of this client's place follows the controller
+    // alone, whatever the meeting's presenter says.
+    void windowStateFollowsTheController_data()
+    {
+        using C = MeetingADController;
+        QTest::addColumn<QList<int>>("statuses");
+        QTest::addColumn<bool>("presenting");
+        QTest::addColumn<bool>("waiting");
+        QTest::addColumn<bool>("canRequest");
+        QTest::newRow("idle") << QList<int>{} << false << false << true;
+        QTest::newRow("asked") << QList<int>{C::ADChangeWaitingToPresenter} << false << true << false;
+        QTest::newRow("presenting") << QList<int>{C::ADChangeWaitingToPresenter, C::ADChangePresenter} << true
+                                    << false << false;
+        QTest::newRow("stop asked")
+            << QList<int>{C::ADChangeWaitingToPresenter, C::ADChangePresenter, C::ADChangeWaitingToRemove} << false
+            << true << false;
+        QTest::newRow("invited") << QList<int>{C::ADChangeInvitationReceived} << false << false << false;
+        QTest::newRow("accepting")
+            << QList<int>{C::ADChangeInvitationReceived, C::ADChangeAcceptingInvitation} << false << true << false;
+    }
+    void windowStateFollowsTheController()
+    {
+        QFETCH(QList<int>, statuses);
+        QFETCH(bool, presenting);
+        QFETCH(bool, waiting);
+        QFETCH(bool, canRequest);
+        Fixture fixture;
+        QSignalSpy changed(&fixture.meeting, &Meeting::adChangeStatusChanged);
+        for (int status : statuses)
+            QVERIFY(fixture.meeting.adController()->setADChangeStatus(MeetingADController::ADChangeStatus(status)));
+        QCOMPARE(changed.count(), statuses.size());
+        QCOMPARE(fixture.meeting.property("presenting").toBool(), presenting);
+        QCOMPARE(fixture.meeting.property("waitingForRoom").toBool(), waiting);
+        QCOMPARE(fixture.meeting.property("canRequestPresenter").toBool(), canRequest);
+    }
+
+    // Stopping is local first: the screen, the computer's sound and the
+    // presenter place go at once, while the controller still waits.
+    void stopLocalPresentationNeedsNoAnswer()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.meeting.requestPresenter());
+        fixture.meeting.adController()->processPresenterResponse(true);
+        QVERIFY(fixture.meeting.presenting());
+        QVERIFY(fixture.local->screenEnabled());
+        fixture.local->setOutputEnabled(true);
+        QVERIFY(fixture.meeting.requestRemovePresenter());
+        fixture.meeting.stopLocalPresentation();
+        QVERIFY(!fixture.local->screenEnabled());
+        QVERIFY(!fixture.local->outputEnabled());
+        QVERIFY(!fixture.local->isAD());
+        QCOMPARE(fixture.meeting.presenter(), nullptr);
+        QCOMPARE(fixture.meeting.adChangeStatus(), MeetingADController::ADChangeWaitingToRemove);
+        QVERIFY(!fixture.meeting.presenting());
+    }
+
+    // A refusal leaves nothing on and is told to the window.
+    void refusedRequestLeavesNothingOn()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.meeting.requestPresenter());
+        fixture.local->setScreenEnabled(true);
+        QSignalSpy refused(&fixture.meeting, &Meeting::presenterRequestRefused);
+        fixture.meeting.adController()->processPresenterResponse(false);
+        QCOMPARE(refused.count(), 1);
+        QVERIFY(!fixture.local->screenEnabled());
+        QVERIFY(!fixture.local->outputEnabled());
+        QVERIFY(!fixture.meeting.presenting());
+        QVERIFY(fixture.meeting.canRequestPresenter());
+    }
+
     void acceptInvitation()
     {
         QFETCH(bool, withLocal);
@@ -620,7 +693,7 @@ private Q_SLOTS:
     {
         Fixture fixture;
         const QMetaObject &meta = Meeting::staticMetaObject;
-        QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 12);
+        QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 15);
         for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
             const QMetaProperty property = meta.property(i);
             QVERIFY2(property.userType() != QMetaType::UnknownType, property.name());

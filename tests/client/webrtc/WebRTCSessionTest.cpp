@@ -98,6 +98,8 @@ private Q_SLOTS:
     void callAddressesFollowTheDeviceType();
     void callStatesBecomeSessionStatuses_data();
     void callStatesBecomeSessionStatuses();
+    void aLostReceiverCallIsHungUpAndReported_data();
+    void aLostReceiverCallIsHungUpAndReported();
     void initiatorRules_data();
     void initiatorRules();
     void closeFollowsTheStatus_data();
@@ -249,6 +251,47 @@ void WebRTCSessionTest::callStatesBecomeSessionStatuses()
         m_engine.drive(call, Call::Connected);
         QCOMPARE(session->status(), Session::SessionDisconnected);
     }
+}
+
+void WebRTCSessionTest::aLostReceiverCallIsHungUpAndReported_data()
+{
+    QTest::addColumn<QString>("far");
+    QTest::addColumn<QVariantList>("callStates");
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("receiver call given up by the engine")
+        << kReceiver << QVariantList{Call::Connected, Call::Disconnected} << 1 << QStringList{"hang-up"};
+    QTest::newRow("receiver call given up before it connected")
+        << kReceiver << QVariantList{Call::Connecting, Call::Disconnected} << 1 << QStringList{"hang-up"};
+    QTest::newRow("receiver call hung up") << kReceiver
+                                           << QVariantList{Call::Connected, Call::Disconnecting, Call::Disconnected}
+                                           << 0 << QStringList{};
+    QTest::newRow("participant call given up")
+        << kParticipant << QVariantList{Call::Connected, Call::Disconnected} << 0 << QStringList{};
+}
+
+// Only the call that carries the meeting is reported; the receiver hears
+// that it is over, and the session still ends Disconnected.
+void WebRTCSessionTest::aLostReceiverCallIsHungUpAndReported()
+{
+    QFETCH(QString, far);
+    QFETCH(QVariantList, callStates);
+    QFETCH(int, lost);
+    QFETCH(QStringList, sent);
+    auto session = makeSession(participantNode(QStringLiteral("desktop"), Session::SessionConnecting));
+    session->setRemoteUid(far);
+    const QSharedPointer<Call> call = startCall(*session);
+    QVERIFY(call);
+    QSignalSpy lostSpy(session.get(), &WebRTCSession::callLost);
+    m_messenger.clear();
+    for (const QVariant &state : callStates)
+        m_engine.drive(call, Call::State(state.toInt()));
+    QCOMPARE(lostSpy.count(), lost);
+    QCOMPARE(sentSubjects(), sent);
+    for (const QJsonObject &message : m_messenger.sent())
+        QCOMPARE(QUuid(message.value(QStringLiteral("callId")).toString()), call->callId());
+    QCOMPARE(session->status(), Session::SessionDisconnected);
+    QVERIFY(!session->call());
 }
 
 void WebRTCSessionTest::initiatorRules_data()
