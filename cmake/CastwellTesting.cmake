@@ -55,6 +55,12 @@ function(castwell_sanitizer_options test)
         set(leaks 0)
     endif()
     set(asan "detect_leaks=${leaks}:check_initialization_order=1:detect_stack_use_after_return=0")
+    if(leaks)
+        # Allocation stacks unwound in full: the frame-pointer unwinder stops
+        # at the first library built without frame pointers (libcrypto), and
+        # the leak suppressions name functions inside such libraries.
+        string(APPEND asan ":fast_unwind_on_malloc=0")
+    endif()
     if(ARG_ASAN)
         string(APPEND asan ":${ARG_ASAN}")
     endif()
