@@ -88,6 +88,9 @@ void FileTransferNamingTest::downloadNameReplacesTheReceivedName_data()
                                     << QStringList{"minutes.txt", "minutes_1.txt", "minutes_2.txt"};
     // The first name keeps its dot; numbered names have none.
     QTest::newRow("without extension") << QStringLiteral("notes") << QStringList{"notes.", "notes_1", "notes_2"};
+    // A leading colon would make the name a Qt resource path, never a file.
+    QTest::newRow("leading colons") << QStringLiteral("::minutes.txt")
+                                    << QStringList{"minutes.txt", "minutes_1.txt", "minutes_2.txt"};
 }
 
 void FileTransferNamingTest::downloadNameReplacesTheReceivedName()
