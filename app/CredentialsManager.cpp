@@ -51,9 +51,9 @@ bool isCompactToken(const QString &token)
 {
     for (const QChar c : token) {
         const char16_t unit = c.unicode();
-        const bool base64url = (unit >= 'A' && unit <= 'Z') || (unit >= 'a' && unit <= 'z') || (unit >= '0' && unit <= '9')
-            || unit == '-' || unit == '_' || unit == '=';
-        if (!base64url && unit != '.')
+        const bool letterOrDigit =
+            (unit >= 'A' && unit <= 'Z') || (unit >= 'a' && unit <= 'z') || (unit >= '0' && unit <= '9');
+        if (!letterOrDigit && unit != '-' && unit != '_' && unit != '=' && unit != '.')
             return false;
     }
     return true;

@@ -43,19 +43,20 @@ void checkPreferH264(const QString &sdp)
     }
 }
 
+bool isMediaLine(const QString &line)
+{
+    return line.startsWith(QLatin1String("m=video")) || line.startsWith(QLatin1String("m=audio"));
+}
+
 void checkMaxBitrate(const QString &sdp, int kbps)
 {
     const QStringList lines = cwrtc::SdpRules::setMaxBitrate(sdp, kbps).split(lineBreak);
     for (int i = 0; i < lines.size(); ++i) {
-        const bool mediaLine = lines.at(i).startsWith(QLatin1String("m=video")) || lines.at(i).startsWith(QLatin1String("m=audio"));
-        if (mediaLine)
+        if (isMediaLine(lines.at(i)))
             require(i + 1 < lines.size() && lines.at(i + 1).startsWith(QLatin1String("b=AS:")),
                     "a bandwidth line follows each media line");
         if (lines.at(i).startsWith(QLatin1String("b=AS:")))
-            require(i > 0
-                        && (lines.at(i - 1).startsWith(QLatin1String("m=video"))
-                            || lines.at(i - 1).startsWith(QLatin1String("m=audio"))),
-                    "bandwidth lines stand only after media lines");
+            require(i > 0 && isMediaLine(lines.at(i - 1)), "bandwidth lines stand only after media lines");
     }
 }
 

@@ -200,8 +200,8 @@ void MediaIqTest::receivedItemsGoWithTheLastCopy_data()
 {
     QTest::addColumn<QString>("stanza");
     QTest::addColumn<bool>("list");
-    QTest::newRow("mediaList") << media("<mediaList><media id=\"1\" type=\"1\"/><media id=\"2\" type=\"2\"/></mediaList>")
-                               << true;
+    QTest::newRow("mediaList")
+        << media("<mediaList><media id=\"1\" type=\"1\"/><media id=\"2\" type=\"2\"/></mediaList>") << true;
     QTest::newRow("addMedia") << media("<addMedia><media id=\"1\" type=\"2\" name=\"a.mp3\"/></addMedia>") << false;
 }
 
