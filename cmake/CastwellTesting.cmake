@@ -55,6 +55,17 @@ function(castwell_sanitizer_options test)
         set(leaks 0)
     endif()
     set(asan "detect_leaks=${leaks}:check_initialization_order=1:detect_stack_use_after_return=0")
+    # The media engine's and the client layer's tests run libwebrtc, whose
+    # threads leave OpenSSL state that the leak suppressions name by the
+    # functions inside libcrypto that made it. The frame-pointer unwinder
+    # stops at the first library built without frame pointers (libcrypto), so
+    # those tests unwind allocation stacks in full. The others keep the fast
+    # unwinder: in full, tests that allocate at every stanza (XMPP over TLS)
+    # run many times slower.
+    get_test_property(${test} LABELS test_labels)
+    if(leaks AND ("cwrtc" IN_LIST test_labels OR "client" IN_LIST test_labels))
+        string(APPEND asan ":fast_unwind_on_malloc=0")
+    endif()
     if(ARG_ASAN)
         string(APPEND asan ":${ARG_ASAN}")
     endif()

@@ -56,8 +56,15 @@ QList<QNetworkProxy> PACProxyFactory::proxiesFromPacResult(const QString &result
         else if (pieces.at(0) == socksProxyKeyword)
             proxy.setType(QNetworkProxy::Socks5Proxy);
         proxy.setHostName(pieces.at(1));
-        if (pieces.size() > 2)
-            proxy.setPort(quint16(pieces.at(2).toInt(nullptr, 10)));
+        if (pieces.size() > 2) {
+            // A port past 65535 names no proxy: cut to 16 bits it would name
+            // another port on that host, so the entry is left out.
+            bool number = false;
+            const int port = pieces.at(2).toInt(&number, 10);
+            if (number && (port < 0 || port > 65535))
+                continue;
+            proxy.setPort(quint16(number ? port : 0));
+        }
         proxies.append(proxy);
     }
     return proxies;

@@ -24,7 +24,8 @@ public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override;
 
     // Turns a PAC answer ("PROXY h:p; SOCKS h:p; DIRECT") into proxies, in its
-    // order; direct entries add nothing.
+    // order; direct entries add nothing, nor do entries whose port is a
+    // number outside 0-65535.
     static QList<QNetworkProxy> proxiesFromPacResult(const QString &result);
 
 private:

@@ -29,6 +29,22 @@ bool fuzzyEqual(const QSizeF &a, const QSizeF &b)
 {
     return qFuzzyCompare(a.width(), b.width()) && qFuzzyCompare(a.height(), b.height());
 }
+
+// A number outside its enumeration (a damaged or foreign form) is no value of
+// it at all: a kind reads as none, as a missing one does, a state stays the
+// model's own.
+FennickTypes::ShapeType knownType(int value)
+{
+    return value > FennickTypes::None && value < FennickTypes::MAX_SHAPE_TYPE ? FennickTypes::ShapeType(value)
+                                                                               : FennickTypes::None;
+}
+
+FennickTypes::ShapeState knownState(int value, FennickTypes::ShapeState own)
+{
+    return value >= FennickTypes::Drawing && value < FennickTypes::MAX_SHAPE_STATE ? FennickTypes::ShapeState(value)
+                                                                                   : own;
+}
+
 } // namespace
 
 namespace ShapeJson {
@@ -86,11 +102,11 @@ void ShapeModel::toVariantMap(QVariantMap &map) const
 void ShapeModel::fromVariantMap(const QVariantMap &map, bool *ok)
 {
     m_uuid = map.value(kUuid, m_uuid).toUuid();
-    m_type = FennickTypes::ShapeType(map.value(kType, int(m_type)).toInt());
+    m_type = knownType(map.value(kType, int(m_type)).toInt());
     m_position = map.value(kPosition, m_position).toPointF();
     m_size = map.value(kSize, m_size).toSizeF();
     m_properties.fromVariantMap(map.value(kShapeProps).toMap());
-    auto state = FennickTypes::ShapeState(map.value(kCurrentState, int(m_currentState)).toInt());
+    auto state = knownState(map.value(kCurrentState, int(m_currentState)).toInt(), m_currentState);
     // Group membership does not survive a copy: the shape comes back on its own.
     m_currentState = state == FennickTypes::Grouped ? FennickTypes::Drawed : state;
     m_rotation = map.value(kRotation, m_rotation).toDouble();
@@ -116,7 +132,7 @@ void ShapeModel::toJson(QJsonObject &json) const
 void ShapeModel::fromJson(const QJsonObject &json)
 {
     m_uuid = QUuid(json.value(kUuid).toString());
-    m_type = FennickTypes::ShapeType(json.value(kType).toInt(0));
+    m_type = knownType(json.value(kType).toInt(0));
     m_position = ShapeJson::pointFromJson(json.value(kPosition));
     const QJsonObject size = json.value(kSize).toObject();
     m_size = QSizeF(size.value(kWidth).toDouble(0), size.value(kHeight).toDouble(0));

@@ -44,6 +44,21 @@ std::string keyBytes(const QByteArray &base64)
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
+// A signed token is Base64url parts joined by dots. Nothing else goes to
+// cpp-jwt: its Base64 reader looks every byte up in a 256-entry table as a
+// signed char, so a byte past ASCII reads before the table.
+bool isCompactToken(const QString &token)
+{
+    for (const QChar c : token) {
+        const char16_t unit = c.unicode();
+        const bool letterOrDigit =
+            (unit >= 'A' && unit <= 'Z') || (unit >= 'a' && unit <= 'z') || (unit >= '0' && unit <= '9');
+        if (!letterOrDigit && unit != '-' && unit != '_' && unit != '=' && unit != '.')
+            return false;
+    }
+    return true;
+}
+
 QString localDate(qint64 secondsSinceEpoch)
 {
     return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(Qt::ISODate);
@@ -179,6 +194,10 @@ UserInfo CredentialsManager::parseUserInfo(const QString &token) const
 {
     if (token.isEmpty()) {
         qWarning() << "Empty kavora token to check";
+        return {};
+    }
+    if (!isCompactToken(token)) {
+        qWarning() << "Error reading kavora token:" << "not Base64url parts";
         return {};
     }
     const std::string encoded = token.toUtf8().toStdString();

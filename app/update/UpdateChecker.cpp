@@ -76,7 +76,7 @@ bool UpdateChecker::getUpdateInfo()
         qWarning() << "[Update checker] FATAL: The update service is only asked over HTTPS:" << url.toString();
         return false;
     }
-    manager->addReplyHandler(url.toString(), [this](QNetworkReply *reply) { _getUpdateInfoFinished(reply); });
+    manager->addReplyHandler(url.toString(), [this](QNetworkReply *reply) { onUpdateInfoFinished(reply); });
     qDebug() << "[Update checker] Url to get update:" << url.toString();
 
     QNetworkRequest request(url);
@@ -122,7 +122,7 @@ QJsonObject UpdateChecker::_parseJson(const QByteArray &body) const
     return QJsonDocument::fromJson(body).object();
 }
 
-void UpdateChecker::_getUpdateInfoFinished(QNetworkReply *reply)
+void UpdateChecker::onUpdateInfoFinished(QNetworkReply *reply)
 {
     if (!reply) {
         qWarning() << Q_FUNC_INFO << "[Update checker] FATAL: Cannot access to network reply";

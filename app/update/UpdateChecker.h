@@ -46,8 +46,11 @@ Q_SIGNALS:
     void downloadError(int code);
     void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
 
+public Q_SLOTS:
+    // Reads the update service's answer to getUpdateInfo.
+    void onUpdateInfoFinished(QNetworkReply *reply);
+
 private:
-    void _getUpdateInfoFinished(QNetworkReply *reply);
     void _downloadFinished(QNetworkReply *reply);
     QByteArray _readBody(QNetworkReply *reply) const;
     QJsonObject _parseJson(const QByteArray &body) const;

@@ -46,6 +46,10 @@ QString FileTransferNaming::sanitize(const QString &text)
     }
     while (safe.contains(QLatin1String("..")))
         safe.replace(QLatin1String(".."), QLatin1String("."));
+    // A name that starts with a colon is a Qt resource path to QDir and QFile,
+    // so the file could never be made in the download folder.
+    while (safe.startsWith(QLatin1Char(':')))
+        safe.remove(0, 1);
     return safe;
 }
 

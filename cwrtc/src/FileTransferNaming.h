@@ -7,8 +7,9 @@ namespace cwrtc {
 
 // Chooses the names under which received files are stored. The remote side
 // supplies a name and a suffix; neither ever steers the path: separators,
-// control and bidirectional format characters and ".." are stripped and the result always names a
-// file directly inside the download folder.
+// control and bidirectional format characters, ".." and leading colons (a
+// Qt resource path) are stripped and the result always names a file directly
+// inside the download folder.
 class FileTransferNaming
 {
 public:

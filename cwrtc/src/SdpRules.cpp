@@ -46,9 +46,12 @@ QString preferH264(const QString &sdp, bool h264Preferred)
     QStringList fields = lines.at(videoLineIndex).split(QLatin1Char(' '));
     if (fields.size() < 4)
         return sdp;
+    // Only the format list is reordered: a port that reads like one of the
+    // payload numbers stays where it is.
+    QStringList formats = fields.mid(3);
     for (const QString &payload : qAsConst(payloads))
-        fields.removeAll(payload);
-    const QStringList reordered = fields.mid(0, 3) + payloads + fields.mid(3);
+        formats.removeAll(payload);
+    const QStringList reordered = fields.mid(0, 3) + payloads + formats;
     lines[videoLineIndex] = reordered.join(QLatin1Char(' '));
     return lines.join(kLineBreak);
 }

@@ -35,19 +35,6 @@ Iq freshIq()
         return Iq();
 }
 
-// Shared items read from a stanza have no owner; free them here so that the
-// leak checker watches everything else.
-template <typename Iq>
-void releaseMedia(const Iq &iq)
-{
-    if constexpr (std::is_same_v<Iq, xmpp::iq::MediaListIq>) {
-        for (const orvel::media::MediaPtr &item : iq.mediaList())
-            delete item.data();
-    } else if constexpr (std::is_same_v<Iq, xmpp::iq::AddMediaIq>) {
-        delete iq.media().data();
-    }
-}
-
 template <typename Iq>
 void exercise(const QDomElement &stanza)
 {
@@ -58,7 +45,6 @@ void exercise(const QDomElement &stanza)
     QString written;
     QXmlStreamWriter writer(&written);
     iq.toXml(&writer);
-    releaseMedia(iq);
 }
 
 } // namespace

@@ -132,6 +132,8 @@ void CredentialsManagerTest::parseUserInfo_data()
     QTest::newRow("issued in the future") << token(claims({{QStringLiteral("iat"), now() + 600}})) << false << verifying;
     QTest::newRow("not a token") << QStringLiteral("not-a-token") << false << reading;
     QTest::newRow("garbage parts") << QStringLiteral("e30.!!!.abc") << false << reading;
+    // A letter past ASCII in a part: refused before the Base64 reader sees it.
+    QTest::newRow("letter past ASCII") << QString(token(claims())).insert(5, QChar(0x00e9)) << false << reading;
     QTest::newRow("empty") << QString() << false << QStringList{QStringLiteral("Empty kavora token to check")};
 }
 

@@ -66,6 +66,10 @@ void PACProxyFactoryTest::turnsPacAnswersIntoProxies_data()
         << http + " proxy.example:3128, " + socks + " 10.1.2.3:1080";
     QTest::newRow("proxy without port") << "PROXY proxy.example" << http + " proxy.example:0";
     QTest::newRow("other keyword keeps the default type") << "HTTPS secure.example:443" << fallback + " secure.example:443";
+    QTest::newRow("port past 65535 is left out") << "PROXY far.example:65536; PROXY near.example:65535"
+                                                 << http + " near.example:65535";
+    QTest::newRow("negative port is left out") << "SOCKS far.example:-1; DIRECT" << "";
+    QTest::newRow("port that is no number counts as none") << "PROXY proxy.example:http" << http + " proxy.example:0";
     QTest::newRow("direct only") << "DIRECT" << "";
     QTest::newRow("empty answer") << "" << "";
     QTest::newRow("blanks around entries") << "  PROXY a.example:1 ;; DIRECT ; SOCKS b.example:2 "

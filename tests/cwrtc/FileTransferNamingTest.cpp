@@ -95,6 +95,9 @@ void FileTransferNamingTest::downloadNameReplacesTheReceivedName_data()
     QTest::newRow("every bidirectional format character")
         << QString::fromUtf8("a\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069\u200E\u200F\u061Cb.t\u202Ext")
         << QStringList{"ab.txt", "ab_1.txt", "ab_2.txt"};
+    // A leading colon would make the name a Qt resource path, never a file.
+    QTest::newRow("leading colons") << QStringLiteral("::minutes.txt")
+                                    << QStringList{"minutes.txt", "minutes_1.txt", "minutes_2.txt"};
 }
 
 void FileTransferNamingTest::downloadNameReplacesTheReceivedName()

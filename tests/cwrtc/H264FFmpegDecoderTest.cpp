@@ -29,11 +29,13 @@ webrtc::VideoDecoder::Settings settings(webrtc::VideoCodecType type, int width =
     return result;
 }
 
-// The packets of one of the decoder fuzzer's seeds: each a 16-bit big-endian
-// length and that many bytes.
+// The packets of one of the decoder fuzzer's seeds (its light or its heavy
+// ones): each a 16-bit big-endian length and that many bytes.
 std::vector<webrtc::EncodedImage> fuzzSeedPackets(const QString &name)
 {
     QFile file(QStringLiteral(H264_FUZZ_SEED_DIR "/") + name);
+    if (!file.exists())
+        file.setFileName(QStringLiteral(H264_FUZZ_HEAVY_SEED_DIR "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray data = file.readAll();

@@ -68,6 +68,9 @@ void SdpRulesTest::preferH264_data()
         << true
         << lines({"m=video 9 RTP/SAVPF 96 100", "a=rtpmap:100 H264/90000", "m=video 9 RTP/SAVPF 100 101 96",
                   "a=rtpmap:101 H264/90000"});
+    QTest::newRow("a port that reads like an H.264 payload stays the port")
+        << lines({"m=video 96 RTP/SAVPF 97 96", "a=rtpmap:97 VP8/90000", "a=rtpmap:96 H264/90000", ""}) << true
+        << lines({"m=video 96 RTP/SAVPF 96 97", "a=rtpmap:97 VP8/90000", "a=rtpmap:96 H264/90000", ""});
     QTest::newRow("lower-case codec name is not H.264")
         << lines({"m=video 9 RTP/SAVPF 96 97", "a=rtpmap:97 h264/90000"}) << true
         << lines({"m=video 9 RTP/SAVPF 96 97", "a=rtpmap:97 h264/90000"});

@@ -247,6 +247,8 @@ void ShapeModelTest::missingOrMistypedKeysGiveDefaults_data()
     QTest::newRow("mistyped values") << parse(R"({"uuid": 5, "type": "two", "position": [1, 2], "size": "big",
         "lineColor": "red", "brushColor": {}, "lineWidth": "wide", "rotation": "x", "scale": null,
         "creationDate": "yesterday", "modificationDate": true, "startPoint": 3})");
+    QTest::newRow("kind past the last one") << parse(R"({"type": 1000})");
+    QTest::newRow("negative kind") << parse(R"({"type": -3})");
 }
 
 void ShapeModelTest::missingOrMistypedKeysGiveDefaults()

@@ -5,8 +5,10 @@ namespace xmpp::iq {
 void AddMediaIq::readContent(const QDomElement &own)
 {
     const QDomElement item = own.firstChildElement(QStringLiteral("media"));
-    if (!item.isNull())
+    if (!item.isNull()) {
         m_media = orvel::media::Media::fromXml(item);
+        m_readItems = owning({m_media});
+    }
 }
 
 void AddMediaIq::writeContent(QXmlStreamWriter *writer) const

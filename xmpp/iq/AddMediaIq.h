@@ -6,7 +6,9 @@
 
 namespace xmpp::iq {
 
-// Adds one shared item (null when the stanza carries none).
+// Adds one shared item (null when the stanza carries none). An item read from
+// a stanza belongs to the IQ and its copies, one set to be sent to whoever
+// set it.
 class AddMediaIq : public MediaCommandIq<AddMediaIq>
 {
 public:
@@ -25,6 +27,8 @@ private:
     void readJsonPayload(const QJsonObject &message);
 
     orvel::media::MediaPtr m_media;
+    // Holds the item read from a stanza (none for one built to be sent).
+    std::shared_ptr<const void> m_readItems;
 };
 
 } // namespace xmpp::iq

@@ -3,7 +3,13 @@
 #include "DeclaredIq.h"
 #include "MediaIq.h"
 
+#include "Media.h"
+
 #include <QJsonObject>
+#include <QList>
+#include <QPointer>
+
+#include <memory>
 
 namespace xmpp::iq {
 
@@ -27,6 +33,18 @@ public:
 
 protected:
     friend class DeclaredIq<Derived, MediaIq>;
+
+    // Items read from a received stanza belong to it: every copy of the IQ
+    // shares them and the last one to go deletes them, so a stanza never
+    // leaves items behind whoever reads it, or drops it unread. An item
+    // deleted before (a reader took it) is skipped.
+    static std::shared_ptr<const void> owning(const QList<orvel::media::MediaPtr> &items)
+    {
+        return std::shared_ptr<const void>(nullptr, [items](const void *) {
+            for (const orvel::media::MediaPtr &item : items)
+                delete item.data();
+        });
+    }
 
     void applyAnswerId(const QJsonObject &) {}
     void readJsonPayload(const QJsonObject &) {}

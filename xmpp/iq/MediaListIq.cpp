@@ -13,6 +13,7 @@ void MediaListIq::readContent(const QDomElement &own)
 {
     for (QDomElement item = own.firstChildElement(kMedia); !item.isNull(); item = item.nextSiblingElement())
         m_mediaList.append(orvel::media::Media::fromXml(item));
+    m_readItems = owning(m_mediaList);
 }
 
 void MediaListIq::writeContent(QXmlStreamWriter *writer) const

@@ -10,7 +10,8 @@
 namespace xmpp::iq {
 
 // The meeting's list of shared items. Copies share the items (guarded
-// pointers); the items themselves belong to whoever lists them.
+// pointers); items read from a stanza belong to the IQ and its copies, items
+// listed to be sent to whoever lists them.
 class MediaListIq : public MediaCommandIq<MediaListIq>
 {
 public:
@@ -29,6 +30,8 @@ private:
     void readJsonPayload(const QJsonObject &message);
 
     QList<orvel::media::MediaPtr> m_mediaList;
+    // Holds the items read from a stanza (none for a list built to be sent).
+    std::shared_ptr<const void> m_readItems;
 };
 
 // The JSON form of a list of items, in list order.

@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <memory>
+
 using namespace xmpp::iq;
 using IqGolden::Case;
 
@@ -29,7 +31,8 @@ const auto mediaIdIs = [](const auto &iq) {
     QCOMPARE(iq.mediaId(), QStringLiteral("m-1"));
 };
 
-// Items read from a stanza have no owner; the checks free them.
+// Items read from a stanza belong to the IQ; some checks free them at once,
+// which the IQ allows (it skips items already gone).
 void release(const QList<orvel::media::MediaPtr> &items)
 {
     for (const auto &item : items)
@@ -49,6 +52,9 @@ private Q_SLOTS:
     void recognition();
     void jsonBuilders();
     void listReadsFromTheFirstMediaElement();
+    void receivedItemsGoWithTheLastCopy_data();
+    void receivedItemsGoWithTheLastCopy();
+    void itemsToSendStayWithTheirOwner();
 };
 
 void MediaIqTest::golden_data()
@@ -188,6 +194,65 @@ void MediaIqTest::listReadsFromTheFirstMediaElement()
     QCOMPARE(second.mediaList().size(), 1);
     QCOMPARE(second.mediaList()[0]->id(), QStringLiteral("2"));
     release(second.mediaList());
+}
+
+void MediaIqTest::receivedItemsGoWithTheLastCopy_data()
+{
+    QTest::addColumn<QString>("stanza");
+    QTest::addColumn<bool>("list");
+    QTest::newRow("mediaList")
+        << media("<mediaList><media id=\"1\" type=\"1\"/><media id=\"2\" type=\"2\"/></mediaList>") << true;
+    QTest::newRow("addMedia") << media("<addMedia><media id=\"1\" type=\"2\" name=\"a.mp3\"/></addMedia>") << false;
+}
+
+// A received stanza's items are deleted with the last copy of its IQ, read or
+// dropped: before, each such stanza left its items behind for ever.
+void MediaIqTest::receivedItemsGoWithTheLastCopy()
+{
+    QFETCH(QString, stanza);
+    QFETCH(bool, list);
+    const IqGolden::Stanza received(stanza);
+    QList<orvel::media::MediaPtr> items;
+    {
+        MediaListIq listIq;
+        AddMediaIq addIq;
+        std::unique_ptr<MediaListIq> listCopy;
+        std::unique_ptr<AddMediaIq> addCopy;
+        if (list) {
+            listIq.parse(received.iq());
+            items = listIq.mediaList();
+            listCopy = std::make_unique<MediaListIq>(listIq);
+        } else {
+            addIq.parse(received.iq());
+            items = {addIq.media()};
+            addCopy = std::make_unique<AddMediaIq>(addIq);
+        }
+        QVERIFY(!items.isEmpty());
+        for (const auto &item : qAsConst(items))
+            QVERIFY(item);
+        listIq = MediaListIq();
+        addIq = AddMediaIq();
+        for (const auto &item : qAsConst(items))
+            QVERIFY2(item, "a copy still holds the items");
+    }
+    for (const auto &item : qAsConst(items))
+        QVERIFY2(!item, "the last copy took the items with it");
+}
+
+void MediaIqTest::itemsToSendStayWithTheirOwner()
+{
+    const orvel::media::MediaPtr guard =
+        orvel::media::Media::fromJson({{QStringLiteral("id"), QStringLiteral("1")}, {QStringLiteral("type"), 2}});
+    QVERIFY(guard);
+    orvel::media::Media *item = guard.data();
+    {
+        MediaListIq iq;
+        iq.addMedia(item);
+        AddMediaIq add;
+        add.setMedia(item);
+    }
+    QVERIFY2(guard, "an item given to an IQ to send stays its giver's");
+    delete item;
 }
 
 CASTWELL_TEST_MAIN(MediaIqTest)
