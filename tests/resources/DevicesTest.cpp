@@ -240,10 +240,8 @@ void DevicesTest::computerSoundReachesTheReceiverWithTheSpeakerMuted()
     QVERIFY(!sinkMuted(QStringLiteral("speaker")));
     screen(QStringLiteral("devices-presenting-with-sound"));
 
-    // The toolbar's computer-sound button (Tab thrice from Stop): off, the
-    // track goes quiet and the speaker is back; on again, both as before.
-    m_user.key(XK_Tab);
-    m_user.key(XK_Tab);
+    // The toolbar's computer-sound switch (Tab from Stop): off, the track
+    // goes quiet and the speaker is back; on again, both as before.
     m_user.key(XK_Tab);
     m_user.key(XK_Return);
     QTRY_VERIFY2_WITH_TIMEOUT(!sinkMuted(QStringLiteral("headset")), qPrintable(output()), 5000);
@@ -262,9 +260,8 @@ void DevicesTest::computerSoundReachesTheReceiverWithTheSpeakerMuted()
 
 void DevicesTest::microphoneReachesTheReceiver()
 {
-    // The microphone button, two to the left of the computer-sound button.
-    m_user.key(XK_Tab, XK_Shift_L);
-    m_user.key(XK_Tab, XK_Shift_L);
+    // The meeting's microphone switch, next after the computer-sound switch.
+    m_user.key(XK_Tab);
     m_user.key(XK_Return);
     QTRY_VERIFY2_WITH_TIMEOUT(hasPitch(QStringLiteral("audio"), kMicrophoneHz),
                               qPrintable(figures(QStringLiteral("audio")) + output()), kMediaMs);
@@ -277,7 +274,7 @@ void DevicesTest::microphoneReachesTheReceiver()
 
 void DevicesTest::cameraOnWithoutCameraDoesNotSwitch()
 {
-    // The camera button, right of the microphone's: pressed, nothing is
+    // The camera switch, next after the microphone's: pressed, nothing is
     // sent and the program says why.
     m_user.key(XK_Tab);
     m_user.key(XK_Return);
@@ -295,7 +292,9 @@ void DevicesTest::lostSpeakerGivesWayToTheDefault()
     // the sound leaves it on, and the tone still reaches the receiver.
     QVERIFY(!m_pulse.pactl({QStringLiteral("unload-module"), QString::number(m_headsetModule)}).isNull());
     QTRY_VERIFY2_WITH_TIMEOUT(wholeOutput().contains(QLatin1String("has gone")), qPrintable(output()), 15000);
-    m_user.key(XK_Tab);
+    // Back from the camera switch to the computer-sound switch.
+    m_user.key(XK_Tab, XK_Shift_L);
+    m_user.key(XK_Tab, XK_Shift_L);
     QVERIFY(playTone());
     m_user.key(XK_Return);
     QTRY_VERIFY2_WITH_TIMEOUT(hasPitch(QStringLiteral("audioloopback"), kToneHz),
