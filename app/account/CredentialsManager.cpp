@@ -16,6 +16,8 @@
 
 #include <jwt/jwt.hpp>
 
+#include <algorithm>
+
 namespace orvel::credentials {
 
 namespace {
@@ -44,19 +46,31 @@ std::string keyBytes(const QByteArray &base64)
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
-// A signed token is Base64url parts joined by dots. Nothing else goes to
-// cpp-jwt: its Base64 reader looks every byte up in a 256-entry table as a
-// signed char, so a byte past ASCII reads before the table.
-bool isCompactToken(const QString &token)
+// A signed token is Base64url parts joined by dots, each part padded with
+// at most two "=" at its end. Nothing else goes to cpp-jwt: its Base64 reader
+// looks every byte up in a 256-entry table as a signed char (a byte past
+// ASCII reads before the table) and shifts the -1 it finds for a character
+// outside the alphabet, such as a "=" inside a part.
+bool isBase64UrlPart(QStringView part)
 {
-    for (const QChar c : token) {
+    int padding = 0;
+    while (padding < 2 && part.endsWith(QLatin1Char('=')))
+        part.chop(1), ++padding;
+    for (const QChar c : part) {
         const char16_t unit = c.unicode();
         const bool letterOrDigit =
             (unit >= 'A' && unit <= 'Z') || (unit >= 'a' && unit <= 'z') || (unit >= '0' && unit <= '9');
-        if (!letterOrDigit && unit != '-' && unit != '_' && unit != '=' && unit != '.')
+        if (!letterOrDigit && unit != '-' && unit != '_')
             return false;
     }
     return true;
+}
+
+bool isCompactToken(const QString &token)
+{
+    const QVector<QStringRef> parts = token.splitRef(QLatin1Char('.'));
+    return std::all_of(parts.cbegin(), parts.cend(),
+                       [](const QStringRef &part) { return isBase64UrlPart(QStringView(part)); });
 }
 
 QString localDate(qint64 secondsSinceEpoch)

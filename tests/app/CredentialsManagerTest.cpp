@@ -134,6 +134,8 @@ void CredentialsManagerTest::parseUserInfo_data()
     QTest::newRow("garbage parts") << QStringLiteral("e30.!!!.abc") << false << reading;
     // A letter past ASCII in a part: refused before the Base64 reader sees it.
     QTest::newRow("letter past ASCII") << QString(token(claims())).insert(5, QChar(0x00e9)) << false << reading;
+    // Padding inside a part: the Base64 reader would shift its -1.
+    QTest::newRow("padding inside a part") << QString(token(claims())).insert(5, QLatin1Char('=')) << false << reading;
     QTest::newRow("empty") << QString() << false << QStringList{QStringLiteral("Empty kavora token to check")};
 }
 
