@@ -3,6 +3,7 @@
 #include "PrivateNamespaces.h"
 
 #include <QHostAddress>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,17 @@ inline void enterPrivateNetwork(char *argv[])
 // Addresses a test may give its namespace besides loopback (for a far peer
 // that ignores loopback): a benchmarking range (RFC 2544), routed nowhere.
 inline constexpr char kPrivateNetworkRange[] = "198.18.0.0/15";
+
+// The engines ignore loopback: a test whose program and far peer call each
+// other gives its namespace one address of the private range (198.18.0.1,
+// routed nowhere) on a link of a veth pair, where the calls meet.
+inline bool addCallsLink()
+{
+    const auto ip = [](const QStringList &arguments) { return QProcess::execute(QStringLiteral("ip"), arguments) == 0; };
+    return ip({"link", "add", "calls0", "type", "veth", "peer", "name", "calls1"})
+        && ip({"addr", "add", "198.18.0.1/32", "dev", "calls0"}) && ip({"link", "set", "calls0", "up"})
+        && ip({"link", "set", "calls1", "up"});
+}
 
 // True when an ICE candidate ("candidate:<foundation> <component> <protocol>
 // <priority> <address> <port> typ ...", with or without "a=") names

@@ -64,14 +64,7 @@ private:
 void FrontEndTest::initTestCase()
 {
     QVERIFY(m_user.isValid());
-    // The program's engine ignores loopback, so the namespace gets one
-    // address of the private range (routed nowhere) on a link of a veth
-    // pair: the program's and the receiver's calls meet there.
-    const auto ip = [](const QStringList &arguments) { return QProcess::execute(QStringLiteral("ip"), arguments) == 0; };
-    QVERIFY(ip({"link", "add", "calls0", "type", "veth", "peer", "name", "calls1"}));
-    QVERIFY(ip({"addr", "add", "198.18.0.1/32", "dev", "calls0"}));
-    QVERIFY(ip({"link", "set", "calls0", "up"}));
-    QVERIFY(ip({"link", "set", "calls1", "up"}));
+    QVERIFY(CastwellTest::addCallsLink());
     QVERIFY(m_services.install());
     QVERIFY(m_program.writeConfiguration(m_services.baseUrl()));
     QVERIFY2(m_pulse.start({nullSink(QStringLiteral("speaker")), nullSink(QStringLiteral("receiverout"))}),

@@ -13,6 +13,7 @@
 #include "LoopbackServices.h"
 #include "PrivateDisplay.h"
 #include "PrivateNamespaces.h"
+#include "PrivateNetwork.h"
 #include "PulseServer.h"
 #include "StandInReceiverProcess.h"
 #include "TestMain.h"
@@ -24,6 +25,7 @@
 
 // Last: the X11 headers it brings define names Qt uses.
 #include "FrontEndProgram.h"
+#include "X11ClickWindow.h"
 
 #include <X11/keysym.h>
 
@@ -74,53 +76,6 @@ bool trustOnly(const QString &pem, const QString &folder)
         == 0;
 }
 
-// An X window over the whole screen that records the button presses
-// reaching it, as "press <button> at <x>,<y>".
-class ClickWindow
-{
-public:
-    ClickWindow()
-        : m_display(XOpenDisplay(nullptr))
-    {
-        if (!m_display)
-            return;
-        XSetWindowAttributes attributes;
-        attributes.override_redirect = True;
-        attributes.event_mask = ButtonPressMask;
-        m_window = XCreateWindow(m_display, DefaultRootWindow(m_display), 0, 0, unsigned(kScreen.width()),
-                                 unsigned(kScreen.height()), 0, CopyFromParent, InputOutput, CopyFromParent,
-                                 CWOverrideRedirect | CWEventMask, &attributes);
-        XMapRaised(m_display, m_window);
-        XSync(m_display, False);
-    }
-    ~ClickWindow()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-
-    bool isValid() const { return m_display && m_window; }
-
-    QStringList presses()
-    {
-        XSync(m_display, False);
-        while (XPending(m_display) > 0) {
-            XEvent event;
-            XNextEvent(m_display, &event);
-            if (event.type == ButtonPress)
-                m_presses << QStringLiteral("press %1 at %2,%3")
-                                 .arg(event.xbutton.button)
-                                 .arg(event.xbutton.x)
-                                 .arg(event.xbutton.y);
-        }
-        return m_presses;
-    }
-
-private:
-    Display *m_display = nullptr;
-    Window m_window = 0;
-    QStringList m_presses;
-};
 
 } // namespace
 
@@ -153,13 +108,7 @@ private:
 void FrontEndXmppMeetingTest::initTestCase()
 {
     QVERIFY(m_user.isValid());
-    // The engines ignore loopback: their calls meet on one address of the
-    // private range on a veth pair.
-    const auto ip = [](const QStringList &arguments) { return QProcess::execute(QStringLiteral("ip"), arguments) == 0; };
-    QVERIFY(ip({"link", "add", "calls0", "type", "veth", "peer", "name", "calls1"}));
-    QVERIFY(ip({"addr", "add", "198.18.0.1/32", "dev", "calls0"}));
-    QVERIFY(ip({"link", "set", "calls0", "up"}));
-    QVERIFY(ip({"link", "set", "calls1", "up"}));
+    QVERIFY(CastwellTest::addCallsLink());
 
     QVERIFY(m_bed.start());
     QVERIFY(m_store.isValid() && m_scratch.isValid());
@@ -243,7 +192,7 @@ void FrontEndXmppMeetingTest::joinPresentTouchStopLeave()
 
     // Touch-back: a click from the display lands on this computer's screen.
     {
-        ClickWindow window;
+        CastwellTest::ClickWindow window(kScreen);
         QVERIFY(window.isValid());
         const QPoint at(640, 360);
         for (int buttons : {1, 0}) {

@@ -178,13 +178,7 @@ private:
 void PresentingTest::initTestCase()
 {
     QVERIFY(m_user.isValid());
-    // The program's engine ignores loopback: the calls meet on a veth link
-    // with one address of the private range, routed nowhere.
-    const auto ip = [](const QStringList &arguments) { return QProcess::execute(QStringLiteral("ip"), arguments) == 0; };
-    QVERIFY(ip({"link", "add", "calls0", "type", "veth", "peer", "name", "calls1"}));
-    QVERIFY(ip({"addr", "add", "198.18.0.1/32", "dev", "calls0"}));
-    QVERIFY(ip({"link", "set", "calls0", "up"}));
-    QVERIFY(ip({"link", "set", "calls1", "up"}));
+    QVERIFY(CastwellTest::addCallsLink());
     QVERIFY(m_services.install());
     QVERIFY(m_program.writeConfiguration(m_services.baseUrl()));
     // The program's speaker and microphone, and the receiver's speaker.

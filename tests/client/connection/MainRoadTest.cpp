@@ -22,7 +22,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 
-#include <X11/Xlib.h>
+#include "X11ClickWindow.h"
 // Xlib's macro would hide the connection's status type.
 #undef Status
 
@@ -41,53 +41,6 @@ QString nullSink(const QString &name)
     return QStringLiteral("module-null-sink sink_name=%1 sink_properties=device.description=%1").arg(name);
 }
 
-// An X window over the whole screen that records the button presses
-// reaching it, as "press <button> at <x>,<y>".
-class ClickWindow
-{
-public:
-    ClickWindow()
-        : m_display(XOpenDisplay(nullptr))
-    {
-        if (!m_display)
-            return;
-        XSetWindowAttributes attributes;
-        attributes.override_redirect = True;
-        attributes.event_mask = ButtonPressMask;
-        m_window = XCreateWindow(m_display, DefaultRootWindow(m_display), 0, 0, unsigned(kScreen.width()),
-                                 unsigned(kScreen.height()), 0, CopyFromParent, InputOutput, CopyFromParent,
-                                 CWOverrideRedirect | CWEventMask, &attributes);
-        XMapRaised(m_display, m_window);
-        XSync(m_display, False);
-    }
-    ~ClickWindow()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-
-    bool isValid() const { return m_display && m_window; }
-
-    QStringList presses()
-    {
-        XSync(m_display, False);
-        while (XPending(m_display) > 0) {
-            XEvent event;
-            XNextEvent(m_display, &event);
-            if (event.type == ButtonPress)
-                m_presses << QStringLiteral("press %1 at %2,%3")
-                                 .arg(event.xbutton.button)
-                                 .arg(event.xbutton.x)
-                                 .arg(event.xbutton.y);
-        }
-        return m_presses;
-    }
-
-private:
-    Display *m_display = nullptr;
-    Window m_window = 0;
-    QStringList m_presses;
-};
 
 } // namespace
 
@@ -197,7 +150,7 @@ void MainRoadTest::joinPresentControlStopLeave()
     m_pulse.stopTone();
 
     // Touch-back: a click from the display reaches a window under it.
-    ClickWindow window;
+    CastwellTest::ClickWindow window(kScreen);
     QVERIFY(window.isValid());
     const QPoint at(640, 360);
     QVERIFY(m_receiver.sendTouchback(QStringLiteral("mouse"), {{QStringLiteral("accepted"), true},
