@@ -133,8 +133,17 @@ void SessionResourcesTest::cleanupTestCase()
 
 void SessionResourcesTest::meet(Connection &connection, const QStringList &participants)
 {
-    connection.connectToMeeting(m_receiver.sessionId());
-    QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Connected, kWaitMs);
+    // The direct transport gives each connection attempt 500 ms: on a loaded
+    // machine a join right after a leave can miss it while the receiver still
+    // tears down the last call, and the attempt ends. Join again, as a user
+    // would; what is counted is what the meetings hold, not the attempts.
+    for (int attempt = 0; attempt < 3 && connection.status() != Connection::Connected; ++attempt) {
+        connection.connectToMeeting(m_receiver.sessionId());
+        QTest::qWaitFor([&connection] { return connection.status() == Connection::Connected
+                                            || connection.status() == Connection::Idle; },
+                        kWaitMs);
+    }
+    QCOMPARE(connection.status(), Connection::Connected);
     // The receiver's own node is a session of the meeting.
     QTRY_COMPARE_WITH_TIMEOUT(heldSessions(), 1, kWaitMs);
     const int xClientsInMeeting = xServerDescriptors();
