@@ -223,16 +223,6 @@ void MediaTransferTest::uploadReachesTheReceiver()
     const QByteArray bytes = pattern(40000);
     FileMedia *file = addConfirmed(writeFile(QStringLiteral("slides.pdf"), bytes));
     QVERIFY(file);
-    // The offer the receiver got names the file and its size, never the
-    // folder it lies in on this computer.
-    QJsonObject offered;
-    for (const QJsonObject &message : m_receiver.messagesWithSubject(QStringLiteral("addMedia"))) {
-        if (message.value("media").toObject().value("id").toString() == file->id())
-            offered = message.value("media").toObject();
-    }
-    QCOMPARE(offered.value("localUrl").toString(), QStringLiteral("slides.pdf"));
-    QCOMPARE(offered.value("fileSize").toInt(), bytes.size());
-    QVERIFY(!QJsonDocument(offered).toJson().contains(m_folder.path().toUtf8()));
     QList<uint> sizes;
     QList<int> statuses;
     connect(file, &FileMedia::uploadingSizeChanged, this, [&] {
@@ -246,6 +236,17 @@ void MediaTransferTest::uploadReachesTheReceiver()
     QCOMPARE(sizes, (QList<uint>{16323, 32646, 40000}));
     QCOMPARE(statuses, (QList<int>{Media::StatusUploading, Media::StatusUploading, Media::StatusUploading}));
     QCOMPARE(file->status(), int(Media::StatusUploaded));
+    // The offer the receiver got names the file and its size, never the
+    // folder it lies in on this computer. Asked only now: the upload starts
+    // at once and could end before the spies above existed.
+    QJsonObject offered;
+    for (const QJsonObject &message : m_receiver.messagesWithSubject(QStringLiteral("addMedia"))) {
+        if (message.value("media").toObject().value("id").toString() == file->id())
+            offered = message.value("media").toObject();
+    }
+    QCOMPARE(offered.value("localUrl").toString(), QStringLiteral("slides.pdf"));
+    QCOMPARE(offered.value("fileSize").toInt(), bytes.size());
+    QVERIFY(!QJsonDocument(offered).toJson().contains(m_folder.path().toUtf8()));
     QTRY_VERIFY_WITH_TIMEOUT(fileRecord("files", file->id()).value("complete").toBool(), kWaitMs);
     QCOMPARE(fileRecord("files", file->id()).value("sha256").toString(), sha256(bytes));
 
