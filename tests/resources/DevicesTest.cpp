@@ -26,6 +26,7 @@ using CastwellTest::kAccent;
 using CastwellTest::kDanger;
 using CastwellTest::kPanel;
 using CastwellTest::kPresenting;
+using CastwellTest::PulseServer;
 
 namespace {
 
@@ -52,11 +53,6 @@ int redTextAbove(const QImage &picture, const QRect &button)
         }
     }
     return count;
-}
-
-QString nullSink(const QString &name, const QString &description)
-{
-    return QStringLiteral("module-null-sink sink_name=%1 sink_properties=device.description=%2").arg(name, description);
 }
 
 } // namespace
@@ -119,9 +115,9 @@ void DevicesTest::initTestCase()
     QVERIFY(CastwellTest::addCallsLink());
     QVERIFY(m_services.install());
     QVERIFY(m_program.writeConfiguration(m_services.baseUrl()));
-    QVERIFY2(m_pulse.start({nullSink(QStringLiteral("speaker"), QStringLiteral("Desk_speaker")),
-                            nullSink(QStringLiteral("headset"), QStringLiteral("Headset")),
-                            nullSink(QStringLiteral("receiverout"), QStringLiteral("Room_display_out")),
+    QVERIFY2(m_pulse.start({PulseServer::nullSink(QStringLiteral("speaker"), QStringLiteral("Desk_speaker")),
+                            PulseServer::nullSink(QStringLiteral("headset"), QStringLiteral("Headset")),
+                            PulseServer::nullSink(QStringLiteral("receiverout"), QStringLiteral("Room_display_out")),
                             QStringLiteral("module-sine-source source_name=microphone rate=48000 frequency=880 "
                                            "source_properties=device.description=Sine_microphone")}),
              qPrintable(m_pulse.error()));

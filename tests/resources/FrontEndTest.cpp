@@ -23,6 +23,7 @@ using CastwellTest::kAccent;
 using CastwellTest::kDanger;
 using CastwellTest::kPanel;
 using CastwellTest::kPresenting;
+using CastwellTest::PulseServer;
 using CastwellTest::pixelsOf;
 
 namespace {
@@ -30,11 +31,6 @@ namespace {
 const QSize kScreen(1920, 1080);
 constexpr int kJoinMs = 30000;
 constexpr int kMediaMs = 30000;
-
-QString nullSink(const QString &name)
-{
-    return QStringLiteral("module-null-sink sink_name=%1 sink_properties=device.description=%1").arg(name);
-}
 
 } // namespace
 
@@ -67,7 +63,8 @@ void FrontEndTest::initTestCase()
     QVERIFY(CastwellTest::addCallsLink());
     QVERIFY(m_services.install());
     QVERIFY(m_program.writeConfiguration(m_services.baseUrl()));
-    QVERIFY2(m_pulse.start({nullSink(QStringLiteral("speaker")), nullSink(QStringLiteral("receiverout"))}),
+    QVERIFY2(m_pulse.start({PulseServer::nullSink(QStringLiteral("speaker")),
+                            PulseServer::nullSink(QStringLiteral("receiverout"))}),
              qPrintable(m_pulse.error()));
     QVERIFY(!m_pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speaker")}).isNull());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

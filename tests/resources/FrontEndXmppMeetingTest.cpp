@@ -36,6 +36,7 @@ using CastwellTest::kPanel;
 using CastwellTest::kPresenting;
 using CastwellTest::MeetingsComponent;
 using CastwellTest::XmppTestBed;
+using CastwellTest::PulseServer;
 
 namespace {
 
@@ -44,11 +45,6 @@ constexpr int kJoinMs = 30000;
 constexpr int kMediaMs = 30000;
 const QString kServiceJid = QStringLiteral("meetings.") + QLatin1String(CASTWELL_MEETINGS_SERVICE_LABEL)
     + QStringLiteral(".service.") + QLatin1String(XmppTestBed::Domain);
-
-QString nullSink(const QString &name)
-{
-    return QStringLiteral("module-null-sink sink_name=%1 sink_properties=device.description=%1").arg(name);
-}
 
 QString receiverJidAnswer(const QString &receiverJid)
 {
@@ -75,7 +71,6 @@ bool trustOnly(const QString &pem, const QString &folder)
                                                        QStringLiteral("/etc/ssl/certs")})
         == 0;
 }
-
 
 } // namespace
 
@@ -126,7 +121,8 @@ void FrontEndXmppMeetingTest::initTestCase()
                              .arg(QLatin1String(XmppTestBed::Domain), QLatin1String(XmppTestBed::ClientUser),
                                   QLatin1String(XmppTestBed::ClientPassword));
     QVERIFY(m_program.writeConfiguration(m_services.baseUrl(), xmpp));
-    QVERIFY2(m_pulse.start({nullSink(QStringLiteral("speaker")), nullSink(QStringLiteral("receiverout"))}),
+    QVERIFY2(m_pulse.start({PulseServer::nullSink(QStringLiteral("speaker")),
+                            PulseServer::nullSink(QStringLiteral("receiverout"))}),
              qPrintable(m_pulse.error()));
     QVERIFY(!m_pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speaker")}).isNull());
 

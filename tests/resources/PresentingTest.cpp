@@ -27,6 +27,7 @@ using CastwellTest::kAccent;
 using CastwellTest::kDanger;
 using CastwellTest::kPanel;
 using CastwellTest::kPresenting;
+using CastwellTest::PulseServer;
 
 namespace {
 
@@ -37,11 +38,6 @@ constexpr int kMediaMs = 30000;
 constexpr int kRowStep = 44 + 12;
 const QString kScreenTrack = QStringLiteral("screen");
 const QString kMicrophoneTrack = QStringLiteral("audio");
-
-QString nullSink(const QString &name)
-{
-    return QStringLiteral("module-null-sink sink_name=%1 sink_properties=device.description=%1").arg(name);
-}
 
 // The buttons along one pixel row: runs of the panel colour at least
 // minWidth wide, left to right.
@@ -182,8 +178,9 @@ void PresentingTest::initTestCase()
     QVERIFY(m_services.install());
     QVERIFY(m_program.writeConfiguration(m_services.baseUrl()));
     // The program's speaker and microphone, and the receiver's speaker.
-    QVERIFY2(m_pulse.start({nullSink(QStringLiteral("speaker")), nullSink(QStringLiteral("receiverout")),
-                            nullSink(QStringLiteral("room")),
+    QVERIFY2(m_pulse.start({PulseServer::nullSink(QStringLiteral("speaker")),
+                            PulseServer::nullSink(QStringLiteral("receiverout")),
+                            PulseServer::nullSink(QStringLiteral("room")),
                             QStringLiteral("module-remap-source master=room.monitor source_name=mic "
                                            "source_properties=device.description=mic")}),
              qPrintable(m_pulse.error()));

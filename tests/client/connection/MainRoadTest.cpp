@@ -30,17 +30,13 @@ using orvel::Client;
 using orvel::client::Connection;
 using orvel::client::Meeting;
 
+using CastwellTest::PulseServer;
+
 namespace {
 
 const QSize kScreen(1280, 720);
 constexpr int kJoinMs = 20000;
 constexpr int kMediaMs = 20000;
-
-QString nullSink(const QString &name)
-{
-    return QStringLiteral("module-null-sink sink_name=%1 sink_properties=device.description=%1").arg(name);
-}
-
 
 } // namespace
 
@@ -69,7 +65,8 @@ void MainRoadTest::initTestCase()
     QVERIFY(m_services.install());
     // The client's speaker is the default sink; the receiver plays what it
     // receives into a sink of its own, which the client never records.
-    QVERIFY2(m_pulse.start({nullSink(QStringLiteral("speaker")), nullSink(QStringLiteral("receiverout"))}),
+    QVERIFY2(m_pulse.start({PulseServer::nullSink(QStringLiteral("speaker")),
+                            PulseServer::nullSink(QStringLiteral("receiverout"))}),
              qPrintable(m_pulse.error()));
     QVERIFY(!m_pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speaker")}).isNull());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

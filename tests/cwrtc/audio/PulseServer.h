@@ -21,6 +21,15 @@ public:
     PulseServer(const PulseServer &) = delete;
     PulseServer &operator=(const PulseServer &) = delete;
 
+    // The module line of a sink that plays into nothing, for start() or
+    // loadModule(); its description (what the program lists) is the name
+    // unless given.
+    static QString nullSink(const QString &name, const QString &description = QString())
+    {
+        return QStringLiteral("module-null-sink sink_name=%1 sink_properties=device.description=%2")
+            .arg(name, description.isEmpty() ? name : description);
+    }
+
     // False (with the reason in error()) when the server does not come up.
     bool start(const QStringList &modules);
     QString error() const { return m_error; }
