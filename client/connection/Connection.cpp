@@ -131,6 +131,32 @@ void Connection::connectCollaborators()
     connect(settings, &SettingsManager::highFrameRateChanged, this, &Connection::onVideoSettingsChanged);
     connect(settings, &SettingsManager::screenMaxSizeChanged, this, &Connection::onVideoSettingsChanged);
     connect(m_limitations, &Limitations::vidrelAllowChanged, this, &Connection::onVideoSettingsChanged);
+    connect(settings, &SettingsManager::enableTouchbackChanged, this, &Connection::onEnableTouchbackChanged);
+    connect(m_sourceManager, &SourceManager::primaryScreenCaptureChanged, this, &Connection::updateTouchbackActive);
+    connect(this, &Connection::sessionChanged, this, &Connection::updateTouchbackActive);
+}
+
+void Connection::onEnableTouchbackChanged()
+{
+    // The room learns at once whether it may still drive this computer,
+    // not only at the next join.
+    const bool enabled = SettingsManager::instance()->enableTouchback();
+    if (m_session) {
+        m_session->setTouchbackControl(enabled);
+        if (m_status == Connected || m_status == Initialized)
+            m_signaling.sendClientInfo(m_session);
+    }
+    updateTouchbackActive();
+}
+
+void Connection::updateTouchbackActive()
+{
+    const bool active = m_session && SettingsManager::instance()->enableTouchback() && m_session->screenEnabled()
+        && m_sourceManager->primaryScreenCapture();
+    if (active == m_touchbackActive)
+        return;
+    m_touchbackActive = active;
+    Q_EMIT touchbackActiveChanged();
 }
 
 Connection::~Connection()
@@ -306,6 +332,7 @@ void Connection::createLocalSession(bool webSocket)
     m_session = session;
     connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
     connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
+    connect(session, &Session::screenEnabledChanged, this, &Connection::updateTouchbackActive);
     connect(session, &Session::camEnabledChanged, this, &Connection::onCamEnabledChanged);
     connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
     connect(session, &Session::shapeReceived, this, &Connection::onShapeReceived);
@@ -351,6 +378,7 @@ void Connection::createLobbySession()
     connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
     connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
     connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
+    connect(session, &Session::screenEnabledChanged, this, &Connection::updateTouchbackActive);
     connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
     connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
     connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);

@@ -54,6 +54,10 @@ class Connection : public QObject
     Q_PROPERTY(bool localOutputEnabled READ localOutputEnabled WRITE setLocalOutputEnabled NOTIFY
                    localOutputEnabledChanged)
     Q_PROPERTY(bool invited READ invited WRITE setInvited NOTIFY invitedChanged)
+    // The room may drive this computer's pointer and keyboard now: the
+    // touch-back setting is on and this computer shows the room its primary
+    // screen (what the room's input lands on).
+    Q_PROPERTY(bool touchbackActive READ touchbackActive NOTIFY touchbackActiveChanged)
     Q_PROPERTY(int captureFrameRate READ captureFrameRate NOTIFY captureFrameRateChanged)
     Q_PROPERTY(orvel::client::Limitations *limitations READ limitations NOTIFY limitationsChanged)
     Q_PROPERTY(orvel::remotecontrol::RemoteControlController *remoteControlController READ remoteControlController
@@ -119,6 +123,7 @@ public:
     bool localOutputEnabled() const;
     void setLocalOutputEnabled(bool enabled);
     bool invited() const { return m_invited; }
+    bool touchbackActive() const { return m_touchbackActive; }
     // Frames a second that screen capture runs at: 30 when the user wants
     // smooth video and the receiver takes it, else 15.
     int captureFrameRate() const { return m_captureFrameRate; }
@@ -160,6 +165,7 @@ Q_SIGNALS:
     void inputEnabledChanged();
     void localOutputEnabledChanged();
     void invitedChanged();
+    void touchbackActiveChanged();
     void statusChanged();
     void sessionChanged();
     void meetingChanged();
@@ -199,6 +205,8 @@ private Q_SLOTS:
     void onOutputEnabledChanged();
     void onShareAudioChanged();
     void onVideoSettingsChanged();
+    void onEnableTouchbackChanged();
+    void updateTouchbackActive();
     void onCameraDeviceChanged();
     void onShapeReceived(ShapeModel *shape);
     void onWhiteboardCleared(const QString &originId, const QString &targetId);
@@ -287,6 +295,7 @@ private:
     ParticipantCeiling m_participantCeiling;
     bool m_acceptingInvitation = false;
     bool m_invited = false;
+    bool m_touchbackActive = false;
     int m_captureFrameRate = 15;
     SessionSignaling::ConnectionType m_connectionType = SessionSignaling::WebSocket;
     QSharedPointer<remotecontrol::RemoteControlManager> m_remoteControlManager;

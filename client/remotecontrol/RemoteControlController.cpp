@@ -1,5 +1,7 @@
 #include "RemoteControlController.h"
 
+#include "FramePointMapper.h"
+
 namespace orvel::remotecontrol {
 
 RemoteControlController::RemoteControlController(QObject *parent)
@@ -16,6 +18,7 @@ void RemoteControlController::setManager(QSharedPointer<RemoteControlManager> ma
 {
     disconnectManager();
     m_manager = manager;
+    onEnabledChanged();
     if (!manager)
         return;
     RemoteControlManager *target = manager.data();
@@ -34,7 +37,22 @@ void RemoteControlController::setManager(QSharedPointer<RemoteControlManager> ma
                   << connect(this, &C::keyboardAction, target, &M::onKeyboardAction)
                   << connect(this, &C::mouseWheelChanged, target, &M::onMouseWheel)
                   << connect(this, &C::controlCompletion, target, &M::onControlCompletion)
-                  << connect(target, &M::statusChanged, this, &C::onStatusChanged);
+                  << connect(target, &M::statusChanged, this, &C::onStatusChanged)
+                  << connect(target, &M::enabledChanged, this, &C::onEnabledChanged);
+}
+
+void RemoteControlController::onEnabledChanged()
+{
+    const bool available = m_manager && m_manager->enabled();
+    if (available == m_available)
+        return;
+    m_available = available;
+    emit availableChanged();
+}
+
+QPointF RemoteControlController::framePoint(QPointF viewPoint, QSizeF viewSize, QSizeF frameSize) const
+{
+    return FramePointMapper::toFrame(viewPoint, viewSize, frameSize);
 }
 
 void RemoteControlController::disconnectManager()

@@ -26,6 +26,10 @@ class RemoteControlController : public QObject
 
     Q_PROPERTY(orvel::remotecontrol::RemoteControlManager::RemoteControlStatus remoteControlStatus READ status
                    NOTIFY remoteControlStatusChanged)
+    // Whether this client may control the receiver now (the meeting allows
+    // it and the local session is an active teacher): the QML offers
+    // control only then.
+    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
 
 public:
     explicit RemoteControlController(QObject *parent = nullptr);
@@ -37,6 +41,7 @@ public:
     QSharedPointer<RemoteControlManager> manager() const { return m_manager; }
 
     RemoteControlManager::RemoteControlStatus status() const { return m_status; }
+    bool available() const { return m_available; }
 
     Q_INVOKABLE void begin();
     Q_INVOKABLE void end();
@@ -51,6 +56,9 @@ public:
     Q_INVOKABLE void keyboardActionEvent(int keyCode, QString keyString, bool isReleased);
     Q_INVOKABLE void resolutionChangedEvent(QSizeF size);
     Q_INVOKABLE void controlCompletionEvent();
+    // The receiver's frame pixel under a point of the view that shows its
+    // picture fitted and centred (FramePointMapper).
+    Q_INVOKABLE QPointF framePoint(QPointF viewPoint, QSizeF viewSize, QSizeF frameSize) const;
 
 Q_SIGNALS:
     void beginRequest();
@@ -67,9 +75,11 @@ Q_SIGNALS:
     void resolutionChanged(QSizeF size);
     void controlCompletion();
     void remoteControlStatusChanged();
+    void availableChanged();
 
 private Q_SLOTS:
     void onStatusChanged();
+    void onEnabledChanged();
 
 private:
     void disconnectManager();
@@ -77,6 +87,7 @@ private:
     QSharedPointer<RemoteControlManager> m_manager;
     QList<QMetaObject::Connection> m_connections;
     RemoteControlManager::RemoteControlStatus m_status = RemoteControlManager::Idle;
+    bool m_available = false;
 };
 
 } // namespace orvel::remotecontrol

@@ -198,7 +198,11 @@ void RemoteControlManager::onTeacherStatusChanged()
     const bool activeTeacher = m_session->teacherStatus() == Session::TeacherStatusActive;
     if (m_enabled && !activeTeacher)
         onEndRequest();
-    m_enabled = activeTeacher && m_allowed;
+    const bool enabled = activeTeacher && m_allowed;
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    emit enabledChanged();
 }
 
 void RemoteControlManager::onEndRequest()

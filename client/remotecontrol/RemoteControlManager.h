@@ -129,6 +129,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void statusChanged();
+    // enabled() changed: remote control became available or unavailable.
+    void enabledChanged();
     void remoteControlPacket(orvel::remotecontrol::RemoteControlPacket packet);
 
 private Q_SLOTS:

@@ -5,7 +5,9 @@ import Orvel 1.0
 import "components"
 import "style"
 
-// The room invites this computer to present.
+// The room invites this computer to present: shown while the connection
+// says an invitation is pending, gone when it is answered or withdrawn.
+// Declining (the button or Escape) tells the room; accepting presents.
 Dialog {
     id: dialog
     objectName: "invitationPrompt"
@@ -13,7 +15,9 @@ Dialog {
     anchors.centerIn: parent
     title: qsTr("You are invited to present")
     closePolicy: Popup.CloseOnEscape
-    onRejected: if (Client.connection) Client.connection.rejectInvitation()
+    readonly property bool invited: Client.connection !== null && Client.connection.invited
+    onInvitedChanged: invited ? open() : close()
+    onRejected: if (Client.connection && Client.connection.invited) Client.connection.rejectInvitation()
 
     RowLayout {
         spacing: Style.spacing
@@ -21,7 +25,7 @@ Dialog {
             text: qsTr("Present")
             primary: true
             focus: true
-            onClicked: { dialog.close(); Client.connection.acceptInvitation() }
+            onClicked: { dialog.close(); if (Client.connection) Client.connection.acceptInvitation() }
         }
         AppButton {
             text: qsTr("Not now")

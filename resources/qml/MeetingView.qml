@@ -118,6 +118,9 @@ FocusScope {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
+            RoomControlIndicator {
+                active: view.connection !== null && view.connection.touchbackActive
+            }
             Text {
                 objectName: "meetingNotice"
                 visible: view.notice.length > 0
@@ -128,25 +131,27 @@ FocusScope {
                 Accessible.name: text
             }
 
-            // The presenter's video when someone else presents.
+            // The presenter's video when someone else presents: the room
+            // forwards it on this computer's own call ("screenAD").
             Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 color: "#20262e"
                 radius: Style.radius
-                CWQTSurfaceItem {
+                PresenterVideo {
                     id: remoteVideo
                     anchors.fill: parent
+                    session: view.session
                     visible: !view.presenting && view.meeting !== null && view.meeting.presenter !== null
-                             && view.meeting.presenter !== view.session
-                    source: visible ? view.meeting.presenter.getSource() : null
+                             && view.meeting.presenter !== view.session && hasPicture
                 }
                 Text {
                     anchors.centerIn: parent
                     visible: !remoteVideo.visible
                     text: view.presenting ? (view.session.screenEnabled ? qsTr("Your screen is shown in the room")
                                                                         : qsTr("Your screen is paused"))
-                                          : qsTr("Nobody is presenting")
+                                          : view.meeting !== null && view.meeting.presenter !== null
+                                            ? "" : qsTr("Nobody is presenting")
                     color: "#ffffff"
                     font.pixelSize: Style.fontSize
                 }
@@ -202,8 +207,8 @@ FocusScope {
                 AppButton {
                     objectName: "remoteControlButton"
                     text: qsTr("Control the room display")
-                    visible: view.connection !== null && view.connection.limitations !== null
-                             && view.connection.limitations.remoteControlAllow
+                    visible: view.connection !== null && view.connection.remoteControlController !== null
+                             && view.connection.remoteControlController.available
                     onClicked: view.remoteControlRequested()
                 }
                 AppButton {

@@ -20,23 +20,27 @@ Popup {
     closePolicy: Popup.NoAutoClose
 
     readonly property var controller: Client.connection ? Client.connection.remoteControlController : null
-    readonly property var receiver: Client.connection && Client.connection.meeting ? Client.connection.meeting.receiver : null
+    // The receiver sends its screen back on this computer's own call to it.
+    readonly property var session: Client.connection ? Client.connection.session : null
+    property var screenSource: null
+    onSessionChanged: screenSource = null
     property string endMessage: ""
 
     function start() { endMessage = ""; open(); if (controller) controller.begin() }
 
-    // The picture's rectangle inside the video item (letterbox or pillarbox).
-    function pictureRect() {
-        const size = receiver ? receiver.size : Qt.size(0, 0)
-        if (size.width <= 0 || size.height <= 0)
-            return Qt.rect(0, 0, video.width, video.height)
-        const factor = Math.min(video.width / size.width, video.height / size.height)
-        const w = size.width * factor, h = size.height * factor
-        return Qt.rect((video.width - w) / 2, (video.height - h) / 2, w, h)
+    // The frame's own size: the receiver reads positions in its pixels.
+    readonly property size frameSize: Qt.size(video.implicitWidth, video.implicitHeight)
+    onFrameSizeChanged: if (controller) controller.resolutionChangedEvent(frameSize)
+    function toFrame(x, y) {
+        return controller ? controller.framePoint(Qt.point(x, y), Qt.size(video.width, video.height), frameSize)
+                          : Qt.point(0, 0)
     }
-    function toPicture(x, y) {
-        const r = pictureRect()
-        return Qt.point(Math.max(0, Math.min(r.width, x - r.x)), Math.max(0, Math.min(r.height, y - r.y)))
+
+    Connections {
+        target: view.session
+        ignoreUnknownSignals: true
+        function onSourceAdded(id) { if (id === "screen") view.screenSource = view.session.getSource(id) }
+        function onSourceRemoved(id) { if (id === "screen") view.screenSource = null }
     }
 
     Connections {
@@ -68,18 +72,17 @@ Popup {
             CWQTSurfaceItem {
                 id: video
                 anchors.fill: parent
-                source: view.receiver ? view.receiver.getSource("screen") : null
-                onWidthChanged: if (view.controller) view.controller.resolutionChangedEvent(Qt.size(view.pictureRect().width, view.pictureRect().height))
-                onHeightChanged: if (view.controller) view.controller.resolutionChangedEvent(Qt.size(view.pictureRect().width, view.pictureRect().height))
+                objectName: "receiverScreen"
+                source: view.screenSource
             }
             MouseArea {
                 anchors.fill: video
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 enabled: view.controller !== null && view.controller.remoteControlStatus === RemoteControlManager.ControlConnected
                 hoverEnabled: true
-                onPressed: view.controller.mousePressedEvent(view.toPicture(mouse.x, mouse.y), mouse.button)
-                onReleased: view.controller.mouseReleasedEvent(view.toPicture(mouse.x, mouse.y), mouse.button)
-                onPositionChanged: view.controller.mousePositionChangedEvent(mouse.buttons, view.toPicture(mouse.x, mouse.y))
+                onPressed: view.controller.mousePressedEvent(view.toFrame(mouse.x, mouse.y), mouse.button)
+                onReleased: view.controller.mouseReleasedEvent(view.toFrame(mouse.x, mouse.y), mouse.button)
+                onPositionChanged: view.controller.mousePositionChangedEvent(mouse.buttons, view.toFrame(mouse.x, mouse.y))
                 onWheel: view.controller.mouseWheelEvent(wheel.angleDelta)
             }
             Text {

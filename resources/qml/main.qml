@@ -59,12 +59,6 @@ ApplicationWindow {
                 joinPanel.busy = false
         }
     }
-    Connections {
-        target: window.connection ? window.connection.meeting : null
-        ignoreUnknownSignals: true
-        function onPresentInvitation() { invitationPrompt.open() }
-        function onPresentInvitationRemoved() { invitationPrompt.close() }
-    }
 
     JoinPanel {
         id: joinPanel

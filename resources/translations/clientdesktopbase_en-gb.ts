@@ -337,6 +337,13 @@
     </message>
 </context>
 <context>
+    <name>RoomControlIndicator</name>
+    <message>
+        <source>The room can control this computer</source>
+        <translation>The room can control this computer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>

@@ -337,6 +337,13 @@
     </message>
 </context>
 <context>
+    <name>RoomControlIndicator</name>
+    <message>
+        <source>The room can control this computer</source>
+        <translation>会议室可以控制这台计算机</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>

@@ -185,6 +185,8 @@ private Q_SLOTS:
     void endings_data();
     void endings();
     void packetsFollowTheControlledSession();
+    void offeredOnlyToAnActiveTeacher_data();
+    void offeredOnlyToAnActiveTeacher();
     void qmlNamesTheStatuses_data();
     void qmlNamesTheStatuses();
 };
@@ -583,6 +585,48 @@ void RemoteControlManagerTest::packetsFollowTheControlledSession()
     manager.setSession(nullptr);
     manager.onMouseWheel(QPointF(0, -120));
     QCOMPARE(second.records.size(), 1);
+}
+
+void RemoteControlManagerTest::offeredOnlyToAnActiveTeacher_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<int>("teacher");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("allowed, active teacher") << true << int(Session::TeacherStatusActive) << true;
+    QTest::newRow("allowed, no teacher") << true << int(Session::TeacherStatusNone) << false;
+    QTest::newRow("allowed, teacher waiting") << true << int(Session::TeacherStatusWaitingConfirmation) << false;
+    QTest::newRow("allowed, teacher inactive") << true << int(Session::TeacherStatusInactive) << false;
+    QTest::newRow("not allowed, active teacher") << false << int(Session::TeacherStatusActive) << false;
+}
+
+// What the window offers is what a begin request would get: an offered
+// control starts a period, one not offered is not shown at all (a request
+// would end in Issue at once).
+void RemoteControlManagerTest::offeredOnlyToAnActiveTeacher()
+{
+    QFETCH(bool, allowed);
+    QFETCH(int, teacher);
+    QFETCH(bool, offered);
+
+    Rig rig;
+    QSignalSpy availability(&rig.controller, &RemoteControlController::availableChanged);
+    QVERIFY(!rig.controller.available());
+    rig.manager->setAllowed(allowed);
+    rig.session.setTeacherStatus(Session::TeacherStatus(teacher));
+    QCOMPARE(rig.controller.available(), offered);
+    QCOMPARE(availability.count(), offered ? 1 : 0);
+
+    rig.controller.begin();
+    const QStringList expected = offered ? QStringList{"RequestBegin"} : QStringList{"Issue", "Idle"};
+    QCOMPARE(rig.shown, expected);
+
+    // Losing the teacher role takes the offer away again.
+    if (offered) {
+        rig.session.setTeacherStatus(Session::TeacherStatusInactive);
+        QVERIFY(!rig.controller.available());
+        QCOMPARE(availability.count(), 2);
+    }
 }
 
 void RemoteControlManagerTest::qmlNamesTheStatuses_data()
