@@ -37,6 +37,7 @@ const QString StandInReceiver::AnswerOnly = QStringLiteral("answer-only");
 const QString StandInReceiver::AnswerAdded = QStringLiteral("added");
 const QString StandInReceiver::AnswerReject = QStringLiteral("reject");
 const QString StandInReceiver::AnswerSilent = QStringLiteral("silent");
+const QString StandInReceiver::AnswerForward = QStringLiteral("forward");
 
 StandInReceiver::StandInReceiver(QObject *parent)
     : QObject(parent)
@@ -356,6 +357,9 @@ void StandInReceiver::answer(const QJsonObject &message)
     } else if (subject == keywords::subject::endRemoteControl) {
         reply(remoteControlAnswer(message, keywords::subject::endRemoteControlResponse, true));
         Q_EMIT remoteControlEnded(message.value(keywords::envelope::source).toString());
+    } else if (subject == keywords::subject::viewActiveDisplay && how == AnswerForward) {
+        Q_EMIT presenterViewRequested(message.value(keywords::envelope::source).toString(),
+                                      message.value(keywords::node::view).toBool());
     } else if (subject == keywords::mediaSubject::addMedia && how == AnswerAdded) {
         reply(mediaAddedAnswer(message));
     }

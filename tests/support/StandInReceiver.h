@@ -81,6 +81,7 @@ public:
     static const QString AnswerOnly;         // "active-display-change"
     static const QString AnswerAdded;        // "addMedia" (answered only when scripted)
     static const QString AnswerReject;       // "send-file"
+    static const QString AnswerForward;      // "view-active-display" (answered only when scripted)
     static const QString AnswerSilent;       // any step
 
     bool listen(const QHostAddress &address, quint16 port = DirectPort);
@@ -124,6 +125,9 @@ Q_SIGNALS:
     // that uid: the display's picture goes to it, or stops.
     void remoteControlGranted(const QString &uid);
     void remoteControlEnded(const QString &uid);
+    // A client asked to see the presenter (view true) or no longer
+    // (false), under the "forward" script of "view-active-display".
+    void presenterViewRequested(const QString &uid, bool view);
 
 private Q_SLOTS:
     void onNewConnection();

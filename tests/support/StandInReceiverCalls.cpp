@@ -163,10 +163,12 @@ QString sha256Of(const QString &path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-// What this process's X screen capturer lists first, as a "screen" track.
-cwrtc::TrackConfig displayTrack()
+// What this process's X screen capturer lists first, as a track of that
+// label ("screen" for a remote-control period, "screenAD" standing for a
+// presenter's forwarded screen).
+cwrtc::TrackConfig displayTrack(const QString &label = QStringLiteral("screen"))
 {
-    cwrtc::TrackConfig track(cwrtc::TrackConfig::Screen, QStringLiteral("screen"));
+    cwrtc::TrackConfig track(cwrtc::TrackConfig::Screen, label);
     const auto capturer = webrtc::DesktopCapturer::CreateScreenCapturer(cwrtc::createCapturerOptions());
     webrtc::DesktopCapturer::SourceList sources;
     if (capturer && capturer->GetSourceList(&sources) && !sources.empty())
@@ -224,6 +226,9 @@ struct StandInReceiverCalls::CallEntry
     QList<File> sent;
     // The display's picture while a remote-control period runs.
     cwrtc::TrackConfig returnedScreen;
+    // The display's picture standing for the presenter's, while the client
+    // views the presenter.
+    cwrtc::TrackConfig forwardedScreen;
     std::unique_ptr<StandInCallSignaling> signaling;
     std::unique_ptr<cwrtc::Call> call;
 
@@ -267,6 +272,8 @@ StandInReceiverCalls::StandInReceiverCalls(StandInReceiver *receiver, QObject *p
     connect(m_receiver, &StandInReceiver::messageReceived, this, &StandInReceiverCalls::onMessageReceived);
     connect(m_receiver, &StandInReceiver::remoteControlGranted, this, &StandInReceiverCalls::onRemoteControlGranted);
     connect(m_receiver, &StandInReceiver::remoteControlEnded, this, &StandInReceiverCalls::onRemoteControlEnded);
+    connect(m_receiver, &StandInReceiver::presenterViewRequested, this,
+            &StandInReceiverCalls::onPresenterViewRequested);
     m_downloads = std::make_unique<QTemporaryDir>();
 }
 
@@ -573,6 +580,20 @@ void StandInReceiverCalls::onRemoteControlEnded(const QString &uid)
         return;
     entry->call->removeTrack(entry->returnedScreen);
     entry->returnedScreen = cwrtc::TrackConfig();
+}
+
+void StandInReceiverCalls::onPresenterViewRequested(const QString &uid, bool view)
+{
+    CallEntry *entry = latestCallOf(uid);
+    if (!entry || view == !entry->forwardedScreen.isNull())
+        return;
+    if (view) {
+        entry->forwardedScreen = displayTrack(QStringLiteral("screenAD"));
+        entry->call->addTrack(entry->forwardedScreen);
+    } else {
+        entry->call->removeTrack(entry->forwardedScreen);
+        entry->forwardedScreen = cwrtc::TrackConfig();
+    }
 }
 
 StandInReceiverCalls::CallEntry *StandInReceiverCalls::entryFor(const QJsonObject &message) const

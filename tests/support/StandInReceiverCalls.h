@@ -69,6 +69,9 @@ private:
     // remote-control period, and its end.
     void onRemoteControlGranted(const QString &uid);
     void onRemoteControlEnded(const QString &uid);
+    // The display's picture as the presenter's forwarded screen ("screenAD")
+    // to a client that views the presenter, and its end.
+    void onPresenterViewRequested(const QString &uid, bool view);
     CallEntry *latestCallOf(const QString &uid) const;
 
     StandInReceiver *m_receiver = nullptr;

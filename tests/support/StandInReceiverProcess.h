@@ -60,6 +60,10 @@ namespace CastwellTest {
 //           call), "refuse" (success false, no track), "silent";
 //           "end-remote-control" is always answered (success true) and the
 //           returned "screen" track removed
+//       "view-active-display": "forward" (the receiver's own X screen as a
+//           "screenAD" track, standing for the presenter's forwarded
+//           screen, on the asker's latest call while its "view" is true;
+//           removed when it is false); not answered unless scripted
 //       "send-file": "accept" (the file is taken into a scratch folder),
 //           "reject" ("reject-file"), "silent"
 //       "addMedia": "added" ("mediaAdded" with the item's "mediaId"); not
