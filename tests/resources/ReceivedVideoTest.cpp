@@ -541,15 +541,74 @@ void ReceivedVideoTest::invitationDeclinedThenAccepted()
     screen(QStringLiteral("presenting"));
 }
 
+// The touch-back switch of the settings panel: the topmost checked switch,
+// whose track is a run of one neutral dark grey (text is bluish and never
+// runs that long); null when none is on.
+QRect checkedSwitch(const QImage &p)
+{
+    const QRect panel = areaOf(p, kPanel);
+    for (int y = panel.top(); y <= panel.bottom(); ++y) {
+        int start = -1;
+        for (int x = panel.left(); x <= panel.right() + 1; ++x) {
+            const QRgb c = x <= panel.right() ? p.pixel(x, y) : 0xffffffff;
+            const bool track = qRed(c) >= 40 && qRed(c) <= 70 && qAbs(qRed(c) - qBlue(c)) < 6
+                && qAbs(qRed(c) - qGreen(c)) < 6;
+            if (track && start < 0)
+                start = x;
+            if (!track && start >= 0) {
+                if (x - start >= 20)
+                    return QRect(start, y, x - start, 10);
+                start = -1;
+            }
+        }
+    }
+    return QRect();
+}
+
+// While this computer presents its primary screen with touch-back on, the
+// window says the room may control it; turning touch-back off in the
+// settings tells the room at once ("client-info") and takes the notice
+// away; on again, both come back.
 void ReceivedVideoTest::touchbackToldAndShown()
 {
-    screen(QStringLiteral("touchback-presenting"));
-    const QList<QRect> buttons = meetingButtons(m_user.look());
-    QVERIFY(!buttons.isEmpty());
-    m_user.click(buttons.last().center());
-    QTest::qWait(2000);
-    screen(QStringLiteral("settings"));
-    QSKIP("not written yet");
+    const QImage presenting = screen(QStringLiteral("touchback-presenting"));
+    QVERIFY(showsRoomControl(presenting));
+    const QRect leaveAt = leaveButton(presenting);
+    const QList<QRect> row = buttonsOnRow(presenting, leaveAt.top() + 6, leaveAt.height());
+    QVERIFY(!row.isEmpty());
+    m_user.click(row.last().center());
+    QImage seen;
+    QVERIFY(waitFor([](const QImage &p) { return checkedSwitch(p).isValid(); }, 10000, &seen));
+    const QRect touchback = checkedSwitch(seen);
+
+    const auto toldTouchback = [this]() -> QJsonValue {
+        const QList<QJsonObject> infos = m_receiver.messagesWithSubject(QStringLiteral("client-info"));
+        return infos.isEmpty() ? QJsonValue()
+                               : infos.last().value(QStringLiteral("body")).toObject().value(QStringLiteral("touchback-control"));
+    };
+    const int infosBefore = m_receiver.messagesWithSubject(QStringLiteral("client-info")).size();
+    m_user.click(touchback.center());
+    QTRY_VERIFY2_WITH_TIMEOUT(m_receiver.messagesWithSubject(QStringLiteral("client-info")).size() > infosBefore,
+                              qPrintable(output()), 10000);
+    QCOMPARE(toldTouchback(), QJsonValue(false));
+    m_user.key(XK_Escape);
+    QVERIFY2(waitFor([](const QImage &p) { return leaveButton(p).isValid() && !showsRoomControl(p); }, 10000),
+             qPrintable(output()));
+    screen(QStringLiteral("touchback-off"));
+
+    // On again: told, and shown.
+    m_user.click(row.last().center());
+    QVERIFY(waitFor([](const QImage &p) { return areaOf(p, kPanel).width() > 600; }, 10000));
+    const int infosAtOff = m_receiver.messagesWithSubject(QStringLiteral("client-info")).size();
+    m_user.click(touchback.center());
+    QTRY_VERIFY2_WITH_TIMEOUT(m_receiver.messagesWithSubject(QStringLiteral("client-info")).size() > infosAtOff,
+                              qPrintable(output()), 10000);
+    QCOMPARE(toldTouchback(), QJsonValue(true));
+    m_user.key(XK_Escape);
+    QVERIFY2(waitFor([](const QImage &p) { return leaveButton(p).isValid() && showsRoomControl(p); }, 10000),
+             qPrintable(output()));
+    screen(QStringLiteral("touchback-on"));
+    leave();
 }
 
 int main(int argc, char *argv[])
