@@ -143,7 +143,7 @@ void Connection::onEnableTouchbackChanged()
     const bool enabled = SettingsManager::instance()->enableTouchback();
     if (m_session) {
         m_session->setTouchbackControl(enabled);
-        if (m_status == Connected || m_status == Initialized)
+        if (m_joinedSession && m_joinedSession == m_session)
             m_signaling.sendClientInfo(m_session);
     }
     updateTouchbackActive();

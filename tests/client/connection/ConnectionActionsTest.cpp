@@ -86,6 +86,7 @@ private Q_SLOTS:
     void unaskedCapabilitiesAreIgnored();
     void captureRateFollowsTheSettingAndTheReceiver_data();
     void captureRateFollowsTheSettingAndTheReceiver();
+    void touchbackSettingIsToldAtOnce();
 
 private:
     CastwellTest::LoopbackServices m_services;
@@ -481,6 +482,39 @@ void ConnectionActionsTest::captureRateFollowsTheSettingAndTheReceiver()
     QCOMPARE(joined.connection->captureFrameRate(), rateAfterToggle);
     QCOMPARE(engineRate(log), rateAfterToggle);
     settings->setHighFrameRate(true);
+}
+
+// Turning touch-back off (or on) in the meeting tells the receiver at once,
+// in the participant record it reads the flag from.
+void ConnectionActionsTest::touchbackSettingIsToldAtOnce()
+{
+    orvel::SettingsManager *settings = orvel::SettingsManager::instance();
+    settings->setEnableTouchback(true);
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    joined.messenger.deliver(QJsonObject{
+        {QStringLiteral("subject"), QStringLiteral("connected_to_kavora")},
+        {QStringLiteral("from"), kReceiver},
+        {QStringLiteral("body"),
+         QJsonObject{{QStringLiteral("nodes"), QJsonArray{QJsonObject{{QStringLiteral("uid"), kReceiver},
+                                                                      {QStringLiteral("receiver"), true}}}}}}});
+    QVERIFY(joined.session()->touchbackControl());
+    const auto toldFlags = [&] {
+        QList<bool> flags;
+        for (const QJsonObject &message : joined.messenger.sent()) {
+            if (message.value(QStringLiteral("subject")).toString() == QLatin1String("client-info"))
+                flags << message.value(QStringLiteral("body")).toObject().value(QStringLiteral("touchback-control")).toBool();
+        }
+        return flags;
+    };
+    joined.messenger.clear();
+
+    settings->setEnableTouchback(false);
+    QCOMPARE(toldFlags(), QList<bool>{false});
+    QVERIFY(!joined.session()->touchbackControl());
+    settings->setEnableTouchback(true);
+    QCOMPARE(toldFlags(), (QList<bool>{false, true}));
+    QVERIFY(joined.session()->touchbackControl());
 }
 
 int main(int argc, char *argv[])
