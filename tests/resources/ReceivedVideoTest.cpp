@@ -15,9 +15,7 @@
 #include "StandInReceiverProcess.h"
 #include "TestMain.h"
 
-#include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QtEndian>
