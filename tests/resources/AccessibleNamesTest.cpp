@@ -1,0 +1,181 @@
+// What assistive technology finds in each dialog and window of the front
+// end: every dialog, field and label has a name. Each is loaded from the
+// program's own QML (the real types registered, the client stood in for by
+// an empty one, so no meeting is needed), opened, and its accessibility tree
+// walked as Qt hands it to AT-SPI.
+#include "QmlTypes.h"
+#include "SettingsManager.h"
+
+#include "TestMain.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+namespace {
+
+// The roles that must carry a name: a dialog or window, a field, a label,
+// and the controls a user operates.
+bool mustBeNamed(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Dialog:
+    case QAccessible::Window:
+    case QAccessible::EditableText:
+    case QAccessible::StaticText:
+    case QAccessible::ComboBox:
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::List:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString describe(QAccessibleInterface *node)
+{
+    QObject *object = node->object();
+    QObject *parent = object ? object->parent() : nullptr;
+    return QStringLiteral("%1 %2 (%3 in %4, text \"%5\")")
+        .arg(QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role())),
+             object ? object->objectName() : QString(),
+             object ? QString::fromLatin1(object->metaObject()->className()) : QString(),
+             parent ? QString::fromLatin1(parent->metaObject()->className()) : QString(),
+             object ? object->property("text").toString() : QString());
+}
+
+// Every shown node of the tree under root that should have a name and has none.
+void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed, int depth = 0)
+{
+    if (!node || depth > 64 || node->state().invisible)
+        return;
+    // Qt gives a password field no name (its attached name reads empty while
+    // it edits a password); what names it for the user is its description.
+    const QAccessible::Text naming = node->state().passwordEdit ? QAccessible::Description : QAccessible::Name;
+    // A label with no text shows nothing; there is nothing to name.
+    const bool emptyLabel = node->role() == QAccessible::StaticText && node->object()
+        && node->object()->property("text").toString().isEmpty();
+    if (mustBeNamed(node->role()) && !emptyLabel && node->text(naming).trimmed().isEmpty())
+        unnamed.append(describe(node));
+    for (int i = 0; i < node->childCount(); ++i)
+        collectUnnamed(node->child(i), unnamed, depth + 1);
+}
+
+// The nodes of the given role anywhere under root, with their names.
+void collectRole(QAccessibleInterface *node, QAccessible::Role role, QStringList &names, int depth = 0)
+{
+    if (!node || depth > 64)
+        return;
+    if (node->role() == role)
+        names.append(node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i)
+        collectRole(node->child(i), role, names, depth + 1);
+}
+
+} // namespace
+
+class AccessibleNamesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void everyDialogFieldAndLabelIsNamed_data();
+    void everyDialogFieldAndLabelIsNamed();
+
+private:
+    QQmlPropertyMap m_client;
+};
+
+void AccessibleNamesTest::initTestCase()
+{
+    // Drawn without OpenGL: the test runs on the offscreen platform.
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    orvel::registerQmlTypes();
+    // Not in a meeting, no devices: what each dialog shows before the client has started.
+    m_client.insert(QStringLiteral("connection"), QVariant::fromValue<QObject *>(nullptr));
+    m_client.insert(QStringLiteral("settings"), QVariant::fromValue<QObject *>(orvel::SettingsManager::instance()));
+    m_client.insert(QStringLiteral("system"), QVariant::fromValue<QObject *>(nullptr));
+    m_client.insert(QStringLiteral("devices"), QVariant::fromValue<QObject *>(nullptr));
+    m_client.insert(QStringLiteral("version"), QVariant::fromValue<QObject *>(nullptr));
+    m_client.insert(QStringLiteral("googleEmail"), QString());
+    qmlRegisterSingletonInstance<QObject>("Orvel", 1, 0, "Client", &m_client);
+}
+
+void AccessibleNamesTest::everyDialogFieldAndLabelIsNamed_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("name");
+    // A popup or dialog opens over the main window; a window of its own is shown.
+    QTest::newRow("settings") << QStringLiteral("SettingsPanel") << QStringLiteral("Settings");
+    QTest::newRow("shared items") << QStringLiteral("SharedItemsPanel") << QStringLiteral("Shared items");
+    QTest::newRow("source picker") << QStringLiteral("SourceDialog") << QStringLiteral("Choose what to share");
+    QTest::newRow("devices") << QStringLiteral("DevicesPage") << QStringLiteral("Devices");
+    QTest::newRow("pin") << QStringLiteral("PinPrompt") << QStringLiteral("Enter the PIN");
+    QTest::newRow("broadcast") << QStringLiteral("BroadcastOffer") << QStringLiteral("Watch the broadcast?");
+    QTest::newRow("invitation") << QStringLiteral("InvitationPrompt") << QStringLiteral("You are invited to present");
+    QTest::newRow("remote control") << QStringLiteral("RemoteControlView")
+                                    << QStringLiteral("Remote control of the room display");
+    QTest::newRow("statistics") << QStringLiteral("StatisticsWindow") << QStringLiteral("Statistics");
+    QTest::newRow("join panel") << QStringLiteral("JoinPanel") << QString();
+    QTest::newRow("meeting") << QStringLiteral("MeetingView") << QString();
+}
+
+void AccessibleNamesTest::everyDialogFieldAndLabelIsNamed()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, name);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    // Beside the program's QML, so the type is found as the main window finds it.
+    component.setData(QStringLiteral("import QtQuick 2.15\nimport QtQuick.Controls 2.15\nimport QtQuick.Window 2.15\nimport Orvel 1.0\n"
+                                     "ApplicationWindow {\n title: \"Castwell App\"; width: 1280; height: 720; visible: true\n"
+                                     " %1 { id: shown }\n"
+                                     " Component.onCompleted: {\n"
+                                     "  TranslatorManager.loadLanguages()\n"
+                                     "  if (shown.anchors) shown.anchors.fill = contentItem\n"
+                                     "  if (shown.open) shown.open(); else shown.visible = true\n }\n"
+                                     " property var shownItem: shown\n}\n")
+                          .arg(type)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/qml/AccessibleCheck.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
+    QObject *shown = root->property("shownItem").value<QObject *>();
+    QVERIFY(shown);
+    auto *ownWindow = qobject_cast<QQuickWindow *>(shown);
+    if (ownWindow)
+        QVERIFY(QTest::qWaitForWindowExposed(ownWindow, 10000));
+    // Let a popup's opening transition end.
+    QTest::qWait(500);
+
+    // As when a screen reader connects to the running program.
+    QAccessible::setActive(true);
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(ownWindow ? ownWindow : window);
+    QVERIFY(tree);
+    QStringList unnamed;
+    collectUnnamed(tree, unnamed);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral(", "))));
+    if (!name.isEmpty()) {
+        QStringList names;
+        if (ownWindow)
+            names.append(tree->text(QAccessible::Name));
+        else
+            collectRole(tree, QAccessible::Dialog, names);
+        QVERIFY2(names.contains(name), qPrintable(names.join(QStringLiteral(", "))));
+    }
+    QAccessible::setActive(false);
+}
+
+// A QApplication: the shared items' file dialog is a widget one.
+CASTWELL_TEST_WIDGETS_MAIN(AccessibleNamesTest)
+#include "AccessibleNamesTest.moc"
