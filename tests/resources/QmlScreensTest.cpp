@@ -1,19 +1,24 @@
-// What assistive technology finds in each dialog and window of the front
-// end: every dialog, field and label has a name. Each is loaded from the
-// program's own QML (the real types registered, the client stood in for by
-// an empty one, so no meeting is needed), opened, and its accessibility tree
-// walked as Qt hands it to AT-SPI.
+// The front end's screens loaded from the program's own QML in the test's
+// process (the real types registered, the client stood in for by an empty
+// one, so no meeting is needed): what assistive technology finds in each
+// dialog and window (every dialog, field and label has a name, the tree
+// walked as Qt hands it to AT-SPI), and the texts the screens set while they
+// run following a change of language.
 #include "QmlTypes.h"
 #include "SettingsManager.h"
 
 #include "TestMain.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -80,7 +85,7 @@ void collectRole(QAccessibleInterface *node, QAccessible::Role role, QStringList
 
 } // namespace
 
-class AccessibleNamesTest : public QObject
+class QmlScreensTest : public QObject
 {
     Q_OBJECT
 
@@ -88,12 +93,18 @@ private Q_SLOTS:
     void initTestCase();
     void everyDialogFieldAndLabelIsNamed_data();
     void everyDialogFieldAndLabelIsNamed();
+    void runTimeTextsFollowALanguageSwitch_data();
+    void runTimeTextsFollowALanguageSwitch();
 
 private:
+    // The screen of that QML type in a main window of its own, opened;
+    // shownItem of the window is the screen.
+    std::unique_ptr<QObject> load(QQmlEngine &engine, const QString &type);
+
     QQmlPropertyMap m_client;
 };
 
-void AccessibleNamesTest::initTestCase()
+void QmlScreensTest::initTestCase()
 {
     // Drawn without OpenGL: the test runs on the offscreen platform.
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
@@ -108,7 +119,28 @@ void AccessibleNamesTest::initTestCase()
     qmlRegisterSingletonInstance<QObject>("Orvel", 1, 0, "Client", &m_client);
 }
 
-void AccessibleNamesTest::everyDialogFieldAndLabelIsNamed_data()
+std::unique_ptr<QObject> QmlScreensTest::load(QQmlEngine &engine, const QString &type)
+{
+    QQmlComponent component(&engine);
+    // Beside the program's QML, so the type is found as the main window finds it.
+    component.setData(QStringLiteral("import QtQuick 2.15\nimport QtQuick.Controls 2.15\nimport QtQuick.Window 2.15\nimport Orvel 1.0\n"
+                                     "ApplicationWindow {\n title: \"Castwell App\"; width: 1280; height: 720; visible: true\n"
+                                     " %1 { id: shown }\n"
+                                     " Component.onCompleted: {\n"
+                                     "  TranslatorManager.loadLanguages()\n"
+                                     "  if (shown.anchors) shown.anchors.fill = contentItem\n"
+                                     "  if (shown.open) shown.open(); else shown.visible = true\n }\n"
+                                     " property var shownItem: shown\n}\n")
+                          .arg(type)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/qml/ScreenCheck.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root || !qobject_cast<QQuickWindow *>(root.get()))
+        qWarning().noquote() << component.errorString();
+    return qobject_cast<QQuickWindow *>(root.get()) ? std::move(root) : nullptr;
+}
+
+void QmlScreensTest::everyDialogFieldAndLabelIsNamed_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("name");
@@ -127,28 +159,14 @@ void AccessibleNamesTest::everyDialogFieldAndLabelIsNamed_data()
     QTest::newRow("meeting") << QStringLiteral("MeetingView") << QString();
 }
 
-void AccessibleNamesTest::everyDialogFieldAndLabelIsNamed()
+void QmlScreensTest::everyDialogFieldAndLabelIsNamed()
 {
     QFETCH(QString, type);
     QFETCH(QString, name);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    // Beside the program's QML, so the type is found as the main window finds it.
-    component.setData(QStringLiteral("import QtQuick 2.15\nimport QtQuick.Controls 2.15\nimport QtQuick.Window 2.15\nimport Orvel 1.0\n"
-                                     "ApplicationWindow {\n title: \"Castwell App\"; width: 1280; height: 720; visible: true\n"
-                                     " %1 { id: shown }\n"
-                                     " Component.onCompleted: {\n"
-                                     "  TranslatorManager.loadLanguages()\n"
-                                     "  if (shown.anchors) shown.anchors.fill = contentItem\n"
-                                     "  if (shown.open) shown.open(); else shown.visible = true\n }\n"
-                                     " property var shownItem: shown\n}\n")
-                          .arg(type)
-                          .toUtf8(),
-                      QUrl(QStringLiteral("qrc:/qml/AccessibleCheck.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    QVERIFY2(root, qPrintable(component.errorString()));
+    std::unique_ptr<QObject> root = load(engine, type);
+    QVERIFY(root);
     auto *window = qobject_cast<QQuickWindow *>(root.get());
-    QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
     QObject *shown = root->property("shownItem").value<QObject *>();
     QVERIFY(shown);
@@ -176,6 +194,60 @@ void AccessibleNamesTest::everyDialogFieldAndLabelIsNamed()
     QAccessible::setActive(false);
 }
 
+void QmlScreensTest::runTimeTextsFollowALanguageSwitch_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("textOwner");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("source");
+    // What happens while the screen runs, in its own words (evaluated in its scope).
+    QTest::newRow("presenting refused") << QStringLiteral("MeetingView") << QStringLiteral("noticeShown = true")
+                                        << QStringLiteral("meetingNotice") << QStringLiteral("text")
+                                        << QStringLiteral("The room display did not let you present");
+    QTest::newRow("remote control ended") << QStringLiteral("RemoteControlView")
+                                          << QStringLiteral("endStatus = RemoteControlManager.Ended") << QString()
+                                          << QStringLiteral("endMessage")
+                                          << QStringLiteral("The room display ended control.");
+    QTest::newRow("joining refused") << QStringLiteral("JoinPanel")
+                                     << QStringLiteral("errorCode = Connection.MeetingFull")
+                                     << QStringLiteral("errorText") << QStringLiteral("text")
+                                     << QStringLiteral("The meeting is full. Ask the presenter to let someone leave, "
+                                                       "then try again.");
+}
+
+void QmlScreensTest::runTimeTextsFollowALanguageSwitch()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, event);
+    QFETCH(QString, textOwner);
+    QFETCH(QString, property);
+    QFETCH(QString, source);
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root = load(engine, type);
+    QVERIFY(root);
+    QObject *shown = root->property("shownItem").value<QObject *>();
+    QVERIFY(shown);
+    QObject *owner = textOwner.isEmpty() ? shown : shown->findChild<QObject *>(textOwner);
+    QVERIFY(owner);
+    QQmlExpression happening(qmlContext(shown), shown, event);
+    happening.evaluate();
+    QVERIFY2(!happening.hasError(), qPrintable(happening.error().toString()));
+    QCOMPARE(owner->property(property.toUtf8().constData()).toString(), source);
+
+    QQmlExpression switching(qmlContext(root.get()), root.get(), QStringLiteral("TranslatorManager.language = \"Deutsch\""));
+    // The choice is stored and the translator is the application's: the next case starts in English again.
+    const auto backToEnglish = qScopeGuard([&root] {
+        QQmlExpression(qmlContext(root.get()), root.get(), QStringLiteral("TranslatorManager.language = \"English\""))
+            .evaluate();
+    });
+    switching.evaluate();
+    QVERIFY2(!switching.hasError(), qPrintable(switching.error().toString()));
+    const QString german = QCoreApplication::translate(type.toUtf8().constData(), source.toUtf8().constData());
+    QVERIFY2(german != source, "the German translation is missing");
+    QCOMPARE(owner->property(property.toUtf8().constData()).toString(), german);
+}
+
 // A QApplication: the shared items' file dialog is a widget one.
-CASTWELL_TEST_WIDGETS_MAIN(AccessibleNamesTest)
-#include "AccessibleNamesTest.moc"
+CASTWELL_TEST_WIDGETS_MAIN(QmlScreensTest)
+#include "QmlScreensTest.moc"
