@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Tanca</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Dibuixa a la pantalla</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Eines de dibuix</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

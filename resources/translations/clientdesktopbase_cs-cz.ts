@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Kreslit na obrazovku</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Kreslicí nástroje</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

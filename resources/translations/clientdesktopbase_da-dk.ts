@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Luk</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Tegn på skærmen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Tegneværktøjer</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

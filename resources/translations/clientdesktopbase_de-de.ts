@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Auf dem Bildschirm zeichnen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Zeichenwerkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

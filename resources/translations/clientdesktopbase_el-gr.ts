@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Σχεδίαση στην οθόνη</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Εργαλεία σχεδίασης</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

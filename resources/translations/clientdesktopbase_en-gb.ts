@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Draw on screen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Drawing tools</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Dibujar en la pantalla</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Herramientas de dibujo</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Sulge</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Joonista ekraanile</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Joonistustööriistad</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Sulje</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Piirrä näytölle</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Piirtotyökalut</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

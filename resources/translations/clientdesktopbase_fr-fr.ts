@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Dessiner sur l’écran</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Outils de dessin</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

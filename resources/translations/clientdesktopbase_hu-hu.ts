@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Rajzolás a képernyőre</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Rajzeszközök</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

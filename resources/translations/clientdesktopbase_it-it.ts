@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Disegna sullo schermo</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Strumenti di disegno</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>画面に書き込む</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>描画ツール</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

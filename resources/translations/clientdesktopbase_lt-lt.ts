@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Uždaryti</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Piešti ekrane</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Piešimo įrankiai</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Tegn på skjermen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Tegneverktøy</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

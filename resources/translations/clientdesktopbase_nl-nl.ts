@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Op het scherm tekenen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Tekengereedschap</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Teikn på skjermen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Teikneverktøy</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Rysuj na ekranie</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Narzędzia rysowania</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

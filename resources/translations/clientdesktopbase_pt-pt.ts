@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Desenhar no ecrã</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Ferramentas de desenho</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

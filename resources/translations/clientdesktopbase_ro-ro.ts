@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Închide</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Desenează pe ecran</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Instrumente de desen</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Рисовать на экране</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Инструменты рисования</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Zavrieť</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Kresliť na obrazovku</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Kresliace nástroje</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Riši po zaslonu</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Orodja za risanje</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Rita på skärmen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Ritverktyg</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Ekrana çiz</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Çizim araçları</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Малювати на екрані</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Інструменти малювання</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Vẽ trên màn hình</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Công cụ vẽ</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

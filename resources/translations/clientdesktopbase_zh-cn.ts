@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>在屏幕上绘画</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>绘图工具</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

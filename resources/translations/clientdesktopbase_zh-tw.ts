@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>在螢幕上繪圖</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>繪圖工具</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>

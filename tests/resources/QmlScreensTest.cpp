@@ -155,7 +155,9 @@ void QmlScreensTest::everyDialogFieldAndLabelIsNamed_data()
     QTest::newRow("remote control") << QStringLiteral("RemoteControlView")
                                     << QStringLiteral("Remote control of the room display");
     QTest::newRow("statistics") << QStringLiteral("StatisticsWindow") << QStringLiteral("Statistics");
+    QTest::newRow("drawing over the screen") << QStringLiteral("PenOverlay") << QStringLiteral("Draw on screen");
     QTest::newRow("join panel") << QStringLiteral("JoinPanel") << QString();
+    QTest::newRow("lobby") << QStringLiteral("LobbyView") << QString();
     QTest::newRow("meeting") << QStringLiteral("MeetingView") << QString();
 }
 
@@ -176,21 +178,23 @@ void QmlScreensTest::everyDialogFieldAndLabelIsNamed()
     // Let a popup's opening transition end.
     QTest::qWait(500);
 
-    // As when a screen reader connects to the running program.
+    // As when a screen reader connects to the running program: every window
+    // shown (the main one, and any the screen opens of its own).
     QAccessible::setActive(true);
-    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(ownWindow ? ownWindow : window);
-    QVERIFY(tree);
     QStringList unnamed;
-    collectUnnamed(tree, unnamed);
-    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral(", "))));
-    if (!name.isEmpty()) {
-        QStringList names;
-        if (ownWindow)
-            names.append(tree->text(QAccessible::Name));
-        else
-            collectRole(tree, QAccessible::Dialog, names);
-        QVERIFY2(names.contains(name), qPrintable(names.join(QStringLiteral(", "))));
+    QStringList names;
+    for (QWindow *shownWindow : QGuiApplication::topLevelWindows()) {
+        if (!shownWindow->isVisible())
+            continue;
+        QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(shownWindow);
+        QVERIFY(tree);
+        collectUnnamed(tree, unnamed);
+        names.append(tree->text(QAccessible::Name));
+        collectRole(tree, QAccessible::Dialog, names);
     }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral(", "))));
+    if (!name.isEmpty())
+        QVERIFY2(names.contains(name), qPrintable(names.join(QStringLiteral(", "))));
     QAccessible::setActive(false);
 }
 
