@@ -6,6 +6,7 @@
 // run following a change of language.
 #include "QmlTypes.h"
 #include "SettingsManager.h"
+#include "StatisticsModel.h"
 
 #include "TestMain.h"
 
@@ -20,6 +21,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void everyDialogFieldAndLabelIsNamed();
     void runTimeTextsFollowALanguageSwitch_data();
     void runTimeTextsFollowALanguageSwitch();
+    void statisticsNameTheStateAndEveryTrack();
 
 private:
     // The screen of that QML type in a main window of its own, opened;
@@ -250,6 +253,57 @@ void QmlScreensTest::runTimeTextsFollowALanguageSwitch()
     const QString german = QCoreApplication::translate(type.toUtf8().constData(), source.toUtf8().constData());
     QVERIFY2(german != source, "the German translation is missing");
     QCOMPARE(owner->property(property.toUtf8().constData()).toString(), german);
+}
+
+// The statistics window in a meeting: the connection's state in words and
+// one entry for each track and direction the session reports.
+void QmlScreensTest::statisticsNameTheStateAndEveryTrack()
+{
+    orvel::StatisticsModel tracks;
+    tracks.setReport(QStringLiteral("screen"), true, QStringLiteral("framesSent: 30 | "));
+    tracks.setReport(QStringLiteral("audio"), true, QStringLiteral("packetsSent: 50 | "));
+    tracks.setReport(QStringLiteral("audio"), false, QStringLiteral("packetReceived: 48 | "));
+    QQmlPropertyMap session;
+    session.insert(QStringLiteral("statistics"), QVariant::fromValue<QObject *>(&tracks));
+    session.insert(QStringLiteral("stats"), false);
+    session.insert(QStringLiteral("screenEnabled"), true);
+    QQmlPropertyMap connection;
+    connection.insert(QStringLiteral("status"), 5); // Connection::Initialized: in the meeting
+    connection.insert(QStringLiteral("session"), QVariant::fromValue<QObject *>(&session));
+    m_client.insert(QStringLiteral("connection"), QVariant::fromValue<QObject *>(&connection));
+    const auto noMeeting = qScopeGuard([this] {
+        m_client.insert(QStringLiteral("connection"), QVariant::fromValue<QObject *>(nullptr));
+    });
+
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root = load(engine, QStringLiteral("StatisticsWindow"));
+    QVERIFY(root);
+    auto *window = qobject_cast<QQuickWindow *>(root->property("shownItem").value<QObject *>());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
+    // Looking asks the session for figures.
+    QVERIFY(session.value(QStringLiteral("stats")).toBool());
+    QObject *state = window->findChild<QObject *>(QStringLiteral("connectionState"));
+    QVERIFY(state);
+    QCOMPARE(state->property("text").toString(), QStringLiteral("Connection: in the meeting"));
+
+    // The track titles shown, top to bottom (a list's entries are items, not QObject children).
+    const auto titles = [window] {
+        QStringList found;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            const QString text = item->property("text").toString();
+            if (item->isVisible() && (text.endsWith(QLatin1String(", sent)")) || text.endsWith(QLatin1String(", received)"))))
+                found.append(text);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return found;
+    };
+    QStringList shown;
+    QTRY_VERIFY_WITH_TIMEOUT((shown = titles()).size() == 3, 5000);
+    QCOMPARE(shown, (QStringList{QStringLiteral("Microphone (audio, sent)"), QStringLiteral("Screen (video, sent)"),
+                                 QStringLiteral("Microphone (audio, received)")}));
 }
 
 // A QApplication: the shared items' file dialog is a widget one.
