@@ -21,10 +21,14 @@ Window {
     readonly property var session: connection ? connection.session : null
     readonly property var tracks: session && session.statistics !== undefined ? session.statistics : null
 
-    // The session asks the engine for its figures only while someone looks.
-    onVisibleChanged: {
-        if (session && session.stats !== undefined)
-            session.stats = visible
+    // The session asks the engine for its figures only while someone looks;
+    // a binding, so that a session that comes while the window is open
+    // (a rejoin) is asked too.
+    Binding {
+        target: window.session
+        property: "stats"
+        value: window.visible
+        when: window.session !== null && window.session.stats !== undefined
     }
 
     function statusName(status) {

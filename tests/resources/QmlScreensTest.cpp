@@ -104,7 +104,8 @@ private:
     // shownItem of the window is the screen.
     std::unique_ptr<QObject> load(QQmlEngine &engine, const QString &type);
 
-    QQmlPropertyMap m_client;
+    // The meeting connection the stand-in client of the next engine gives.
+    static inline QObject *s_connection = nullptr;
 };
 
 void QmlScreensTest::initTestCase()
@@ -112,14 +113,17 @@ void QmlScreensTest::initTestCase()
     // Drawn without OpenGL: the test runs on the offscreen platform.
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     orvel::registerQmlTypes();
-    // Not in a meeting, no devices: what each dialog shows before the client has started.
-    m_client.insert(QStringLiteral("connection"), QVariant::fromValue<QObject *>(nullptr));
-    m_client.insert(QStringLiteral("settings"), QVariant::fromValue<QObject *>(orvel::SettingsManager::instance()));
-    m_client.insert(QStringLiteral("system"), QVariant::fromValue<QObject *>(nullptr));
-    m_client.insert(QStringLiteral("devices"), QVariant::fromValue<QObject *>(nullptr));
-    m_client.insert(QStringLiteral("version"), QVariant::fromValue<QObject *>(nullptr));
-    m_client.insert(QStringLiteral("googleEmail"), QString());
-    qmlRegisterSingletonInstance<QObject>("Orvel", 1, 0, "Client", &m_client);
+    // Each engine its own stand-in client, in the meeting the case gives (none: not in one).
+    qmlRegisterSingletonType<QObject>("Orvel", 1, 0, "Client", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+        auto *client = new QQmlPropertyMap(engine);
+        client->insert(QStringLiteral("connection"), QVariant::fromValue<QObject *>(s_connection));
+        client->insert(QStringLiteral("settings"), QVariant::fromValue<QObject *>(orvel::SettingsManager::instance()));
+        client->insert(QStringLiteral("system"), QVariant::fromValue<QObject *>(nullptr));
+        client->insert(QStringLiteral("devices"), QVariant::fromValue<QObject *>(nullptr));
+        client->insert(QStringLiteral("version"), QVariant::fromValue<QObject *>(nullptr));
+        client->insert(QStringLiteral("googleEmail"), QString());
+        return client;
+    });
 }
 
 std::unique_ptr<QObject> QmlScreensTest::load(QQmlEngine &engine, const QString &type)
@@ -270,10 +274,8 @@ void QmlScreensTest::statisticsNameTheStateAndEveryTrack()
     QQmlPropertyMap connection;
     connection.insert(QStringLiteral("status"), 5); // Connection::Initialized: in the meeting
     connection.insert(QStringLiteral("session"), QVariant::fromValue<QObject *>(&session));
-    m_client.insert(QStringLiteral("connection"), QVariant::fromValue<QObject *>(&connection));
-    const auto noMeeting = qScopeGuard([this] {
-        m_client.insert(QStringLiteral("connection"), QVariant::fromValue<QObject *>(nullptr));
-    });
+    s_connection = &connection;
+    const auto noMeeting = qScopeGuard([] { s_connection = nullptr; });
 
     QQmlEngine engine;
     std::unique_ptr<QObject> root = load(engine, QStringLiteral("StatisticsWindow"));
