@@ -246,10 +246,13 @@ void WindowFitTest::meetingControlsStayInside()
         QVERIFY2(QTest::qWaitFor([&] { return m_window.geometry().width() == width; }, 5000),
                  qPrintable(text(m_window.geometry())));
     }
-    QTest::qWait(700);
     const QRect window = m_window.geometry();
     QVERIFY2(QRect(QPoint(0, 0), kScreen).contains(window), qPrintable(text(window)));
-    const QImage meeting = screen(QStringLiteral("meeting-%1").arg(window.width()));
+    // Looked at until the layout has followed the width (Leave inside again), or the wait ends.
+    QImage meeting;
+    waitFor([&](const QImage &p) { return window.contains(leaveButton(p)) && shareButton(p, leaveButton(p)).isValid(); },
+            10000, &meeting);
+    meeting.save(QStringLiteral(SCREENS_FOLDER "/fit-meeting-%1.png").arg(window.width()));
     const QRect leave = leaveButton(meeting);
     QVERIFY2(leave.isValid() && leave.height() >= atFullScale(40), qPrintable(text(leave)));
     QVERIFY2(window.contains(leave), qPrintable(text(leave) + QStringLiteral(" in ") + text(window)));
@@ -291,8 +294,11 @@ void WindowFitTest::presentingMovesNothing()
     QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kPresenting).isValid(); }, kMediaMs), qPrintable(output()));
     QTRY_VERIFY2_WITH_TIMEOUT(m_receiver.framesDecoded(QStringLiteral("screen")) >= 5,
                               qPrintable(m_receiver.log().right(3000)), kMediaMs);
-    QTest::qWait(700);
-    const QImage presenting = screen(QStringLiteral("presenting"));
+    // Looked at until the toolbar and Draw on screen are there and the row is as it was, or the wait ends.
+    QImage presenting;
+    waitFor([&](const QImage &p) { return othersOnRow(p) == othersBefore && areaOf(p, kRoomView) == view; }, 10000,
+            &presenting);
+    presenting.save(QStringLiteral(SCREENS_FOLDER "/fit-presenting.png"));
     QCOMPARE(text(leaveButton(presenting, QRect(0, leave.top(), kScreen.width(), leave.height()))), text(leave));
     // Nobody else presents, so the room's view still shows its dark panel.
     QCOMPARE(text(areaOf(presenting, kRoomView)), text(view));
