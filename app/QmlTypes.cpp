@@ -20,6 +20,7 @@
 #include "SessionsModel.h"
 #include "SettingsManager.h"
 #include "SourceManager.h"
+#include "StatisticsModel.h"
 #include "SystemManager.h"
 #include "TeacherFilterProxyModel.h"
 #include "TranslationsManager.h"
@@ -78,6 +79,7 @@ void registerPropertyTypes()
     qmlRegisterAnonymousType<cwrtc::VideoSource>(orvelModule, 1);
     qmlRegisterAnonymousType<client::Limitations>(orvelModule, 1);
     qmlRegisterAnonymousType<SessionsModel>(orvelModule, 1);
+    qmlRegisterAnonymousType<StatisticsModel>(orvelModule, 1);
     qmlRegisterAnonymousType<media::MediaManager>(orvelModule, 1);
     qmlRegisterAnonymousType<media::MediaListModel>(orvelModule, 1);
     qmlRegisterAnonymousType<media::FilterProxyModel>(orvelModule, 1);

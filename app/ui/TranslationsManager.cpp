@@ -55,7 +55,7 @@ const QMap<QString, QString> &TranslationsManager::languageTable()
         {QStringLiteral("nb-no"), QStringLiteral("Norsk Bokmål")},
         {QStringLiteral("nl-nl"), QStringLiteral("Nederlands")},
         {QStringLiteral("nn-no"), QStringLiteral("Norsk Nynorsk")},
-        {QStringLiteral("pl-pl"), QStringLiteral("Polskie")},
+        {QStringLiteral("pl-pl"), QStringLiteral("Polski")},
         {QStringLiteral("pt-pt"), QStringLiteral("Português")},
         {QStringLiteral("ro-ro"), QStringLiteral("Română")},
         {QStringLiteral("ru-ru"), QStringLiteral("Русский")},

@@ -139,10 +139,13 @@ void WebRTCSession::setStats(bool stats)
     if (stats == m_stats)
         return;
     m_stats = stats;
-    if (stats)
+    if (stats) {
         m_statsTimer.start(kStatsIntervalMs);
-    else
+    } else {
         m_statsTimer.stop();
+        // The next look starts from fresh reports, without tracks that have gone since.
+        m_statistics.clear();
+    }
     emit statsChanged();
 }
 
@@ -608,13 +611,16 @@ void WebRTCSession::onRemoteTrackRemoved(const QString &id)
 
 void WebRTCSession::onLocalReportCompleted(const QString &descriptor, const QString &report)
 {
+    if (m_stats)
+        m_statistics.setReport(descriptor, true, report);
     emit localReportCompleted(descriptor, report);
 }
 
 void WebRTCSession::onRemoteReportCompleted(const QString &descriptor, const QString &report)
 {
-    Q_UNUSED(descriptor)
-    Q_UNUSED(report)
+    // The engine reports what it receives every second on its own; kept only while someone looks.
+    if (m_stats)
+        m_statistics.setReport(descriptor, false, report);
 }
 
 void WebRTCSession::onResolutionChanged(const QSize &size)

@@ -2,6 +2,7 @@
 
 #include "DataChannelMessage.h"
 #include "Session.h"
+#include "StatisticsModel.h"
 
 #include <cwrtc/Call.h>
 
@@ -43,6 +44,8 @@ class WebRTCSession : public Session
     Q_OBJECT
 
     Q_PROPERTY(bool stats READ stats WRITE setStats NOTIFY statsChanged)
+    // The latest report of every track and direction while stats is on.
+    Q_PROPERTY(orvel::StatisticsModel *statistics READ statistics CONSTANT)
 
 public:
     // Over the process-wide messenger, the engine's facade and an XTest
@@ -70,6 +73,7 @@ public:
 
     bool stats() const { return m_stats; }
     void setStats(bool stats);
+    StatisticsModel *statistics() { return &m_statistics; }
 
     // Starts the call when this side is the initiator.
     void init() override;
@@ -205,6 +209,7 @@ private:
     QTimer m_statsTimer;
     QTimer m_resolutionTimer;
     bool m_stats = false;
+    StatisticsModel m_statistics;
     // Every call given this session's signalling: the engine may keep one
     // after the session goes, and must not keep pointing at the signalling.
     QList<QWeakPointer<cwrtc::Call>> m_boundCalls;

@@ -9,6 +9,7 @@ import "style"
 Dialog {
     id: dialog
     objectName: "broadcastOffer"
+    DialogName { popup: dialog; name: dialog.title }
     modal: true
     anchors.centerIn: parent
     title: qsTr("Watch the broadcast?")
@@ -17,6 +18,8 @@ Dialog {
     ColumnLayout {
         spacing: Style.spacing
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: qsTr("This session id belongs to a broadcast. Open it in your browser?")
             font.pixelSize: Style.fontSize
             color: Style.text

@@ -13,6 +13,7 @@ import "style"
 Popup {
     id: page
     objectName: "devicesPage"
+    DialogName { popup: page; name: qsTr("Devices") }
     modal: true
     focus: true
     anchors.centerIn: parent
@@ -63,7 +64,7 @@ Popup {
             columnSpacing: Style.spacing
             rowSpacing: Style.spacing
 
-            Text { text: qsTr("Microphone"); font.pixelSize: Style.fontSize; color: Style.text }
+            Text { text: qsTr("Microphone"); font.pixelSize: Style.fontSize; color: Style.text; Accessible.role: Accessible.StaticText; Accessible.name: text }
             DeviceBox {
                 id: microphoneBox
                 objectName: "microphoneBox"
@@ -71,14 +72,14 @@ Popup {
                 onChosen: page.devices.chooseMicrophone(name)
                 Accessible.name: qsTr("Microphone")
             }
-            Text { text: qsTr("Speaker"); font.pixelSize: Style.fontSize; color: Style.text }
+            Text { text: qsTr("Speaker"); font.pixelSize: Style.fontSize; color: Style.text; Accessible.role: Accessible.StaticText; Accessible.name: text }
             DeviceBox {
                 objectName: "speakerBox"
                 devices: page.devices ? page.devices.speakers : null
                 onChosen: page.devices.chooseSpeaker(name)
                 Accessible.name: qsTr("Speaker")
             }
-            Text { text: qsTr("Camera"); font.pixelSize: Style.fontSize; color: Style.text }
+            Text { text: qsTr("Camera"); font.pixelSize: Style.fontSize; color: Style.text; Accessible.role: Accessible.StaticText; Accessible.name: text }
             DeviceBox {
                 objectName: "cameraBox"
                 devices: page.devices ? page.devices.cameras : null

@@ -11,6 +11,7 @@ import "style"
 Dialog {
     id: dialog
     objectName: "invitationPrompt"
+    DialogName { popup: dialog; name: dialog.title }
     modal: true
     anchors.centerIn: parent
     title: qsTr("You are invited to present")

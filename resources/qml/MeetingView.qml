@@ -25,15 +25,17 @@ FocusScope {
     readonly property var session: connection ? connection.session : null
     readonly property bool presenting: meeting !== null && session !== null && meeting.presenting
     readonly property bool waiting: meeting !== null && meeting.waitingForRoom
-    // Why the last request to present came to nothing; gone with the next one.
-    property string notice: ""
-    onPresentingChanged: if (presenting) notice = ""
-    onVisibleChanged: if (!visible) notice = ""
+    // Why the last request to present came to nothing; gone with the next
+    // one. A binding, so that a change of language reaches it too.
+    property bool noticeShown: false
+    readonly property string notice: noticeShown ? qsTr("The room display did not let you present") : ""
+    onPresentingChanged: if (presenting) noticeShown = false
+    onVisibleChanged: if (!visible) noticeShown = false
 
     Connections {
         target: view.meeting
         ignoreUnknownSignals: true
-        function onPresenterRequestRefused() { view.notice = qsTr("The room display did not let you present") }
+        function onPresenterRequestRefused() { view.noticeShown = true }
     }
     readonly property bool teacher: session !== null && session.teacherStatus === Session.TeacherStatusActive
 
@@ -50,7 +52,12 @@ FocusScope {
         spacing: Style.margin
 
         ColumnLayout {
-            Layout.preferredWidth: Style.fieldWidth
+            // Narrower on a small window, so the meeting's controls keep their
+            // room; fixed, so that what the controls show never moves it.
+            readonly property real columnWidth: Math.min(Style.fieldWidth, view.width * 0.28)
+            Layout.preferredWidth: columnWidth
+            Layout.minimumWidth: columnWidth
+            Layout.maximumWidth: columnWidth
             Layout.fillHeight: true
             spacing: Style.spacing
 
@@ -81,6 +88,8 @@ FocusScope {
                         anchors.leftMargin: Style.spacing
                         anchors.rightMargin: Style.spacing
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             text: model.name
                             font.pixelSize: Style.fontSize
                             color: Style.text
@@ -114,6 +123,8 @@ FocusScope {
                                       : view.waiting ? qsTr("Waiting for the room display to answer")
                                                      : qsTr("You are in the room")
                 font.pixelSize: Style.titleSize
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
                 color: view.presenting ? Style.presenting : Style.text
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -126,6 +137,8 @@ FocusScope {
                 visible: view.notice.length > 0
                 text: view.notice
                 font.pixelSize: Style.fontSize
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
                 color: Style.danger
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
@@ -146,6 +159,8 @@ FocusScope {
                              && view.meeting.presenter !== view.session && hasPicture
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.centerIn: parent
                     visible: !remoteVideo.visible
                     text: view.presenting ? (view.session.screenEnabled ? qsTr("Your screen is shown in the room")
@@ -157,17 +172,26 @@ FocusScope {
                 }
             }
 
-            PresentingToolbar {
-                objectName: "presentingToolbar"
-                visible: view.presenting
-                connection: view.connection
-                session: view.session
+            // The toolbar's place is kept while nobody presents, so that
+            // presenting does not move the view or the controls below.
+            Item {
                 Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(toolbar.implicitHeight, Style.controlHeight + Style.spacing * 2)
+                PresentingToolbar {
+                    id: toolbar
+                    objectName: "presentingToolbar"
+                    visible: view.presenting
+                    connection: view.connection
+                    session: view.session
+                    anchors.fill: parent
+                }
             }
 
             // What goes to the room from this computer besides a
             // presentation: a switch for each, as long as the meeting lasts.
-            RowLayout {
+            // Rows that wrap on a narrow window or in a long language.
+            Flow {
+                Layout.fillWidth: true
                 spacing: Style.margin
                 ToggleControl {
                     buttonObjectName: "microphoneButton"
@@ -183,54 +207,69 @@ FocusScope {
                     actionText: on ? qsTr("Turn off") : qsTr("Turn on")
                     onToggleRequested: view.connection.setCamEnabled(!view.session.camEnabled)
                 }
-                Item { Layout.fillWidth: true }
             }
 
             RowLayout {
                 spacing: Style.spacing
-                AppButton {
-                    id: shareButton
-                    objectName: "shareButton"
-                    text: qsTr("Share")
-                    primary: true
-                    visible: !view.presenting
-                    enabled: view.meeting !== null && view.meeting.canRequestPresenter
-                    focus: true
-                    onClicked: { view.notice = ""; view.shareRequested() }
+                Flow {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Style.controlHeight
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Style.spacing
+                    // Share, or Draw on screen while presenting, in one place
+                    // as wide as the wider of the two: the buttons after it
+                    // stay where they are when presenting starts.
+                    Item {
+                        implicitWidth: Math.max(shareButton.implicitWidth, penButton.implicitWidth)
+                        implicitHeight: Style.controlHeight
+                        AppButton {
+                            id: shareButton
+                            objectName: "shareButton"
+                            anchors.fill: parent
+                            text: qsTr("Share")
+                            primary: true
+                            visible: !view.presenting
+                            enabled: view.meeting !== null && view.meeting.canRequestPresenter
+                            focus: true
+                            onClicked: { view.noticeShown = false; view.shareRequested() }
+                        }
+                        AppButton {
+                            id: penButton
+                            objectName: "penButton"
+                            anchors.fill: parent
+                            text: qsTr("Draw on screen")
+                            visible: view.presenting
+                            onClicked: view.penRequested()
+                        }
+                    }
+                    AppButton {
+                        objectName: "remoteControlButton"
+                        text: qsTr("Control the room display")
+                        visible: view.connection !== null && view.connection.remoteControlController !== null
+                                 && view.connection.remoteControlController.available
+                        onClicked: view.remoteControlRequested()
+                    }
+                    AppButton {
+                        objectName: "sharedItemsButton"
+                        text: qsTr("Shared items")
+                        onClicked: view.sharedItemsRequested()
+                    }
+                    AppButton {
+                        objectName: "statisticsButton"
+                        text: qsTr("Statistics")
+                        onClicked: view.statisticsRequested()
+                    }
+                    AppButton {
+                        objectName: "meetingSettingsButton"
+                        text: qsTr("Settings")
+                        onClicked: view.settingsRequested()
+                    }
                 }
-                AppButton {
-                    objectName: "penButton"
-                    text: qsTr("Draw on screen")
-                    visible: view.presenting
-                    onClicked: view.penRequested()
-                }
-                AppButton {
-                    objectName: "remoteControlButton"
-                    text: qsTr("Control the room display")
-                    visible: view.connection !== null && view.connection.remoteControlController !== null
-                             && view.connection.remoteControlController.available
-                    onClicked: view.remoteControlRequested()
-                }
-                AppButton {
-                    objectName: "sharedItemsButton"
-                    text: qsTr("Shared items")
-                    onClicked: view.sharedItemsRequested()
-                }
-                AppButton {
-                    objectName: "statisticsButton"
-                    text: qsTr("Statistics")
-                    onClicked: view.statisticsRequested()
-                }
-                AppButton {
-                    objectName: "meetingSettingsButton"
-                    text: qsTr("Settings")
-                    onClicked: view.settingsRequested()
-                }
-                Item { Layout.fillWidth: true }
                 AppButton {
                     objectName: "leaveButton"
                     text: qsTr("Leave")
                     danger: true
+                    Layout.alignment: Qt.AlignTop
                     onClicked: Client.disconnectFromMeeting()
                 }
             }

@@ -11,6 +11,7 @@ import "style"
 Window {
     id: overlay
     objectName: "penOverlay"
+    title: qsTr("Draw on screen")
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
            | (canvas.currentShape === FennickTypes.None ? Qt.WindowTransparentForInput : 0)
     color: "transparent"
@@ -28,6 +29,7 @@ Window {
     // The tools stay in their own window so they can be reached while clicks pass through.
     Window {
         id: tools
+        title: qsTr("Drawing tools")
         visible: overlay.visible
         flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
         width: toolRow.implicitWidth + Style.spacing * 2

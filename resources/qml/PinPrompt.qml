@@ -9,6 +9,7 @@ import "style"
 Dialog {
     id: dialog
     objectName: "pinPrompt"
+    DialogName { popup: dialog; name: dialog.title }
     modal: true
     anchors.centerIn: parent
     title: qsTr("Enter the PIN")
@@ -19,6 +20,8 @@ Dialog {
     ColumnLayout {
         spacing: Style.spacing
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: qsTr("Type the PIN shown on the room display.")
             font.pixelSize: Style.fontSize
             color: Style.text

@@ -21,7 +21,8 @@ Rectangle {
     radius: Style.radius
     border.color: Style.presenting
 
-    RowLayout {
+    // Wraps rather than running out of the window in a long language.
+    Flow {
         id: row
         anchors.fill: parent
         anchors.margins: Style.spacing
@@ -55,6 +56,5 @@ Rectangle {
                 toolbar.connection.setOutputEnabled(share)
             }
         }
-        Item { Layout.fillWidth: true }
     }
 }

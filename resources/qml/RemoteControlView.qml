@@ -12,6 +12,7 @@ import "style"
 Popup {
     id: view
     objectName: "remoteControlView"
+    DialogName { popup: view; name: qsTr("Remote control of the room display") }
     modal: true
     focus: true
     anchors.centerIn: parent
@@ -24,9 +25,22 @@ Popup {
     readonly property var session: Client.connection ? Client.connection.session : null
     property var screenSource: null
     onSessionChanged: screenSource = null
-    property string endMessage: ""
+    // How the control ended (a RemoteControlManager status), -1 while it
+    // lasts; the text is a binding on it, so a change of language reaches it.
+    property int endStatus: -1
+    readonly property string endMessage: {
+        switch (endStatus) {
+        case RemoteControlManager.RequestDenied: return qsTr("The room display refused control.")
+        case RemoteControlManager.Ended: return qsTr("The room display ended control.")
+        case RemoteControlManager.Stopped: return qsTr("Control stopped.")
+        case RemoteControlManager.Issue:
+        case RemoteControlManager.ErrorOccurred: return qsTr("Control stopped because of a problem.")
+        case RemoteControlManager.Disconnected: return qsTr("The room display was disconnected.")
+        default: return ""
+        }
+    }
 
-    function start() { endMessage = ""; open(); if (controller) controller.begin() }
+    function start() { endStatus = -1; open(); if (controller) controller.begin() }
 
     // The frame's own size: the receiver reads positions in its pixels.
     readonly property size frameSize: Qt.size(video.implicitWidth, video.implicitHeight)
@@ -47,12 +61,14 @@ Popup {
         target: view.controller
         function onRemoteControlStatusChanged() {
             switch (view.controller.remoteControlStatus) {
-            case RemoteControlManager.RequestDenied: view.endMessage = qsTr("The room display refused control."); break
-            case RemoteControlManager.Ended: view.endMessage = qsTr("The room display ended control."); break
-            case RemoteControlManager.Stopped: view.endMessage = qsTr("Control stopped."); break
+            case RemoteControlManager.RequestDenied:
+            case RemoteControlManager.Ended:
+            case RemoteControlManager.Stopped:
             case RemoteControlManager.Issue:
-            case RemoteControlManager.ErrorOccurred: view.endMessage = qsTr("Control stopped because of a problem."); break
-            case RemoteControlManager.Disconnected: view.endMessage = qsTr("The room display was disconnected."); break
+            case RemoteControlManager.ErrorOccurred:
+            case RemoteControlManager.Disconnected:
+                view.endStatus = view.controller.remoteControlStatus
+                break
             }
         }
     }

@@ -11,6 +11,7 @@ import "style"
 Popup {
     id: panel
     objectName: "settingsPanel"
+    DialogName { popup: panel; name: qsTr("Settings") }
     modal: true
     focus: true
     anchors.centerIn: parent
@@ -54,6 +55,8 @@ Popup {
                 onActivated: TranslatorManager.language = textAt(index)
                 Layout.preferredWidth: Style.fieldWidth
                 Accessible.name: qsTr("Language")
+                // The field inside the box reads as its current choice.
+                Binding { target: languageBox.contentItem; property: "Accessible.name"; value: languageBox.displayText }
             }
 
             SectionTitle { text: qsTr("Proxy") }
@@ -66,6 +69,8 @@ Popup {
                 currentIndex: panel.settings ? Math.min(panel.settings.proxyType, 4) : 0
                 Layout.preferredWidth: Style.fieldWidth
                 Accessible.name: qsTr("Proxy")
+                // The field inside the box reads as its current choice.
+                Binding { target: proxyKind.contentItem; property: "Accessible.name"; value: proxyKind.displayText }
             }
             GridLayout {
                 columns: 2
@@ -117,6 +122,8 @@ Popup {
 
             SectionTitle { text: qsTr("Updates") }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: panel.version ? qsTr("Version %1").arg(panel.version.currentVersion) : ""
                 font.pixelSize: Style.fontSize
                 color: Style.mutedText
@@ -172,17 +179,22 @@ Popup {
                 Accessible.name: text
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: qsTr("Largest video size")
                 font.pixelSize: Style.fontSize
                 color: Style.text
             }
             ComboBox {
+                id: resolutionBox
                 objectName: "resolutionBox"
                 model: ["720p", "1080p"]
                 currentIndex: panel.settings ? panel.settings.screenMaxSize : 0
                 onActivated: panel.settings.screenMaxSize = index
                 Layout.preferredWidth: Style.fieldWidth
                 Accessible.name: qsTr("Largest video size")
+                // The field inside the box reads as its current choice.
+                Binding { target: resolutionBox.contentItem; property: "Accessible.name"; value: resolutionBox.displayText }
             }
 
             SectionTitle { text: qsTr("Devices") }
@@ -196,6 +208,8 @@ Popup {
             RowLayout {
                 spacing: Style.spacing
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     visible: Client.googleEmail.length > 0
                     text: qsTr("Signed in as %1").arg(Client.googleEmail)
                     font.pixelSize: Style.fontSize
@@ -232,6 +246,8 @@ Popup {
                 }
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 id: forgetResult
                 font.pixelSize: Style.fontSize
                 color: Style.mutedText

@@ -11,6 +11,7 @@ import "style"
 Popup {
     id: panel
     objectName: "sharedItemsPanel"
+    DialogName { popup: panel; name: qsTr("Shared items") }
     modal: true
     focus: true
     anchors.centerIn: parent
@@ -49,6 +50,8 @@ Popup {
                 width: list.width
                 Accessible.name: model.name
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: model.name
                     elide: Text.ElideMiddle
                     font.pixelSize: Style.fontSize
@@ -66,6 +69,8 @@ Popup {
             }
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             visible: panel.uploading
             text: qsTr("A file is being sent…")
             font.pixelSize: Style.fontSize

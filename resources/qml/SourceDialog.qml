@@ -13,6 +13,7 @@ import "style"
 Popup {
     id: dialog
     objectName: "sourceDialog"
+    DialogName { popup: dialog; name: qsTr("Choose what to share") }
     modal: true
     focus: true
     anchors.centerIn: parent
@@ -105,6 +106,8 @@ Popup {
                     source: model.snapshot
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.bottom: parent.bottom
                     anchors.left: parent.left
                     anchors.right: parent.right

@@ -11,8 +11,12 @@ ApplicationWindow {
     id: window
     objectName: "mainWindow"
     title: "Castwell App"
-    width: 1280
-    height: 800
+    // No larger than the screen's free area less the window frame, so that
+    // a 1280 x 720 screen shows the whole window.
+    width: Math.min(Style.windowWidth, Screen.desktopAvailableWidth - Style.windowFrameAllowance)
+    height: Math.min(Style.windowHeight, Screen.desktopAvailableHeight - Style.windowFrameAllowance)
+    minimumWidth: Math.min(Style.windowMinimumWidth, width)
+    minimumHeight: Math.min(Style.windowMinimumHeight, height)
     visible: true
     color: Style.background
 

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Tanca</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Dibuixa a la pantalla</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Eines de dibuix</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Atura el control</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Control remot de la pantalla de la sala</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>no iniciada</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>desconnectada</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>s'està connectant</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>connectada</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>s'està desconnectant</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>a la reunió</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ha fallat</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>tancada</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconeguda</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Càmera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micròfon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>So de l'ordinador</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Pantalla reenviada</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Càmera reenviada</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>vídeo</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>àudio</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, enviat)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, rebut)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>cap</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Encara no hi ha dades de la trucada.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Pistes</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Kreslit na obrazovku</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Kreslicí nástroje</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Ukončit ovládání</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Vzdálené ovládání displeje v místnosti</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nezahájeno</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>odpojeno</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>připojování</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>připojeno</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>odpojování</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>ve schůzce</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>selhalo</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>uzavřeno</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámé</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Obrazovka</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Zvuk počítače</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Přeposlaná obrazovka</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Přeposlaná kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>zvuk</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, odesíláno)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, přijímáno)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Zatím nejsou k dispozici žádné údaje o hovoru.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Stopy</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Luk</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Tegn på skærmen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Tegneværktøjer</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Stop styring</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Fjernstyring af lokalets skærm</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Luk</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>ikke startet</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>afbrudt</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>forbinder</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>forbundet</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>afbryder</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>i mødet</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislykkedes</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>lukket</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ukendt</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Skærm</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Computerens lyd</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Videresendt skærm</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Videresendt kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>lyd</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, sendt)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, modtaget)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Endnu ingen tal fra opkaldet.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Spor</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Auf dem Bildschirm zeichnen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Zeichenwerkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Steuerung beenden</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Fernsteuerung des Raumdisplays</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nicht gestartet</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>getrennt</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>wird verbunden</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>wird getrennt</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>in der Besprechung</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Computerton</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Weitergeleiteter Bildschirm</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Weitergeleitete Kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, gesendet)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, empfangen)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Noch keine Werte vom Anruf.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Spuren</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Σχεδίαση στην οθόνη</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Εργαλεία σχεδίασης</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Τέλος ελέγχου</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Απομακρυσμένος έλεγχος της οθόνης της αίθουσας</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>δεν ξεκίνησε</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>αποσυνδέθηκε</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>σύνδεση</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>συνδέθηκε</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>αποσύνδεση</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>στη σύσκεψη</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>απέτυχε</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>έκλεισε</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>άγνωστη</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Οθόνη</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Κάμερα</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Μικρόφωνο</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Ήχος υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Προωθημένη οθόνη</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Προωθημένη κάμερα</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>βίντεο</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>ήχος</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, αποστολή)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, λήψη)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>καμία</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Δεν υπάρχουν ακόμη στοιχεία από την κλήση.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Κανάλια</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Sulge</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Joonista ekraanile</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Joonistustööriistad</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Lõpeta juhtimine</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Ruumi ekraani kaugjuhtimine</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Sulge</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>pole alustatud</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>ühendus katkestatud</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>ühendamine</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>ühendatud</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>ühenduse katkestamine</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>koosolekul</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>nurjus</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>suletud</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>teadmata</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekraan</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kaamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Arvuti heli</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Edastatud ekraan</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Edastatud kaamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>heli</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, saadetud)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, vastu võetud)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>puudub</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Kõne andmeid veel pole.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Rajad</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Sulje</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Piirrä näytölle</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Piirtotyökalut</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Lopeta ohjaus</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Huoneen näytön etäohjaus</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>ei aloitettu</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>katkaistu</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>yhdistetään</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>yhdistetty</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>katkaistaan</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>kokouksessa</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>epäonnistui</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>suljettu</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>tuntematon</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Näyttö</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofoni</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Tietokoneen ääni</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Välitetty näyttö</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Välitetty kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>ääni</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, lähetetty)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, vastaanotettu)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ei mitään</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Puhelusta ei ole vielä lukuja.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Raidat</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Rajzolás a képernyőre</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Rajzeszközök</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Vezérlés leállítása</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>A terem kijelzőjének távvezérlése</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nem indult el</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>bontva</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>kapcsolódás</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>kapcsolódva</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>bontás</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>a megbeszélésen</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>sikertelen</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>lezárva</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ismeretlen</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Képernyő</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Számítógép hangja</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Továbbított képernyő</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Továbbított kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>videó</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>hang</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, küldött)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, fogadott)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Még nincsenek adatok a hívásról.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Sávok</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Disegna sullo schermo</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Strumenti di disegno</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Interrompi il controllo</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Controllo remoto dello schermo della sala</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>non avviata</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>disconnessa</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>connessione in corso</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>connessa</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>disconnessione in corso</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>nella riunione</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscita</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>chiusa</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuta</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Audio del computer</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Schermo inoltrato</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Fotocamera inoltrata</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, inviato)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, ricevuto)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Ancora nessun dato dalla chiamata.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Tracce</translation>
     </message>
 </context>
 </TS>

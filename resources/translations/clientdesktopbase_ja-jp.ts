@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>画面に書き込む</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>描画ツール</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>操作を停止</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>会議室ディスプレイのリモート操作</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>未開始</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>切断中</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>会議中</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>コンピューターの音声</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>転送された画面</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>転送されたカメラ</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1（%2、送信）</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1（%2、受信）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>通話の数値はまだありません。</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>トラック</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Uždaryti</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Piešti ekrane</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Piešimo įrankiai</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Baigti valdymą</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Kambario ekrano nuotolinis valdymas</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nepradėta</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>atjungta</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>jungiamasi</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>prisijungta</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>atsijungiama</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>susitikime</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>nepavyko</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>uždaryta</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nežinoma</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekranas</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofonas</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Kompiuterio garsas</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Persiųstas ekranas</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Persiųsta kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>vaizdas</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>garsas</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, siunčiama)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, gaunama)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nėra</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Skambučio duomenų dar nėra.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Takeliai</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Tegn på skjermen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Tegneverktøy</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Stopp styringen</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Fjernstyring av rommets skjerm</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>ikke startet</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>frakoblet</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>kobler til</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>tilkoblet</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>kobler fra</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>i møtet</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislyktes</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>lukket</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ukjent</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Skjerm</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Datamaskinens lyd</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Videresendt skjerm</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Videresendt kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>lyd</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, sendt)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, mottatt)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Ingen tall fra samtalen ennå.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Spor</translation>
     </message>
 </context>
 </TS>

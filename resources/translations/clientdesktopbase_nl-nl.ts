@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Op het scherm tekenen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Tekengereedschap</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Bediening stoppen</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Bediening op afstand van het scherm in de ruimte</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>niet gestart</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>verbroken</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>verbinden</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>verbonden</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>verbreken</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>in de vergadering</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislukt</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>gesloten</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Scherm</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfoon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Computergeluid</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Doorgestuurd scherm</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Doorgestuurde camera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, verzonden)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, ontvangen)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Nog geen cijfers van het gesprek.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Sporen</translation>
     </message>
 </context>
 </TS>

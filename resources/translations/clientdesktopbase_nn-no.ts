@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Teikn på skjermen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Teikneverktøy</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Stopp styringa</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Fjernstyring av skjermen i rommet</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>ikkje starta</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>fråkopla</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>koplar til</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>tilkopla</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>koplar frå</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>i møtet</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>mislukkast</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>lukka</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ukjend</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Skjerm</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Lyden frå datamaskina</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Vidaresendt skjerm</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Vidaresendt kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>lyd</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, sendt)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, motteke)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Ingen tal frå samtalen enno.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Spor</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Rysuj na ekranie</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Narzędzia rysowania</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Zakończ sterowanie</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Zdalne sterowanie wyświetlaczem w sali</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nie rozpoczęto</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>rozłączono</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>łączenie</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>połączono</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>rozłączanie</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>w spotkaniu</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>niepowodzenie</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>zamknięto</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Dźwięk komputera</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Przekazany ekran</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Przekazana kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>wideo</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>dźwięk</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, wysyłane)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, odbierane)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Brak jeszcze danych z połączenia.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Ścieżki</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Desenhar no ecrã</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Ferramentas de desenho</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Parar o controlo</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Controlo remoto do ecrã da sala</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>não iniciada</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>desligada</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>a ligar</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>ligada</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>a desligar</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>na reunião</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>fechada</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ecrã</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmara</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Som do computador</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Ecrã reencaminhado</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Câmara reencaminhada</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>vídeo</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>áudio</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, enviado)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, recebido)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Ainda não há dados da chamada.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Faixas</translation>
     </message>
 </context>
 </TS>

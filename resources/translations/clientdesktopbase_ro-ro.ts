@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Închide</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Desenează pe ecran</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Instrumente de desen</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Oprește controlul</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Controlul de la distanță al ecranului din sală</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Închide</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nepornită</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>deconectată</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>se conectează</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>conectată</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>se deconectează</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>în ședință</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>eșuată</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>închisă</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>necunoscută</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ecran</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cameră</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Sunetul computerului</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Ecran redirecționat</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Cameră redirecționată</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, trimis)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, primit)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>niciuna</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Încă nu există date despre apel.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Piste</translation>
     </message>
 </context>
 </TS>

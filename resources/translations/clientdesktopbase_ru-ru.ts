@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Рисовать на экране</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Инструменты рисования</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Остановить управление</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Удалённое управление экраном в комнате</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>не начато</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>отключено</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>подключение</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>подключено</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>отключение</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>на встрече</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>сбой</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>закрыто</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Звук компьютера</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Пересылаемый экран</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Пересылаемая камера</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>видео</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>аудио</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, отправка)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, приём)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Данных о звонке пока нет.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Дорожки</translation>
     </message>
 </context>
 </TS>

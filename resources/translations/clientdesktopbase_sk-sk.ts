@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Zavrieť</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Kresliť na obrazovku</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Kresliace nástroje</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Ukončiť ovládanie</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Vzdialené ovládanie displeja v miestnosti</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nezačaté</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>odpojené</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>pripája sa</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>pripojené</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>odpája sa</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>na schôdzi</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>zlyhalo</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>zatvorené</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznáme</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Obrazovka</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofón</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Zvuk počítača</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Preposlaná obrazovka</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Preposlaná kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>zvuk</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, odosielané)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, prijímané)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žiadne</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Zatiaľ nie sú k dispozícii žiadne údaje o hovore.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Stopy</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Riši po zaslonu</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Orodja za risanje</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Ustavi upravljanje</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Oddaljeno upravljanje zaslona v sobi</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>ni začeto</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>prekinjeno</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>povezovanje</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>povezano</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>prekinjanje</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>na sestanku</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>ni uspelo</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>zaprto</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznano</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Zaslon</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Zvok računalnika</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Posredovani zaslon</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Posredovana kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>zvok</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, poslano)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, prejeto)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brez</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Podatkov o klicu še ni.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Sledi</translation>
     </message>
 </context>
 </TS>

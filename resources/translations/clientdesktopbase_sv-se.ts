@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Rita på skärmen</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Ritverktyg</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Sluta styra</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Fjärrstyrning av rummets skärm</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>inte startad</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>frånkopplad</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>ansluter</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>ansluten</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>kopplar från</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>i mötet</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>misslyckades</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>stängd</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänd</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Skärm</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Datorns ljud</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Vidarebefordrad skärm</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Vidarebefordrad kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>ljud</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, skickat)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, mottaget)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Inga värden från samtalet ännu.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Spår</translation>
     </message>
 </context>
 </TS>

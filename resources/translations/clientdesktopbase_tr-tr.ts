@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Ekrana çiz</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Çizim araçları</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Denetimi durdur</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Oda ekranının uzaktan kontrolü</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>başlatılmadı</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>bağlantı kesildi</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>bağlanıyor</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>bağlandı</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>bağlantı kesiliyor</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>toplantıda</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>başarısız</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>kapatıldı</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Bilgisayar sesi</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>İletilen ekran</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>İletilen kamera</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>ses</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, gönderilen)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, alınan)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Görüşmeden henüz veri yok.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>İzler</translation>
     </message>
 </context>
 </TS>

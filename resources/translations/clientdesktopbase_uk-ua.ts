@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Малювати на екрані</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Інструменти малювання</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Зупинити керування</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Віддалене керування екраном у кімнаті</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>не розпочато</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>від'єднано</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>з'єднання</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>з'єднано</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>від'єднання</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>на зустрічі</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>збій</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>закрито</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>невідомо</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Екран</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Мікрофон</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Звук комп'ютера</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Пересланий екран</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Переслана камера</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>відео</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>аудіо</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, надсилання)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, отримання)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Даних про дзвінок ще немає.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Доріжки</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>Vẽ trên màn hình</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Công cụ vẽ</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>Dừng điều khiển</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>Điều khiển từ xa màn hình phòng họp</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>chưa bắt đầu</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>đã ngắt kết nối</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>đang kết nối</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>đã kết nối</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>đang ngắt kết nối</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>trong cuộc họp</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>thất bại</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>đã đóng</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>không rõ</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Màn hình</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrô</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>Âm thanh máy tính</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>Màn hình chuyển tiếp</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>Camera chuyển tiếp</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>âm thanh</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1 (%2, gửi đi)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1 (%2, nhận về)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>không có</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>Chưa có số liệu từ cuộc gọi.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Các luồng</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,14 @@
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Draw on screen</source>
+        <translation>在螢幕上繪圖</translation>
+    </message>
+    <message>
+        <source>Drawing tools</source>
+        <translation>繪圖工具</translation>
+    </message>
 </context>
 <context>
     <name>PinPrompt</name>
@@ -334,6 +342,10 @@
     <message>
         <source>Stop control</source>
         <translation>停止控制</translation>
+    </message>
+    <message>
+        <source>Remote control of the room display</source>
+        <translation>遠端控制會議室顯示器</translation>
     </message>
 </context>
 <context>
@@ -573,6 +585,94 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>未開始</translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation>已中斷連線</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>正在連線</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>已連線</translation>
+    </message>
+    <message>
+        <source>disconnecting</source>
+        <translation>正在中斷連線</translation>
+    </message>
+    <message>
+        <source>in the meeting</source>
+        <translation>在會議中</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>已關閉</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>Computer sound</source>
+        <translation>電腦聲音</translation>
+    </message>
+    <message>
+        <source>Forwarded screen</source>
+        <translation>轉送的螢幕</translation>
+    </message>
+    <message>
+        <source>Forwarded camera</source>
+        <translation>轉送的攝影機</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>%1 (%2, sent)</source>
+        <translation>%1（%2，傳送）</translation>
+    </message>
+    <message>
+        <source>%1 (%2, received)</source>
+        <translation>%1（%2，接收）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>No figures from the call yet.</source>
+        <translation>尚無通話數據。</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>軌道</translation>
     </message>
 </context>
 </TS>

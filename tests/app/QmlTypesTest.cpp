@@ -130,7 +130,7 @@ void QmlTypesTest::propertyObjectsAreReadable_data()
                              "orvel::client::Limitations*", "orvel::SessionsModel*", "orvel::media::MediaManager*",
                              "orvel::media::MediaListModel*", "orvel::media::FilterProxyModel*",
                              "orvel::media::FileMedia*", "orvel::client::Connection*", "orvel::client::Meeting*",
-                             "orvel::Session*"})
+                             "orvel::Session*", "orvel::StatisticsModel*"})
         QTest::newRow(type) << QByteArray(type);
 }
 

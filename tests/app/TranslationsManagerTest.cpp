@@ -24,6 +24,8 @@ private Q_SLOTS:
     void startLanguage_data();
     void startLanguage();
     void languagesAreListedInCodeOrder();
+    void everyLanguageIsNamedInItself_data();
+    void everyLanguageIsNamedInItself();
     void setLanguageStoresAppliesAndRetranslates();
     void setLanguageIgnoresUnknownAndCurrentNames_data();
     void setLanguageIgnoresUnknownAndCurrentNames();
@@ -78,6 +80,35 @@ void TranslationsManagerTest::languagesAreListedInCodeOrder()
     // A second load lists each language once.
     manager.loadLanguagesFor(QStringLiteral("en_GB"));
     QCOMPARE(manager.languages().size(), 29);
+}
+
+void TranslationsManagerTest::everyLanguageIsNamedInItself_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    const QList<std::pair<const char *, const char *>> names{
+        {"ca-es", "Català"}, {"cs-cz", "Čeština"}, {"da-dk", "Dansk"}, {"de-de", "Deutsch"},
+        {"el-gr", "Ελληνικά"}, {"en-gb", "English"}, {"es-es", "Español"}, {"et-ee", "Eesti"},
+        {"fi-fi", "Suomi"}, {"fr-fr", "Français"}, {"hu-hu", "Magyar"}, {"it-it", "Italiano"},
+        {"ja-jp", "日本語"}, {"lt-lt", "Lietuvių"}, {"nb-no", "Norsk Bokmål"}, {"nl-nl", "Nederlands"},
+        {"nn-no", "Norsk Nynorsk"}, {"pl-pl", "Polski"}, {"pt-pt", "Português"}, {"ro-ro", "Română"},
+        {"ru-ru", "Русский"}, {"sk-sk", "Slovenčina"}, {"sl-si", "Slovenščina"}, {"sv-se", "Svenska"},
+        {"tr-tr", "Türkçe"}, {"uk-ua", "Українська"}, {"vi-vn", "Tiếng Việt"}, {"zh-cn", "简体中文"},
+        {"zh-tw", "繁體中文"},
+    };
+    for (const auto &[code, name] : names)
+        QTest::newRow(code) << QString::fromLatin1(code) << QString::fromUtf8(name);
+}
+
+// The list shows each language as its speakers write it ("Polski", not an adjective).
+void TranslationsManagerTest::everyLanguageIsNamedInItself()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    TranslationsManager manager(nullptr);
+    manager.loadLanguagesFor(QStringLiteral("en_GB"));
+    QVERIFY(manager.languages().contains(name));
+    QCOMPARE(TranslationsManager::languageTable().key(name), code);
 }
 
 void TranslationsManagerTest::setLanguageStoresAppliesAndRetranslates()

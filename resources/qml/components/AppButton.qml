@@ -19,17 +19,21 @@ Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: control.primary || control.danger ? Style.accentText : Style.text
+        color: !control.enabled ? Style.disabledText
+               : control.primary || control.danger ? Style.accentText : Style.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        opacity: control.enabled ? 1 : 0.5
     }
     background: Rectangle {
         radius: Style.radius
-        color: control.danger ? Style.danger : control.primary ? Style.accent : Style.panel
-        border.color: control.activeFocus ? Style.text : Style.border
-        border.width: control.activeFocus ? 2 : 1
+        // A disabled primary or danger button keeps its colour only as its
+        // outline: still recognisable, plainly not pressable.
+        readonly property color tone: control.danger ? Style.danger : control.primary ? Style.accent : Style.border
+        color: !control.enabled ? (control.primary || control.danger ? Style.disabledFill : Style.panel)
+               : control.danger ? Style.danger : control.primary ? Style.accent : Style.panel
+        border.color: control.activeFocus ? Style.text : !control.enabled ? tone : Style.border
+        border.width: control.activeFocus || (!control.enabled && (control.primary || control.danger)) ? 2 : 1
         opacity: control.down ? 0.8 : 1
     }
 }

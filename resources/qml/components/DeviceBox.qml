@@ -18,6 +18,8 @@ ComboBox {
     onActivated: chosen(devices.nameAt(index))
     Layout.preferredWidth: Style.fieldWidth
     font.pixelSize: Style.fontSize
+    // The field inside the box reads as its current choice.
+    Binding { target: box.contentItem; property: "Accessible.name"; value: box.displayText }
     delegate: ItemDelegate {
         width: box.width
         text: model.isDefault ? qsTr("%1 (default)").arg(model.name) : model.name

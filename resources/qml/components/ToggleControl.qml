@@ -26,6 +26,8 @@ RowLayout {
         color: control.on ? Style.accent : Style.border
     }
     Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         Layout.alignment: Qt.AlignVCenter
         text: control.stateText
         font.pixelSize: Style.fontSize

@@ -13,6 +13,10 @@ QtObject {
     readonly property color danger: "#c62828"
     readonly property color presenting: "#2e7d32"
     readonly property color border: "#c9d1db"
+    // A control that cannot be used now: a pale fill and greyed text, so it
+    // cannot be taken for one that can.
+    readonly property color disabledFill: "#dce6f3"
+    readonly property color disabledText: "#8a96a6"
 
     readonly property real margin: Utils.scale(24)
     readonly property real spacing: Utils.scale(12)
@@ -22,4 +26,12 @@ QtObject {
     readonly property real fontSize: Utils.scaleFont(16)
     readonly property real titleSize: Utils.scaleFont(26)
     readonly property real snapshotWidth: Utils.scale(240)
+    // The main window: its opening size, never more than the screen's free
+    // area less a window frame, and the least size at which the meeting's
+    // controls still fit in the longest language.
+    readonly property real windowWidth: Utils.scale(1280)
+    readonly property real windowHeight: Utils.scale(800)
+    readonly property real windowMinimumWidth: Utils.scale(960)
+    readonly property real windowMinimumHeight: Utils.scale(540)
+    readonly property real windowFrameAllowance: Utils.scale(40)
 }

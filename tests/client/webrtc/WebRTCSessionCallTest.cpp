@@ -46,6 +46,21 @@ using CastwellTest::RecordingCursor;
 
 namespace {
 
+// Whether the statistics list holds a video row of that track and direction
+// with a report in it.
+bool hasTrackRow(const orvel::StatisticsModel *model, const QString &track, bool sent)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row);
+        if (index.data(orvel::StatisticsModel::TrackRole).toString() == track
+            && index.data(orvel::StatisticsModel::SentRole).toBool() == sent
+            && index.data(orvel::StatisticsModel::VideoRole).toBool()
+            && !index.data(orvel::StatisticsModel::ReportRole).toString().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 constexpr int kWaitMs = 20000;
 
 // The screen source the engine made last: set on the engine's worker thread,
@@ -274,19 +289,28 @@ void WebRTCSessionCallTest::callUpAcceptAndTheLabelledScreenTrack()
     QSignalSpy frames(source, &vidrel::QTVideoSource::frameChanged);
     QVERIFY(CastwellTest::waitForCount(frames, 3, kWaitMs));
 
-    // Statistics, while switched on, report the sent screen every second.
+    // Statistics, while switched on, report the sent screen every second;
+    // the list the window shows holds it as sent video, and the far end's
+    // as received video.
     QSignalSpy reports(m_client.get(), &WebRTCSession::localReportCompleted);
     m_client->setStats(true);
+    m_receiver->setStats(true);
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(reports.begin(), reports.end(),
                                          [](const QList<QVariant> &report) {
                                              return report.first().toString() == QLatin1String("screen");
                                          }),
                              kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(hasTrackRow(m_client->statistics(), QStringLiteral("screen"), true), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(hasTrackRow(m_receiver->statistics(), QStringLiteral("screen"), false), kWaitMs);
     m_client->setStats(false);
+    m_receiver->setStats(false);
+    QCOMPARE(m_client->statistics()->rowCount(), 0);
     QTest::qWait(1100);
     const int afterStop = reports.count();
     QTest::qWait(1500);
     QCOMPARE(reports.count(), afterStop);
+    // The far end's own reports keep coming, but nobody looks: nothing is kept.
+    QCOMPARE(m_receiver->statistics()->rowCount(), 0);
 }
 
 void WebRTCSessionCallTest::strokesAndTouchbackCrossTheDataChannel()
