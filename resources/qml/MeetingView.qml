@@ -129,9 +129,6 @@ FocusScope {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            RoomControlIndicator {
-                active: view.connection !== null && view.connection.touchbackActive
-            }
             Text {
                 objectName: "meetingNotice"
                 visible: view.notice.length > 0
@@ -169,6 +166,14 @@ FocusScope {
                                             ? "" : qsTr("Nobody is presenting")
                     color: "#ffffff"
                     font.pixelSize: Style.fontSize
+                }
+                // Over the room's view rather than in the column, so that
+                // nothing moves when it shows.
+                RoomControlIndicator {
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.margins: Style.spacing
+                    active: view.connection !== null && view.connection.touchbackActive
                 }
             }
 
