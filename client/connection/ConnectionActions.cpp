@@ -36,6 +36,14 @@ void sendEvent(Event::CWEvent event)
     AnalyticsManager::instance()->sendEvent(event);
 }
 
+// The program keeps the speaker muted while the computer's sound is shared,
+// when the setting says so and muting it does not silence the shared sound.
+bool speakerHeldForSharedSound(const Session *session, const LocalAudio *audio)
+{
+    return session && session->outputEnabled() && SettingsManager::instance()->muteLocalAudio()
+        && !audio->speakerMuteSilencesSharedSound();
+}
+
 } // namespace
 
 // Presenting.
@@ -550,6 +558,14 @@ void Connection::onMeetingLocalOutputEnabledChanged()
 
 void Connection::setLocalOutputMuted(bool muted)
 {
+    // Following the system's mute must not bring the speaker back while the
+    // sound is shared (the system reports its state on any volume change,
+    // at whatever moment): its state is the one the speaker returns to.
+    if (m_meeting && speakerHeldForSharedSound(m_session, m_localAudio)) {
+        qDebug() << Q_FUNC_INFO << "The speaker stays muted while the sound is shared; afterwards muted:" << muted;
+        m_meeting->setLocalOutputWasEnabled(!muted);
+        return;
+    }
     if (m_localAudio->outputEnabled() == !muted)
         return;
     m_localAudio->setOutputEnabled(!muted);

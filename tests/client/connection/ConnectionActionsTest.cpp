@@ -78,6 +78,8 @@ private Q_SLOTS:
     void splitViewMessages();
     void speakerWhileSoundIsShared_data();
     void speakerWhileSoundIsShared();
+    void systemMuteWhileSoundIsShared_data();
+    void systemMuteWhileSoundIsShared();
     void drawingCleared_data();
     void drawingCleared();
     void remoteControlAnswers_data();
@@ -209,6 +211,48 @@ void ConnectionActionsTest::speakerWhileSoundIsShared()
     } else {
         joined.connection->setOutputEnabled(false);
     }
+    QCOMPARE(m_audio.enabled, speakerAfter);
+    QVERIFY(!Meeting::instance()->localOutputWasEnabled());
+}
+
+void ConnectionActionsTest::systemMuteWhileSoundIsShared_data()
+{
+    QTest::addColumn<bool>("muteLocalAudio");
+    QTest::addColumn<bool>("speakerBefore");
+    // What the system reports of its speaker while the sound is shared.
+    QTest::addColumn<bool>("systemMuted");
+    QTest::addColumn<bool>("speakerWhileSharing");
+    QTest::addColumn<bool>("speakerAfter");
+
+    // The system reports its state on any change of the speaker (a stream
+    // starting on it, the volume moved), often as it was: the speaker the
+    // program muted for the sharing stays muted until the sharing ends.
+    QTest::newRow("setting off: followed at once") << false << true << true << false << false;
+    QTest::newRow("system not muted: back on after") << true << true << false << false << true;
+    QTest::newRow("system muted: stays off after") << true << true << true << false << false;
+    QTest::newRow("speaker off before, system unmuted: on after") << true << false << false << false << true;
+}
+
+void ConnectionActionsTest::systemMuteWhileSoundIsShared()
+{
+    QFETCH(bool, muteLocalAudio);
+    QFETCH(bool, speakerBefore);
+    QFETCH(bool, systemMuted);
+    QFETCH(bool, speakerWhileSharing);
+    QFETCH(bool, speakerAfter);
+
+    orvel::SettingsManager::instance()->setMuteLocalAudio(muteLocalAudio);
+    m_audio.enabled = speakerBefore;
+    m_audio.muteSilencesSharedSound = false;
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    joined.connection->sourceManager()->setShareAudio(true);
+    joined.connection->setOutputEnabled(true);
+
+    joined.connection->setLocalOutputMuted(systemMuted);
+    QCOMPARE(m_audio.enabled, speakerWhileSharing);
+
+    joined.connection->setOutputEnabled(false);
     QCOMPARE(m_audio.enabled, speakerAfter);
     QVERIFY(!Meeting::instance()->localOutputWasEnabled());
 }
