@@ -198,6 +198,8 @@ private Q_SLOTS:
     void onCamEnabledChanged();
     void onOutputEnabledChanged();
     void onShareAudioChanged();
+    void onPlayoutDeviceChanging();
+    void onPlayoutDeviceChanged();
     void onVideoSettingsChanged();
     void onCameraDeviceChanged();
     void onShapeReceived(ShapeModel *shape);

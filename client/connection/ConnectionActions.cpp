@@ -537,6 +537,28 @@ void Connection::onOutputEnabledChanged()
     }
 }
 
+// The speaker held muted for the shared sound is the one in use: when the
+// user or the system switches to another while the sound is shared, the one
+// given up gets back the state it had before, and the new one is held.
+void Connection::onPlayoutDeviceChanging()
+{
+    if (!m_meeting || !speakerHeldForSharedSound(m_session, m_localAudio))
+        return;
+    if (m_meeting->localOutputWasEnabled())
+        m_localAudio->setOutputEnabled(true);
+}
+
+void Connection::onPlayoutDeviceChanged()
+{
+    if (!m_meeting || !speakerHeldForSharedSound(m_session, m_localAudio))
+        return;
+    qDebug() << Q_FUNC_INFO << "The speaker now in use is muted while the sound is shared";
+    m_meeting->setLocalOutputWasEnabled(m_localAudio->outputEnabled());
+    m_localAudio->setOutputEnabled(false);
+    Q_EMIT localOutputEnabledChanged();
+    Q_EMIT m_meeting->localOutputEnabledChanged();
+}
+
 bool Connection::localOutputEnabled() const
 {
     return m_localAudio->outputEnabled();
