@@ -9,6 +9,16 @@
 
 namespace orvel {
 
+namespace {
+
+// The sink's volume as a fraction of the normal volume, at most 1.
+float volumeOf(const pa_sink_info &info)
+{
+    return std::min(1.0f, float(pa_cvolume_avg(&info.volume)) / float(PA_VOLUME_NORM));
+}
+
+} // namespace
+
 AudioMonitorPulse::AudioMonitorPulse(QObject *parent)
     : AudioMonitor(parent)
     , m_watchedIndex(PA_INVALID_INDEX)
@@ -187,7 +197,11 @@ void AudioMonitorPulse::onWatchSinkInfo(pa_context *, const pa_sink_info *info, 
     if (eol != 0 || !info || !monitor->m_watchRequested)
         return;
     monitor->m_watchedIndex = info->index;
-    monitor->m_lastVolume = -1;
+    // The state found now is where the watch begins: the sink changes when
+    // a stream starts or stops on it or on its monitor (as sharing the
+    // computer's sound does), and that is no news of its volume or mute.
+    monitor->m_lastVolume = volumeOf(*info);
+    monitor->m_lastMuted = info->mute != 0;
     const QString id = QString::fromUtf8(info->name);
     {
         std::lock_guard<std::mutex> lock(monitor->m_idMutex);
@@ -201,7 +215,7 @@ void AudioMonitorPulse::onVolumeSinkInfo(pa_context *, const pa_sink_info *info,
     auto *monitor = static_cast<AudioMonitorPulse *>(self);
     if (eol != 0 || !info || info->index != monitor->m_watchedIndex)
         return;
-    const float volume = std::min(1.0f, float(pa_cvolume_avg(&info->volume)) / float(PA_VOLUME_NORM));
+    const float volume = volumeOf(*info);
     const bool muted = info->mute != 0;
     // A sink also changes when it starts or stops playing; only volume and
     // mute changes are news.

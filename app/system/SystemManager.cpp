@@ -278,8 +278,10 @@ void SystemManager::refreshDevices()
     Q_EMIT outputDevicesChanged();
     Q_EMIT outputDeviceChanged();
 
-    if (m_audioMonitor)
+    if (m_audioMonitor) {
+        m_defaultWatchStarting = true;
         m_audioMonitor->watchDefaultOutputDevice();
+    }
 }
 
 void SystemManager::setDefaultOutputDevice(const QString &endpointId)
@@ -339,6 +341,14 @@ void SystemManager::onSystemAudioChanged(float volume, bool muted)
 
 void SystemManager::onDefaultOutputDeviceChanged(QString newDeviceID)
 {
+    // The watch begins by naming the system's default speaker as it stands.
+    // That is no change: the speaker put in use from the settings (the
+    // user's stored choice) stays in use; later changes are followed.
+    if (m_defaultWatchStarting) {
+        m_defaultWatchStarting = false;
+        qDebug() << Q_FUNC_INFO << "The default speaker is" << newDeviceID;
+        return;
+    }
     Q_EMIT defaultOutputDeviceChanged(newDeviceID, m_devices && m_devices->outputEnabled());
 }
 

@@ -145,6 +145,9 @@ private:
     QPointer<SystemDevices> m_devices;
     NativeEventFilter *m_filter = nullptr;
     AudioMonitor *m_audioMonitor = nullptr;
+    // The watch of the default speaker was asked for and has not yet named
+    // the default it starts from.
+    bool m_defaultWatchStarting = false;
     networkstate::Monitor *m_networkMonitor = nullptr;
     bool m_accessPoint = false;
     QStringList m_inputDevices;

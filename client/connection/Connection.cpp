@@ -72,6 +72,8 @@ void Connection::connectCollaborators()
     m_limitations = Limitations::instance();
     m_localCamera = LocalCamera::instance();
     m_localAudio = LocalAudio::instance();
+    connect(m_localAudio, &LocalAudio::playoutDeviceChanging, this, &Connection::onPlayoutDeviceChanging);
+    connect(m_localAudio, &LocalAudio::playoutDeviceChanged, this, &Connection::onPlayoutDeviceChanged);
     m_sourceManager = new SourceManager();
     m_remoteControlManager = QSharedPointer<remotecontrol::RemoteControlManager>::create();
     m_remoteControlManager->setSignaling(&m_signaling);

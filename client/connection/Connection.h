@@ -204,6 +204,8 @@ private Q_SLOTS:
     void onCamEnabledChanged();
     void onOutputEnabledChanged();
     void onShareAudioChanged();
+    void onPlayoutDeviceChanging();
+    void onPlayoutDeviceChanged();
     void onVideoSettingsChanged();
     void onEnableTouchbackChanged();
     void updateTouchbackActive();

@@ -36,6 +36,14 @@ void sendEvent(Event::CWEvent event)
     AnalyticsManager::instance()->sendEvent(event);
 }
 
+// The program keeps the speaker muted while the computer's sound is shared,
+// when the setting says so and muting it does not silence the shared sound.
+bool speakerHeldForSharedSound(const Session *session, const LocalAudio *audio)
+{
+    return session && session->outputEnabled() && SettingsManager::instance()->muteLocalAudio()
+        && !audio->speakerMuteSilencesSharedSound();
+}
+
 } // namespace
 
 // Presenting.
@@ -529,6 +537,28 @@ void Connection::onOutputEnabledChanged()
     }
 }
 
+// The speaker held muted for the shared sound is the one in use: when the
+// user or the system switches to another while the sound is shared, the one
+// given up gets back the state it had before, and the new one is held.
+void Connection::onPlayoutDeviceChanging()
+{
+    if (!m_meeting || !speakerHeldForSharedSound(m_session, m_localAudio))
+        return;
+    if (m_meeting->localOutputWasEnabled())
+        m_localAudio->setOutputEnabled(true);
+}
+
+void Connection::onPlayoutDeviceChanged()
+{
+    if (!m_meeting || !speakerHeldForSharedSound(m_session, m_localAudio))
+        return;
+    qDebug() << Q_FUNC_INFO << "The speaker now in use is muted while the sound is shared";
+    m_meeting->setLocalOutputWasEnabled(m_localAudio->outputEnabled());
+    m_localAudio->setOutputEnabled(false);
+    Q_EMIT localOutputEnabledChanged();
+    Q_EMIT m_meeting->localOutputEnabledChanged();
+}
+
 bool Connection::localOutputEnabled() const
 {
     return m_localAudio->outputEnabled();
@@ -550,6 +580,14 @@ void Connection::onMeetingLocalOutputEnabledChanged()
 
 void Connection::setLocalOutputMuted(bool muted)
 {
+    // Following the system's mute must not bring the speaker back while the
+    // sound is shared (the system reports its state on any volume change,
+    // at whatever moment): its state is the one the speaker returns to.
+    if (m_meeting && speakerHeldForSharedSound(m_session, m_localAudio)) {
+        qDebug() << Q_FUNC_INFO << "The speaker stays muted while the sound is shared; afterwards muted:" << muted;
+        m_meeting->setLocalOutputWasEnabled(!muted);
+        return;
+    }
     if (m_localAudio->outputEnabled() == !muted)
         return;
     m_localAudio->setOutputEnabled(!muted);

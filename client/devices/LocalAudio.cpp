@@ -45,6 +45,18 @@ QStringList LocalAudio::playoutDevices() const
     return m_backend ? m_backend->playoutDevices() : QStringList();
 }
 
+template <typename Select>
+void LocalAudio::switchPlayout(const QString &wanted, Select select)
+{
+    if (!wanted.isEmpty() && wanted == m_backend->currentPlayoutDevice()) {
+        select();
+        return;
+    }
+    Q_EMIT playoutDeviceChanging();
+    select();
+    Q_EMIT playoutDeviceChanged();
+}
+
 void LocalAudio::setRecordingDevice(const QString &name)
 {
     if (!m_backend) {
@@ -64,7 +76,7 @@ void LocalAudio::setPlayoutDevice(const QString &name)
     }
     const int index = name.isEmpty() ? -1 : m_backend->playoutDevices().indexOf(name);
     if (index >= 0)
-        m_backend->selectPlayoutDevice(index);
+        switchPlayout(name, [this, index] { m_backend->selectPlayoutDevice(index); });
 }
 
 bool LocalAudio::outputEnabled() const
@@ -87,7 +99,9 @@ void LocalAudio::setDefaultOutputDevice(const QString &endpointId)
         qDebug().noquote() << Q_FUNC_INFO << noEngine;
         return;
     }
-    m_backend->setDefaultOutputDevice(endpointId);
+    // An endpoint id, not a name: whether the device in use changes shows
+    // only after the switch.
+    switchPlayout(QString(), [this, &endpointId] { m_backend->setDefaultOutputDevice(endpointId); });
 }
 
 QString LocalAudio::defaultRecordingDevice() const

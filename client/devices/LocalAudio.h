@@ -44,7 +44,19 @@ public:
     // Whether the engine is bound.
     bool hasEngine() const { return m_backend != nullptr; }
 
+Q_SIGNALS:
+    // Around a switch of the speaker in use (a choice, or the system's
+    // default followed), always in pairs: the speaker switch acts on the
+    // old device before and on the new one after.
+    void playoutDeviceChanging();
+    void playoutDeviceChanged();
+
 private:
+    // Switches the speaker in use by select, announced before and after
+    // unless the wanted device is the one in use already.
+    template <typename Select>
+    void switchPlayout(const QString &wanted, Select select);
+
     LocalAudio();
 
     AudioDeviceBackend *m_backend = nullptr;

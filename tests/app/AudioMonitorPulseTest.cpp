@@ -79,9 +79,14 @@ void AudioMonitorPulseTest::followsTheDefaultSpeakerAndItsVolume()
     QCOMPARE(defaultOutput.at(0).at(0).toString(), QStringLiteral("castwell_one"));
     QCOMPARE(monitor.defaultOutputDeviceId(), QStringLiteral("castwell_one"));
 
+    // The sink changes state (as when a stream starts on it, or sharing the
+    // computer's sound records its monitor) with its volume and mute as they
+    // were: that is not reported, since the client would unmute its speaker.
+    QVERIFY(pactl({QStringLiteral("suspend-sink"), QStringLiteral("castwell_one"), QStringLiteral("1")}));
+    QVERIFY(pactl({QStringLiteral("suspend-sink"), QStringLiteral("castwell_one"), QStringLiteral("0")}));
     QVERIFY(pactl({QStringLiteral("set-sink-volume"), QStringLiteral("castwell_one"), QStringLiteral("50%")}));
     QVERIFY(CastwellTest::waitForCount(audio, 1));
-    QVERIFY(qAbs(audio.at(0).at(0).toFloat() - 0.5f) < 0.01f);
+    QVERIFY2(qAbs(audio.at(0).at(0).toFloat() - 0.5f) < 0.01f, qPrintable(QString::number(audio.at(0).at(0).toFloat())));
     QCOMPARE(audio.at(0).at(1).toBool(), false);
     QVERIFY(pactl({QStringLiteral("set-sink-mute"), QStringLiteral("castwell_one"), QStringLiteral("1")}));
     QVERIFY(CastwellTest::waitForCount(audio, 2));

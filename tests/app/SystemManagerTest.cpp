@@ -67,6 +67,7 @@ private Q_SLOTS:
     void deviceNodeChanges();
     void workerThreadNotificationsArriveOnTheMainThread();
     void defaultSpeakerAndVolumeAreForwarded();
+    void storedSpeakerStaysInUseWhenTheWatchStarts();
     void destroyedManagerCancelsPendingDeviceWaits();
     void networkMonitorStartsOnceAndAppliesTheProxySilently();
     void platformFactsAreLinux();
@@ -242,6 +243,35 @@ void SystemManagerTest::defaultSpeakerAndVolumeAreForwarded()
         manager.setDefaultOutputDevice(QStringLiteral("alsa_output.usb-headset"));
         QCOMPARE(m_audio.defaultOutput, QStringLiteral("alsa_output.usb-headset"));
     }
+}
+
+void SystemManagerTest::storedSpeakerStaysInUseWhenTheWatchStarts()
+{
+    m_audio.outputs = QStringList{QStringLiteral("Speakers"), QStringLiteral("Headset")};
+    m_audio.output = 0;
+    // Chosen in an earlier run; the system's default is the other one.
+    SettingsManager::instance()->setPlayoutDevice(QStringLiteral("Headset"));
+    auto *monitor = new ScriptedAudioMonitor;
+    SystemManager manager(nullptr, monitor);
+    manager.setDevices(orvel::LocalSystemDevices::instance());
+    QSignalSpy defaultOutput(&manager, &SystemManager::defaultOutputDeviceChanged);
+    manager.refreshDevices();
+    QCOMPARE(monitor->watches, 1);
+    QCOMPARE(manager.outputDevice(), QStringLiteral("Headset"));
+
+    // The watch names the default it starts from, then the default changes
+    // (from the sound thread, as the monitor reports).
+    std::thread soundThread([monitor] {
+        Q_EMIT monitor->defaultOutputDeviceChanged(QStringLiteral("speakers-sink"));
+        Q_EMIT monitor->defaultOutputDeviceChanged(QStringLiteral("hdmi-sink"));
+    });
+    soundThread.join();
+    QVERIFY(CastwellTest::waitForCount(defaultOutput, 1, 2000));
+    QCoreApplication::processEvents();
+    QCOMPARE(defaultOutput.count(), 1);
+    QCOMPARE(defaultOutput.at(0).at(0).toString(), QStringLiteral("hdmi-sink"));
+    QCOMPARE(manager.outputDevice(), QStringLiteral("Headset"));
+    QVERIFY(m_audio.defaultOutput.isEmpty());
 }
 
 void SystemManagerTest::destroyedManagerCancelsPendingDeviceWaits()

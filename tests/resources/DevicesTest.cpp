@@ -19,6 +19,8 @@
 
 #include "FrontEndProgram.h"
 
+#include <QElapsedTimer>
+
 #include <X11/keysym.h>
 
 using CastwellTest::areaOf;
@@ -38,6 +40,11 @@ constexpr double kMicrophoneHz = 880;
 // Opus and the zero-crossing count keep a tone's pitch within a few hertz.
 constexpr double kPitchTolerance = 30;
 constexpr double kSoundEnergy = 0.02;
+// Before the ten-second tone ends.
+constexpr int kToneReplayMs = 8000;
+// The speaker switch follows the sharing at once; generous for a loaded
+// machine.
+constexpr int kSpeakerMs = 15000;
 
 // Pixels of red text (anti-aliased, so not of the exact danger colour, and
 // redder than the coloured fringes of dark text) in
@@ -86,6 +93,27 @@ private:
     // The tone lasts ten seconds: each check of the computer's sound plays
     // it afresh into the default sink.
     bool playTone() { return m_pulse.startTone(QStringLiteral("speaker")); }
+    // Whether the tone reaches the receiver on the computer-sound track
+    // within the time: the sharing may take longer to start than the tone
+    // lasts on a loaded machine, so it is played afresh while waiting.
+    bool toneReaches(int timeoutMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QElapsedTimer played;
+        played.start();
+        while (!hasPitch(QStringLiteral("audioloopback"), kToneHz)) {
+            if (waited.elapsed() > timeoutMs)
+                return false;
+            if (played.elapsed() > kToneReplayMs) {
+                if (!playTone())
+                    return false;
+                played.restart();
+            }
+            QTest::qWait(100);
+        }
+        return true;
+    }
     bool hasPitch(const QString &track, double hz)
     {
         return m_receiver.audioEnergy(track) > kSoundEnergy
@@ -217,34 +245,37 @@ void DevicesTest::computerSoundReachesTheReceiverWithTheSpeakerMuted()
     QTest::qWait(300);
     screen(QStringLiteral("devices-share-sound"));
     m_user.key(XK_Tab, XK_Shift_L);
-    QVERIFY(playTone());
     m_user.key(XK_Return);
     QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kPresenting).isValid(); }, kMediaMs), qPrintable(output()));
 
     // The tone played into the default sink reaches the receiver on the
     // computer-sound track; the chosen speaker (the headset) is muted
     // meanwhile, the default sink (which the sound is taken from) is not.
-    QTRY_VERIFY2_WITH_TIMEOUT(hasPitch(QStringLiteral("audioloopback"), kToneHz),
-                              qPrintable(figures(QStringLiteral("audioloopback")) + output()), kMediaMs);
-    QTRY_VERIFY_WITH_TIMEOUT(sinkMuted(QStringLiteral("headset")), 5000);
+    // The tone starts now, with the sharing under way: its stream changes
+    // the default sink, which the sound server reports to the program, and
+    // that must not bring the muted speaker back.
+    QVERIFY(playTone());
+    QVERIFY2(toneReaches(kMediaMs), qPrintable(figures(QStringLiteral("audioloopback")) + output()));
+    QTRY_VERIFY2_WITH_TIMEOUT(sinkMuted(QStringLiteral("headset")), qPrintable(output()), kSpeakerMs);
     QVERIFY(!sinkMuted(QStringLiteral("speaker")));
     screen(QStringLiteral("devices-presenting-with-sound"));
+    QVERIFY(sinkMuted(QStringLiteral("headset")));
 
     // The toolbar's computer-sound switch (Tab from Stop): off, the track
     // goes quiet and the speaker is back; on again, both as before.
     m_user.key(XK_Tab);
     m_user.key(XK_Return);
-    QTRY_VERIFY2_WITH_TIMEOUT(!sinkMuted(QStringLiteral("headset")), qPrintable(output()), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(!sinkMuted(QStringLiteral("headset")), qPrintable(output()), kSpeakerMs);
     QTRY_VERIFY2_WITH_TIMEOUT(!m_receiver.track(QStringLiteral("audioloopback")).value(QStringLiteral("active")).toBool()
                                   || m_receiver.audioEnergy(QStringLiteral("audioloopback")) < kSoundEnergy / 4,
                               qPrintable(figures(QStringLiteral("audioloopback"))), kMediaMs);
     QVERIFY(playTone());
     m_user.key(XK_Return);
     QTRY_VERIFY_WITH_TIMEOUT(sinkMuted(QStringLiteral("headset")), kMediaMs);
-    QTRY_VERIFY2_WITH_TIMEOUT(hasPitch(QStringLiteral("audioloopback"), kToneHz),
-                              qPrintable(figures(QStringLiteral("audioloopback"))), kMediaMs);
+    QVERIFY2(toneReaches(kMediaMs), qPrintable(figures(QStringLiteral("audioloopback"))));
+    QVERIFY(sinkMuted(QStringLiteral("headset")));
     m_user.key(XK_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!sinkMuted(QStringLiteral("headset")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sinkMuted(QStringLiteral("headset")), kSpeakerMs);
     m_pulse.stopTone();
 }
 
@@ -287,8 +318,7 @@ void DevicesTest::lostSpeakerGivesWayToTheDefault()
     m_user.key(XK_Tab, XK_Shift_L);
     QVERIFY(playTone());
     m_user.key(XK_Return);
-    QTRY_VERIFY2_WITH_TIMEOUT(hasPitch(QStringLiteral("audioloopback"), kToneHz),
-                              qPrintable(figures(QStringLiteral("audioloopback")) + output()), kMediaMs);
+    QVERIFY2(toneReaches(kMediaMs), qPrintable(figures(QStringLiteral("audioloopback")) + output()));
     QVERIFY(wholeOutput().contains(QLatin1String("The speaker stays on")));
     QVERIFY(!sinkMuted(QStringLiteral("speaker")));
     m_user.key(XK_Return);

@@ -42,6 +42,27 @@ QJsonObject json(const QString &text)
     return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
+// Each speaker mutes on its own, as the sound server's sinks do.
+class SpeakersAudioBackend : public CastwellTest::FakeAudioBackend
+{
+public:
+    bool outputEnabled() const override { return !muted.contains(currentPlayoutDevice()); }
+    void setOutputEnabled(bool on) override
+    {
+        if (on)
+            muted.removeAll(currentPlayoutDevice());
+        else if (!muted.contains(currentPlayoutDevice()))
+            muted.append(currentPlayoutDevice());
+    }
+    QStringList mutedSorted() const
+    {
+        QStringList names = muted;
+        names.sort();
+        return names;
+    }
+    QStringList muted;
+};
+
 // A connection whose local session exists: the transport is up and the
 // receiver accepted the subscription.
 struct JoinedConnection
@@ -78,6 +99,10 @@ private Q_SLOTS:
     void splitViewMessages();
     void speakerWhileSoundIsShared_data();
     void speakerWhileSoundIsShared();
+    void systemMuteWhileSoundIsShared_data();
+    void systemMuteWhileSoundIsShared();
+    void speakerSwitchedWhileSoundIsShared_data();
+    void speakerSwitchedWhileSoundIsShared();
     void drawingCleared_data();
     void drawingCleared();
     void remoteControlAnswers_data();
@@ -212,6 +237,100 @@ void ConnectionActionsTest::speakerWhileSoundIsShared()
     }
     QCOMPARE(m_audio.enabled, speakerAfter);
     QVERIFY(!Meeting::instance()->localOutputWasEnabled());
+}
+
+void ConnectionActionsTest::systemMuteWhileSoundIsShared_data()
+{
+    QTest::addColumn<bool>("muteLocalAudio");
+    QTest::addColumn<bool>("speakerBefore");
+    // What the system reports of its speaker while the sound is shared.
+    QTest::addColumn<bool>("systemMuted");
+    QTest::addColumn<bool>("speakerWhileSharing");
+    QTest::addColumn<bool>("speakerAfter");
+
+    // The system reports its state on any change of the speaker (a stream
+    // starting on it, the volume moved), often as it was: the speaker the
+    // program muted for the sharing stays muted until the sharing ends.
+    QTest::newRow("setting off: followed at once") << false << true << true << false << false;
+    QTest::newRow("system not muted: back on after") << true << true << false << false << true;
+    QTest::newRow("system muted: stays off after") << true << true << true << false << false;
+    QTest::newRow("speaker off before, system unmuted: on after") << true << false << false << false << true;
+}
+
+void ConnectionActionsTest::systemMuteWhileSoundIsShared()
+{
+    QFETCH(bool, muteLocalAudio);
+    QFETCH(bool, speakerBefore);
+    QFETCH(bool, systemMuted);
+    QFETCH(bool, speakerWhileSharing);
+    QFETCH(bool, speakerAfter);
+
+    orvel::SettingsManager::instance()->setMuteLocalAudio(muteLocalAudio);
+    m_audio.enabled = speakerBefore;
+    m_audio.muteSilencesSharedSound = false;
+    JoinedConnection joined;
+    QVERIFY(joined.session());
+    joined.connection->sourceManager()->setShareAudio(true);
+    joined.connection->setOutputEnabled(true);
+
+    joined.connection->setLocalOutputMuted(systemMuted);
+    QCOMPARE(m_audio.enabled, speakerWhileSharing);
+
+    joined.connection->setOutputEnabled(false);
+    QCOMPARE(m_audio.enabled, speakerAfter);
+    QVERIFY(!Meeting::instance()->localOutputWasEnabled());
+}
+
+void ConnectionActionsTest::speakerSwitchedWhileSoundIsShared_data()
+{
+    QTest::addColumn<bool>("muteLocalAudio");
+    // The speakers muted before the sharing, while it is on (after the
+    // switch from the headset to the desk speaker), and after it.
+    QTest::addColumn<QStringList>("mutedBefore");
+    QTest::addColumn<QStringList>("mutedWhileSharing");
+    QTest::addColumn<QStringList>("mutedAfter");
+
+    const QStringList none;
+    const QStringList desk{QStringLiteral("Desk")};
+    const QStringList headset{QStringLiteral("Headset")};
+    const QStringList both{QStringLiteral("Desk"), QStringLiteral("Headset")};
+    QTest::newRow("setting off: nothing held") << false << none << none << none;
+    QTest::newRow("the new one held, the old one back") << true << none << desk << none;
+    QTest::newRow("new one off before: stays off") << true << desk << desk << desk;
+    QTest::newRow("old one off before: stays off") << true << headset << both << headset;
+}
+
+void ConnectionActionsTest::speakerSwitchedWhileSoundIsShared()
+{
+    QFETCH(bool, muteLocalAudio);
+    QFETCH(QStringList, mutedBefore);
+    QFETCH(QStringList, mutedWhileSharing);
+    QFETCH(QStringList, mutedAfter);
+
+    SpeakersAudioBackend speakers;
+    speakers.outputs = QStringList{QStringLiteral("Desk"), QStringLiteral("Headset")};
+    speakers.output = 1;
+    speakers.muted = mutedBefore;
+    orvel::LocalAudio *audio = orvel::LocalAudio::instance();
+    audio->bindEngine(&speakers);
+    orvel::SettingsManager::instance()->setMuteLocalAudio(muteLocalAudio);
+    {
+        JoinedConnection joined;
+        QVERIFY(joined.session());
+        joined.connection->sourceManager()->setShareAudio(true);
+        joined.connection->setOutputEnabled(true);
+
+        // The user picks another speaker while the sound is shared.
+        audio->setPlayoutDevice(QStringLiteral("Desk"));
+        QCOMPARE(speakers.currentPlayoutDevice(), QStringLiteral("Desk"));
+        QCOMPARE(speakers.mutedSorted(), mutedWhileSharing);
+
+        joined.connection->setOutputEnabled(false);
+        QCOMPARE(speakers.mutedSorted(), mutedAfter);
+        QVERIFY(!Meeting::instance()->localOutputWasEnabled());
+    }
+    audio->bindEngine(&m_audio);
+    orvel::SettingsManager::instance()->setMuteLocalAudio(true);
 }
 
 void ConnectionActionsTest::drawingCleared_data()
