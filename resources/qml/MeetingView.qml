@@ -42,6 +42,7 @@ FocusScope {
     signal sharedItemsRequested()
     signal statisticsRequested()
     signal penRequested()
+    signal whiteboardRequested()
     signal remoteControlRequested()
 
     RowLayout {
@@ -198,6 +199,11 @@ FocusScope {
                     text: qsTr("Draw on screen")
                     visible: view.presenting
                     onClicked: view.penRequested()
+                }
+                AppButton {
+                    objectName: "whiteboardButton"
+                    text: qsTr("Whiteboard")
+                    onClicked: view.whiteboardRequested()
                 }
                 AppButton {
                     objectName: "remoteControlButton"
