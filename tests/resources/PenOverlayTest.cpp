@@ -290,6 +290,7 @@ private Q_SLOTS:
     void clearClearsBothSides();
     void escapeClosesOverlayAndTools();
     void whiteboardExportsOpen();
+    void strokesStayHereWhileTheRoomForbidsDrawing();
     void cleanupTestCase();
 
 private:
@@ -318,6 +319,7 @@ private:
         }
         return buttons;
     }
+    void joinAndPresent();
     void openOverlay();
     // Presses the overlay's tool this many Tab presses after Pen.
     void pressTool(int tabs);
@@ -329,6 +331,7 @@ private:
     CastwellTest::FrontEndProgram m_program{kScreen, QStringLiteral(SCREENS_FOLDER)};
     CastwellTest::X11User &m_user = m_program.user();
     QProcess m_windowManager;
+    QRect m_joinButton;
 };
 
 void PenOverlayTest::initTestCase()
@@ -355,22 +358,29 @@ void PenOverlayTest::initTestCase()
                               {{QStringLiteral("limitations"), QJsonObject{{QStringLiteral("whiteBoardAllow"), true}}}}));
     QVERIFY(m_program.start());
 
-    // Join: the wide primary button, the session id above it, the name above that.
     QImage seen;
     QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kAccent).width() > 200; }, kJoinMs, &seen),
              qPrintable(output()));
-    const QRect join = areaOf(screen(QStringLiteral("join")), kAccent);
-    const int step = join.height() + 12;
-    m_user.click(join.center() - QPoint(0, 2 * step));
+    m_joinButton = areaOf(screen(QStringLiteral("join")), kAccent);
+    m_user.click(m_joinButton.center() - QPoint(0, 2 * (m_joinButton.height() + 12)));
     m_user.type(QStringLiteral("Ada"));
-    m_user.click(join.center() - QPoint(0, step));
+    joinAndPresent();
+    if (QTest::currentTestFailed())
+        return;
+    openOverlay();
+}
+
+// Join (the session id above the wide primary button), then present the first screen.
+void PenOverlayTest::joinAndPresent()
+{
+    m_user.click(m_joinButton.center() - QPoint(0, m_joinButton.height() + 12));
+    m_user.key(XK_a, XK_Control_L);
     m_user.type(m_receiver.sessionId());
     m_user.key(XK_Return);
     QVERIFY2(waitFor([](const QImage &p) { return leaveButton(p).isValid() && areaOf(p, kAccent).isValid(); }, kJoinMs),
              qPrintable(output()));
     QTRY_VERIFY_WITH_TIMEOUT(m_receiver.dataChannelOpen(), kMediaMs);
 
-    // Present the first screen.
     QTest::qWait(500);
     const QImage meeting = screen(QStringLiteral("meeting"));
     const QRect leave = leaveButton(meeting);
@@ -380,7 +390,6 @@ void PenOverlayTest::initTestCase()
     m_user.key(XK_Return);
     QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kPresenting).isValid(); }, kMediaMs), qPrintable(output()));
     QTRY_VERIFY2_WITH_TIMEOUT(m_receiver.framesDecoded(QStringLiteral("screen")) >= 5, qPrintable(output()), kMediaMs);
-    openOverlay();
 }
 
 void PenOverlayTest::cleanupTestCase()
@@ -580,6 +589,33 @@ void PenOverlayTest::whiteboardExportsOpen()
              qPrintable(QString::fromUtf8(info.readAllStandardError())));
     m_user.key(XK_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!shown(lookAtStack(), QStringLiteral("Whiteboard")), 10000);
+}
+
+// A room that does not let its participants draw gets no strokes, and its
+// own are not shown; the pen still draws here.
+void PenOverlayTest::strokesStayHereWhileTheRoomForbidsDrawing()
+{
+    m_user.click(leaveButton(m_user.look()).center());
+    QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kAccent).width() >= 300 && !leaveButton(p).isValid(); },
+                     kJoinMs),
+             qPrintable(output()));
+    QVERIFY(m_receiver.reset());
+    QVERIFY(m_receiver.script(QStringLiteral("connect"), QStringLiteral("connected"),
+                              {{QStringLiteral("limitations"), QJsonObject{{QStringLiteral("whiteBoardAllow"), false}}}}));
+    joinAndPresent();
+    if (QTest::currentTestFailed())
+        return;
+    openOverlay();
+    drag(line(QPoint(400, 500), QPoint(900, 620), 25));
+    QVERIFY(waitFor([](const QImage &p) { return pixelsNear(p, kPen, QRect(600, 520, 100, 80)) > 20; }, 10000));
+    QVERIFY(m_receiver.sendStroke(line(QPoint(300, 850), QPoint(1500, 850), 10), kRoomPen.name(QColor::HexArgb), 8));
+    QTest::qWait(3000);
+    const QImage drawn = screen(QStringLiteral("drawing-forbidden"));
+    QCOMPARE(pixelsNear(drawn, kRoomPen, QRect(300, 830, 1200, 40)), 0);
+    QVERIFY(strokesIn(m_receiver.records()).isEmpty());
+    m_user.key(XK_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(!shown(lookAtStack(), kOverlayTitle) && !shown(lookAtStack(), kToolsTitle),
+                              qPrintable(describe(lookAtStack())), 10000);
 }
 
 int main(int argc, char *argv[])
