@@ -545,11 +545,27 @@ void PenOverlayTest::whiteboardExportsOpen()
     QVERIFY(window.width() > 600 && window.height() > 500);
     const QPoint middle = window.center() + QPoint(0, 80);
     drag(line(middle - QPoint(150, 50), middle + QPoint(150, 50), 20));
+    const QColor ink(0x1d, 0x27, 0x33);
+    const QRect around(middle - QPoint(100, 40), QSize(200, 80));
+    const auto strokeShown = [&](const QImage &p) { return pixelsNear(p, ink, around) > 50; };
+    QVERIFY(waitFor(strokeShown, 5000));
+    // New page (2 Tab presses after Pen) puts the stroke away, Reload page (3) brings it back.
+    for (const int tabs : {2, 3}) {
+        for (int i = 0; i < tabs; ++i)
+            m_user.key(XK_Tab);
+        m_user.key(XK_Return);
+        for (int i = 0; i < tabs; ++i)
+            m_user.key(XK_Tab, XK_Shift_L);
+        const bool back = tabs == 3;
+        QVERIFY2(waitFor([&](const QImage &p) { return strokeShown(p) == back; }, 5000),
+                 back ? "the page did not come back" : "the new page is not empty");
+        screen(back ? QStringLiteral("page-reloaded") : QStringLiteral("page-new"));
+    }
 
     // The line under the tools says where each export went: empty until then.
     const QRect resultLine(window.left() + 8, window.top() + 78, 600, 34);
-    const auto resultShown = [&resultLine](const QImage &p) {
-        return pixelsNear(p, QColor(0x1d, 0x27, 0x33), resultLine) > 30;
+    const auto resultShown = [&resultLine, &ink](const QImage &p) {
+        return pixelsNear(p, ink, resultLine) > 30;
     };
     QVERIFY(!resultShown(m_user.look()));
     const QString folder = QStringLiteral(SCREENS_FOLDER);
@@ -579,7 +595,7 @@ void PenOverlayTest::whiteboardExportsOpen()
     const QImage picture(png);
     QVERIFY(!picture.isNull());
     QVERIFY(picture.width() > 400 && picture.height() > 300);
-    QVERIFY(pixelsNear(picture, QColor(0x1d, 0x27, 0x33), picture.rect()) > 50);
+    QVERIFY(pixelsNear(picture, ink, picture.rect()) > 50);
     // The PDF is one page.
     QVERIFY(readAll(pdf).startsWith("%PDF"));
     QProcess info;
