@@ -1,8 +1,11 @@
 #include "ExportFiles.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
+#include <QUrl>
 
 namespace ExportFiles {
 
@@ -11,6 +14,18 @@ QString withSuffix(const QString &path, const QString &suffix)
     if (path.endsWith(suffix.toLower()) || path.endsWith(suffix.toUpper()))
         return path;
     return path + suffix.toLower();
+}
+
+QString localTarget(const QUrl &target)
+{
+    QString path;
+    if (target.isLocalFile())
+        path = target.toLocalFile();
+    else if (target.scheme().isEmpty() && !target.isEmpty())
+        path = target.path(QUrl::FullyDecoded);
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || path.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir())
+        return QString();
+    return QDir::cleanPath(path);
 }
 
 Backup::Backup(const QString &path)

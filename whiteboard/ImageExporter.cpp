@@ -33,14 +33,18 @@ void ImageExporter::run(bool allBoards, QUrl url)
 {
     if (allBoards)
         return;
-    QString path = url.toLocalFile();
-    if (path.isEmpty())
-        path = url.toString();
-    path = withSuffix(path);
     if (m_state == int(ExportState::Running) || m_job.isRunning()) {
         qWarning() << Q_FUNC_INFO << "An export is already running";
         return;
     }
+    const QString target = ExportFiles::localTarget(url);
+    if (target.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "Not a file to write:" << url.toString();
+        m_state = int(ExportState::Failed);
+        Q_EMIT failed();
+        return;
+    }
+    const QString path = withSuffix(target);
     const QSize size = m_targetSize.isValid() && !m_targetSize.isNull() ? m_targetSize : QSize();
     QSharedPointer<QQuickItemGrabResult> grab
         = m_item ? (size.isValid() ? m_item->grabToImage(size) : m_item->grabToImage()) : nullptr;

@@ -53,10 +53,16 @@ void PDFExporter::run(bool allBoards, QUrl url, QStringList source)
 {
     if (allBoards)
         return;
-    const QString path = url.toLocalFile();
     // One export at a time: the grab or the job of the last one still runs.
     if (isRunning() || m_job.isRunning()) {
         qWarning() << Q_FUNC_INFO << "An export is already running";
+        return;
+    }
+    const QString path = ExportFiles::localTarget(url);
+    if (path.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "Not a file to write:" << url.toString();
+        // Reported after the call, as every other outcome is.
+        QTimer::singleShot(0, this, [this] { Q_EMIT failed(); });
         return;
     }
     m_state = int(ExportState::Running);

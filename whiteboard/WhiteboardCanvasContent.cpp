@@ -3,6 +3,8 @@
 // captures and exports come back through signals.
 #include "WhiteboardCanvas.h"
 
+#include "ExportFiles.h"
+
 #include "FennickAPIImpl.h"
 #include "IShape.h"
 #include "ImageExporter.h"
@@ -292,7 +294,13 @@ void WhiteboardCanvas::saveSnapshot(QUrl target)
     qDebug().noquote() << "<<<<<<<< saveSnapshot: " << target.toString();
     if (!window())
         return;
-    const QString path = withPngSuffix(target.toLocalFile());
+    const QString file = ExportFiles::localTarget(target);
+    if (file.isEmpty()) {
+        WhiteboardLog::warn(Q_FUNC_INFO, QStringLiteral("Not a file to write: ") + target.toString());
+        QTimer::singleShot(0, this, [this] { Q_EMIT screenCaptured(QString(), false); });
+        return;
+    }
+    const QString path = withPngSuffix(file);
     // The wait and the grab run here, guarded by this canvas: a canvas gone
     // meanwhile grabs and reports nothing. Only the encoding leaves the thread.
     QTimer::singleShot(kSnapshotDelayMs, this, [this, path] {

@@ -512,6 +512,8 @@ void Meeting::onUserDisconnected(QJsonObject message)
     if (source.isEmpty())
         return;
     if (source == m_clientUID) {
+        if (presenterIsRemote())
+            m_presenter->removeWhiteboard();
         m_presenter = nullptr;
         m_presenterUid.clear();
         Q_EMIT presenterChanged();
@@ -660,8 +662,9 @@ bool Meeting::presenterIsRemote() const
 
 void Meeting::setPresenter(Session *session)
 {
-    // The session whiteboard link takes a remote presenter's whiteboard away
-    // here once sessions carry whiteboards.
+    // A participant who stops presenting no longer draws on this computer's canvas.
+    if (presenterIsRemote())
+        m_presenter->removeWhiteboard();
     m_presenter = session;
     m_presenterUid = session ? session->uid() : QString();
     Q_EMIT presenterChanged();
@@ -670,9 +673,13 @@ void Meeting::setPresenter(Session *session)
 void Meeting::dropPresenter()
 {
     if (m_presenter) {
-        if (Session *session = m_members->sessions.sessionByUid(m_presenterUid))
+        if (Session *session = m_members->sessions.sessionByUid(m_presenterUid)) {
             session->setIsAD(false);
+            session->removeWhiteboard();
+        }
     }
+    if (presenterIsRemote())
+        m_presenter->removeWhiteboard();
     m_presenter = nullptr;
     m_presenterUid.clear();
     Q_EMIT presenterChanged();

@@ -44,6 +44,7 @@ FocusScope {
     signal sharedItemsRequested()
     signal statisticsRequested()
     signal penRequested()
+    signal whiteboardRequested()
     signal remoteControlRequested()
 
     RowLayout {
@@ -246,6 +247,11 @@ FocusScope {
                             visible: view.presenting
                             onClicked: view.penRequested()
                         }
+                    }
+                    AppButton {
+                        objectName: "whiteboardButton"
+                        text: qsTr("Whiteboard")
+                        onClicked: view.whiteboardRequested()
                     }
                     AppButton {
                         objectName: "remoteControlButton"

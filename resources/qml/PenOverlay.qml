@@ -8,17 +8,73 @@ import "style"
 
 // Drawing over the whole screen while presenting: a transparent window above
 // everything. With the pointer tool it lets clicks through to the desktop.
+// Its size, place and stacking are the program's, not the window manager's
+// (which gave a window without a size of its own a corner of the screen):
+// it covers its screen exactly and stays above the windows the manager keeps.
+// The canvas is the local session's whiteboard while the room allows drawing:
+// what the user draws goes to the room, what the room draws shows here.
 Window {
     id: overlay
     objectName: "penOverlay"
     title: qsTr("Draw on screen")
-    flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+    flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.X11BypassWindowManagerHint
            | (canvas.currentShape === FennickTypes.None ? Qt.WindowTransparentForInput : 0)
     color: "transparent"
-    visibility: visible ? Window.FullScreen : Window.Hidden
+    x: Screen.virtualX
+    y: Screen.virtualY
+    width: Screen.width
+    height: Screen.height
+
+    readonly property var connection: Client.connection
+    readonly property var meeting: connection ? connection.meeting : null
+    readonly property bool presenting: meeting !== null && meeting.presenting
+    readonly property bool drawingAllowed: connection !== null && connection.limitations !== null
+                                           && connection.limitations.whiteBoardAllow
+    readonly property var boardSession: connection !== null && drawingAllowed ? connection.session : null
+    // The session the canvas is attached to, so it can be detached from that one.
+    property QtObject attachedSession: null
+
+    function attachCanvas() {
+        if (attachedSession === boardSession)
+            return
+        if (attachedSession)
+            attachedSession.removeWhiteboard()
+        attachedSession = boardSession
+        if (attachedSession)
+            attachedSession.setWhiteboard(canvas)
+    }
+    onBoardSessionChanged: attachCanvas()
+    Component.onCompleted: attachCanvas()
+
+    // Shown and hidden with its tools, which come up above it with the
+    // keyboard. Hidden, not closed: a closed window is destroyed, and the
+    // tools must follow it in every case.
+    property bool toolsShown: false
+    function open() {
+        overlay.show()
+        overlay.raise()
+        toolsShown = true
+        tools.raise()
+        tools.requestActivate()
+        penButton.forceActiveFocus()
+    }
+    function dismiss() {
+        toolsShown = false
+        overlay.hide()
+    }
+    onVisibleChanged: if (!visible) toolsShown = false
+    onPresentingChanged: if (!presenting) dismiss()
+    onClosing: toolsShown = false
+
+    Shortcut {
+        sequence: "Esc"
+        context: Qt.WindowShortcut
+        onActivated: overlay.dismiss()
+    }
 
     Whiteboard {
         id: canvas
+        objectName: "penCanvas"
         anchors.fill: parent
         transparent: true
         lineColor: "#e53935"
@@ -29,20 +85,31 @@ Window {
     // The tools stay in their own window so they can be reached while clicks pass through.
     Window {
         id: tools
+        objectName: "penTools"
         title: qsTr("Drawing tools")
-        visible: overlay.visible
-        flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+        // Its own window, not one that waits on the overlay's: it is shown
+        // and hidden with the overlay through toolsShown.
+        transientParent: null
+        visible: overlay.toolsShown
+        flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.X11BypassWindowManagerHint
         width: toolRow.implicitWidth + Style.spacing * 2
         height: toolRow.implicitHeight + Style.spacing * 2
-        x: (Screen.width - width) / 2
-        y: Style.margin
+        x: overlay.x + (overlay.width - width) / 2
+        y: overlay.y + Style.margin
         color: Style.panel
+
+        Shortcut {
+            sequence: "Esc"
+            context: Qt.WindowShortcut
+            onActivated: overlay.dismiss()
+        }
 
         RowLayout {
             id: toolRow
             anchors.centerIn: parent
             spacing: Style.spacing
             AppButton {
+                id: penButton
                 text: qsTr("Pen")
                 primary: canvas.currentShape === FennickTypes.Pen
                 onClicked: canvas.currentShape = FennickTypes.Pen
@@ -63,13 +130,20 @@ Window {
                 onClicked: canvas.currentShape = FennickTypes.None
             }
             AppButton {
+                objectName: "penClearButton"
                 text: qsTr("Clear")
-                onClicked: if (Client.connection) Client.connection.clearWhiteboard()
+                // The room is told; the strokes here go whether or not the
+                // canvas is the presenter's board the connection clears.
+                onClicked: {
+                    if (overlay.connection)
+                        overlay.connection.clearWhiteboard()
+                    canvas.clean(true)
+                }
             }
             AppButton {
+                objectName: "penCloseButton"
                 text: qsTr("Close")
-                onClicked: overlay.close()
-                Keys.onEscapePressed: overlay.close()
+                onClicked: overlay.dismiss()
             }
         }
     }

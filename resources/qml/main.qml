@@ -89,7 +89,8 @@ ApplicationWindow {
         onSettingsRequested: settingsPanel.open()
         onSharedItemsRequested: sharedItems.open()
         onStatisticsRequested: statistics.show()
-        onPenRequested: penOverlay.show()
+        onPenRequested: penOverlay.open()
+        onWhiteboardRequested: whiteboardView.open()
         onRemoteControlRequested: remoteControl.start()
     }
 
@@ -101,6 +102,7 @@ ApplicationWindow {
     SharedItemsPanel { id: sharedItems }
     StatisticsWindow { id: statistics }
     PenOverlay { id: penOverlay }
+    WhiteboardView { id: whiteboardView }
     RemoteControlView { id: remoteControl }
     GoogleSignIn { id: googleSignIn }
 }

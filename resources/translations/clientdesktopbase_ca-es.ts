@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Càmera: desactivada</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Pissarra</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Pistes</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Pissarra</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Afegeix una imatge</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Afegeix un document</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporta com a PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Exporta com a PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Desat a %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>No s’ha pogut exportar</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>No s’ha pogut afegir la imatge</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Llapis</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Goma</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Pàgina nova</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Torna a carregar la pàgina</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Captura de l’escriptori</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
     </message>
 </context>
 </TS>

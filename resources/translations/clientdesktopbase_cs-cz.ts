@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kamera: vypnutá</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tabule</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Stopy</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tabule</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Přidat obrázek</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Přidat dokument</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportovat jako PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Exportovat jako PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Uloženo do %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Export se nezdařil</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Obrázek nelze přidat</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Guma</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nová stránka</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Znovu načíst stránku</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Snímek plochy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 </TS>

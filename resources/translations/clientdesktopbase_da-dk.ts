@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kamera: fra</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Spor</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Tilføj billede</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Tilføj dokument</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Eksportér som PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Eksportér som PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gemt i %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Eksporten mislykkedes</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Billedet kunne ikke tilføjes</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Viskelæder</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Ny side</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Genindlæs side</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Skærmbillede af skrivebordet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Κάμερα: ανενεργή</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Πίνακας</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Κανάλια</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Πίνακας</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Προσθήκη εικόνας</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Προσθήκη εγγράφου</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Εξαγωγή ως PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Εξαγωγή ως PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Αποθηκεύτηκε στο %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Η εξαγωγή απέτυχε</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Δεν ήταν δυνατή η προσθήκη της εικόνας</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Πένα</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Γόμα</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Νέα σελίδα</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Επαναφόρτωση σελίδας</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Στιγμιότυπο επιφάνειας εργασίας</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 </TS>

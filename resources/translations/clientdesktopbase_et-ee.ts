@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kaamera: väljas</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tahvel</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Rajad</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tahvel</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Lisa pilt</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Lisa dokument</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Ekspordi PDF-ina</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Ekspordi PNG-na</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvestatud: %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Eksport ebaõnnestus</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Pilti ei saanud lisada</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pliiats</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Kustutuskumm</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Uus leht</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Laadi leht uuesti</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Töölaua kuvatõmmis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kamera: pois</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Taulu</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Raidat</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Taulu</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Lisää kuva</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Lisää asiakirja</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Vie PDF-muodossa</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Vie PNG-muodossa</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Tallennettu: %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Vienti epäonnistui</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Kuvaa ei voitu lisätä</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Kynä</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Pyyhekumi</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Uusi sivu</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Lataa sivu uudelleen</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Kuvakaappaus työpöydästä</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 </TS>

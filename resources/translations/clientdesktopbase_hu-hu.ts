@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kamera: ki</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tábla</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Sávok</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tábla</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Kép hozzáadása</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Dokumentum hozzáadása</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportálás PDF-ként</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Exportálás PNG-ként</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Mentve ide: %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Az exportálás nem sikerült</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>A képet nem sikerült hozzáadni</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Toll</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radír</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Új oldal</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Oldal újratöltése</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Képernyőkép az asztalról</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Fotocamera: disattivata</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Lavagna</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Tracce</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Lavagna</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Aggiungi documento</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Esporta come PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Esporta come PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Impossibile aggiungere l’immagine</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nuova pagina</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Ricarica pagina</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Istantanea del desktop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>カメラ: オフ</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>ホワイトボード</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>トラック</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>ホワイトボード</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>画像を追加</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>ドキュメントを追加</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>PDF としてエクスポート</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>PNG としてエクスポート</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>エクスポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>画像を追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>新しいページ</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>ページを再読み込み</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>デスクトップのスクリーンショット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

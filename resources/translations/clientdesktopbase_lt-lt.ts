@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kamera: išjungta</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Lenta</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Takeliai</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Pridėti paveikslėlį</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Pridėti dokumentą</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Eksportuoti kaip PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Eksportuoti kaip PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Išsaugota: %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Eksportuoti nepavyko</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Paveikslėlio pridėti nepavyko</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Rašiklis</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Trintukas</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Naujas puslapis</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Iš naujo įkelti puslapį</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Darbalaukio ekrano kopija</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
     </message>
 </context>
 </TS>

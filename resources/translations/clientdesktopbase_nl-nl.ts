@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Camera: uit</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Sporen</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Afbeelding toevoegen</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Document toevoegen</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporteren als pdf</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Exporteren als png</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Het exporteren is mislukt</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>De afbeelding kon niet worden toegevoegd</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nieuwe pagina</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Pagina opnieuw laden</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Schermafbeelding van het bureaublad</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kamera: av</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tavle</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Spor</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tavle</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Legg til bilete</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Legg til dokument</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Eksporter som PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Eksporter som PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Lagra i %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Eksporten mislukkast</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Biletet kunne ikkje leggjast til</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penn</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Viskelêr</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Ny side</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Last inn sida på nytt</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Skjermbilete av skrivebordet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
     </message>
 </context>
 </TS>

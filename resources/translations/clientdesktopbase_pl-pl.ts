@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kamera: wyłączona</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tablica</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Ścieżki</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tablica</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Dodaj dokument</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Eksportuj jako PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Eksportuj jako PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano w %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Nie udało się dodać obrazu</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pióro</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nowa strona</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Wczytaj stronę ponownie</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Zrzut pulpitu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

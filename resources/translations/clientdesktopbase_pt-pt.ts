@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Câmara: desligada</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Quadro</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Faixas</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Quadro</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Adicionar imagem</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Adicionar documento</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportar como PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Exportar como PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado em %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>A exportação falhou</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Não foi possível adicionar a imagem</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Caneta</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nova página</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Recarregar página</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Captura do ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

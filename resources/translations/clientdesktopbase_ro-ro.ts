@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Cameră: oprită</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tablă</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Piste</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tablă</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Adaugă o imagine</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Adaugă un document</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportă ca PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Exportă ca PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvat în %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Exportul a eșuat</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Imaginea nu a putut fi adăugată</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stilou</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radieră</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Pagină nouă</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Reîncarcă pagina</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Captură a desktopului</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Камера: выключена</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Доска</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Дорожки</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Доска</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Добавить документ</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Экспорт в PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Не удалось выполнить экспорт</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Не удалось добавить изображение</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Новая страница</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Перезагрузить страницу</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Снимок рабочего стола</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kamera: vypnutá</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tabuľa</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Stopy</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tabuľa</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Pridať obrázok</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Pridať dokument</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportovať ako PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Exportovať ako PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Uložené do %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Export zlyhal</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Obrázok sa nepodarilo pridať</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Guma</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nová strana</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Znova načítať stranu</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Snímka pracovnej plochy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 </TS>

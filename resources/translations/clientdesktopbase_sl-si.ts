@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kamera: izklopljena</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tabla</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Sledi</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Dodaj sliko</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Dodaj dokument</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Izvozi kot PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Izvozi kot PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Shranjeno v %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Izvoz ni uspel</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Slike ni bilo mogoče dodati</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radirka</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nova stran</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Znova naloži stran</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Posnetek namizja</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
     </message>
 </context>
 </TS>

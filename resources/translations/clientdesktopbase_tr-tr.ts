@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Kamera: kapalı</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Beyaz tahta</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>İzler</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Beyaz tahta</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Resim ekle</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Belge ekle</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>PDF olarak dışa aktar</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>PNG olarak dışa aktar</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 konumuna kaydedildi</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Dışa aktarma başarısız oldu</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Resim eklenemedi</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Kalem</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Silgi</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Yeni sayfa</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Sayfayı yeniden yükle</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Masaüstü ekran görüntüsü</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 </TS>

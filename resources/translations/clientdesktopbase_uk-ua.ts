@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Камера: вимкнено</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Дошка</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Доріжки</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Дошка</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Додати зображення</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Додати документ</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Експортувати в PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Експортувати в PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Збережено в %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Не вдалося експортувати</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Не вдалося додати зображення</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Гумка</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Нова сторінка</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Перезавантажити сторінку</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Знімок робочого столу</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>Camera: tắt</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Bảng trắng</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>Các luồng</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Bảng trắng</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Thêm hình ảnh</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>Thêm tài liệu</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Xuất dưới dạng PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Xuất dưới dạng PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Đã lưu vào %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>Xuất không thành công</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>Không thể thêm hình ảnh</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Bút</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Tẩy</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Trang mới</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>Tải lại trang</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>Ảnh chụp màn hình nền</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,10 @@
         <source>Camera: off</source>
         <translation>攝影機：已關閉</translation>
     </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>白板</translation>
+    </message>
 </context>
 <context>
     <name>PenOverlay</name>
@@ -673,6 +677,65 @@
     <message>
         <source>Tracks</source>
         <translation>軌道</translation>
+    </message>
+</context>
+<context>
+    <name>WhiteboardView</name>
+    <message>
+        <source>Whiteboard</source>
+        <translation>白板</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>新增圖片</translation>
+    </message>
+    <message>
+        <source>Add document</source>
+        <translation>新增文件</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>匯出為 PDF</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>匯出為 PNG</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已儲存至 %1</translation>
+    </message>
+    <message>
+        <source>The export failed</source>
+        <translation>匯出失敗</translation>
+    </message>
+    <message>
+        <source>The picture could not be added</source>
+        <translation>無法新增圖片</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>筆</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>新增頁面</translation>
+    </message>
+    <message>
+        <source>Reload page</source>
+        <translation>重新載入頁面</translation>
+    </message>
+    <message>
+        <source>Desktop screenshot</source>
+        <translation>桌面螢幕擷取畫面</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "StandInReceiverCalls.h"
 
 #include <QDataStream>
+#include <QPoint>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSocketNotifier>
@@ -129,6 +130,13 @@ QJsonObject StandInReceiverControl::handle(const QJsonObject &command)
         QString error;
         return m_calls->sendData(record, &error) ? succeeded() : failed(error);
     }
+    if (name == QLatin1String("pen")) {
+        const QByteArray record = penRecord(command);
+        if (record.isEmpty())
+            return failed(QStringLiteral("a stroke needs at least one point"));
+        QString error;
+        return m_calls->sendData(record, &error) ? succeeded() : failed(error);
+    }
     if (name == QLatin1String("hang-up")) {
         m_calls->hangUp();
         return succeeded();
@@ -189,6 +197,35 @@ QByteArray StandInReceiverControl::touchbackRecord(const QJsonObject &command)
     } else {
         return QByteArray();
     }
+    return record.bytes();
+}
+
+// A stroke as the display sends one: kind, a word of padding, the shape
+// type, the first and last points, the colours and width, the point count,
+// the points, then 12 bytes of zeros.
+QByteArray StandInReceiverControl::penRecord(const QJsonObject &command)
+{
+    const QJsonArray points = command.value(QStringLiteral("points")).toArray();
+    if (points.isEmpty())
+        return QByteArray();
+    const auto pointAt = [&points](int index) {
+        const QJsonArray point = points.at(index).toArray();
+        return QPoint(point.at(0).toInt(), point.at(1).toInt());
+    };
+    const QPoint first = pointAt(0);
+    const QPoint last = pointAt(points.size() - 1);
+    RecordWriter record;
+    record.int32(3).int32(0).int32(command.value(QStringLiteral("shapeType")).toInt(1));
+    record.int32(first.x()).int32(first.y()).int32(last.x()).int32(last.y());
+    // "#aarrggbb", as the record carries it.
+    const QString colour = command.value(QStringLiteral("lineColor")).toString(QStringLiteral("#ff000000"));
+    record.int32(qint32(colour.mid(1).toUInt(nullptr, 16)));
+    record.int32(command.value(QStringLiteral("lineWidth")).toInt(6));
+    record.int32(0);
+    record.int32(points.size());
+    for (int i = 0; i < points.size(); ++i)
+        record.int32(pointAt(i).x()).int32(pointAt(i).y());
+    record.int32(0).int32(0).int32(0);
     return record.bytes();
 }
 

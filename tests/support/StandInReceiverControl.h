@@ -30,6 +30,7 @@ public:
     // The touch-back record of a "touchback" command, in the layout the
     // display sends; empty for an unknown kind.
     static QByteArray touchbackRecord(const QJsonObject &command);
+    static QByteArray penRecord(const QJsonObject &command);
 
 Q_SIGNALS:
     // "quit", or the standard input closed.

@@ -200,6 +200,19 @@ bool StandInReceiverProcess::sendTouchback(const QString &kind, const QJsonObjec
     return command(request).value(QStringLiteral("ok")).toBool();
 }
 
+bool StandInReceiverProcess::sendStroke(const QList<QPoint> &points, const QString &lineColor, int lineWidth)
+{
+    QJsonArray list;
+    for (const QPoint &point : points)
+        list.append(QJsonArray{point.x(), point.y()});
+    return command({{QStringLiteral("command"), QStringLiteral("pen")},
+                    {QStringLiteral("points"), list},
+                    {QStringLiteral("lineColor"), lineColor},
+                    {QStringLiteral("lineWidth"), lineWidth}})
+        .value(QStringLiteral("ok"))
+        .toBool();
+}
+
 bool StandInReceiverProcess::hangUp()
 {
     return command({{QStringLiteral("command"), QStringLiteral("hang-up")}}).value(QStringLiteral("ok")).toBool();

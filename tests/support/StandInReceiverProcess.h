@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -76,6 +77,11 @@ namespace CastwellTest {
 //       "buttons","modifiers","pixelDeltaX","pixelDeltaY","x","y"; keyboard
 //       "action" (1 press, 2 release),"key","modifiers","isUnicode". Fails
 //       while no data channel is open.
+//   {"command":"pen","points":[[x,y],...],"lineColor":"#aarrggbb",
+//       "lineWidth":N,"shapeType":T (1 pen, 9 eraser)} one pen stroke record
+//       on the data channel of the latest call, as the display draws one
+//       (default colour opaque black, width 6, pen). Fails without points or
+//       while no data channel is open.
 //   {"command":"hang-up"}        every call hangs up ("hang-up" to the client)
 //   {"command":"close"}          closes the WebSocket connections
 //   {"command":"messages"}       -> "messages": every JSON message received,
@@ -142,6 +148,8 @@ public:
     bool script(const QString &subject, const QString &answer, const QJsonObject &parameters = {});
     bool sendMessage(const QJsonObject &message);
     bool sendTouchback(const QString &kind, const QJsonObject &fields);
+    // A stroke through these points (see "pen" above).
+    bool sendStroke(const QList<QPoint> &points, const QString &lineColor, int lineWidth);
     bool hangUp();
     bool closeConnections();
     bool reset();

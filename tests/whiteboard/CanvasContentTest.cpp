@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QQuickWindow>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void snapshotSuffix_data();
     void snapshotSuffix();
     void snapshotOfAGoneCanvasReportsNothing();
+    void snapshotNeedsAFile_data();
+    void snapshotNeedsAFile();
     void pdfExportOneAtATime();
     void imageExportWithoutTarget();
     void desktopScreenshotOneAtATime();
@@ -215,6 +218,32 @@ void CanvasContentTest::snapshotOfAGoneCanvasReportsNothing()
     QTest::qWait(900);
     QCOMPARE(captured.count(), 0);
     QVERIFY(!QFile::exists(m_folder.filePath("gone.png")));
+}
+
+void CanvasContentTest::snapshotNeedsAFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("empty") << "";
+    QTest::newRow("name without scheme") << "board";
+    QTest::newRow("web URL") << "http://127.0.0.1/board.png";
+}
+
+// Reported as not saved, and nothing lands in the current folder.
+void CanvasContentTest::snapshotNeedsAFile()
+{
+    QFETCH(QString, target);
+    QTemporaryDir current;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));
+    QSignalSpy captured(m_canvas, &WhiteboardCanvas::screenCaptured);
+    m_canvas->saveSnapshot(QUrl(target));
+    const bool reported = captured.wait(5000);
+    QTest::qWait(700);
+    QDir::setCurrent(before);
+    QVERIFY(reported);
+    QCOMPARE(captured.count(), 1);
+    QCOMPARE(captured.at(0).at(1).toBool(), false);
+    QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void CanvasContentTest::pdfExportOneAtATime()

@@ -4,6 +4,7 @@
 
 #include "TestMain.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void picturesGiveOneA1LandscapePageEach();
     void canvasIsSavedAsPdfAndPng();
     void writeErrorIsReported();
+    void onlyAFileIsATarget_data();
+    void onlyAFileIsATarget();
     void allBoardsDoesNothing();
 
 private:
@@ -247,6 +250,65 @@ void ExporterTest::writeErrorIsReported()
     QVERIFY(imageResult.wait());
     QCOMPARE(imageResult.events, QStringList{"failed"});
     QVERIFY(!QFile::exists(missing + ".png"));
+}
+
+void ExporterTest::onlyAFileIsATarget_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("written");
+    // Targets relative to the test's folder: "@" stands for its path.
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("name without scheme") << "board" << "";
+    QTest::newRow("name with suffix, no scheme") << "board.pdf" << "";
+    QTest::newRow("file URL without path") << "file:" << "";
+    QTest::newRow("file URL of a folder") << "file://@" << "";
+    QTest::newRow("file URL ending in a slash") << "file://@/sub/" << "";
+    QTest::newRow("web URL") << "http://127.0.0.1/board" << "";
+    QTest::newRow("resource URL") << "qrc:/board" << "";
+    QTest::newRow("file URL") << "file://@/board" << "board";
+    QTest::newRow("absolute path without scheme") << "@/plain" << "plain";
+}
+
+// A target that names no file fails and writes nothing, neither where it
+// points nor in the current folder; a real file is written.
+void ExporterTest::onlyAFileIsATarget()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const QUrl url(target.replace(QLatin1Char('@'), folder.path()));
+    m_canvas->setTransparent(false);
+    PDFExporter pdf(m_canvas);
+    Outcome<PDFExporter> pdfResult(pdf);
+    pdf.run(false, url, {});
+    const bool pdfDone = pdfResult.wait();
+    ImageExporter image(m_canvas);
+    Outcome<ImageExporter> imageResult(image);
+    image.run(false, url);
+    const bool imageDone = imageResult.wait();
+    QDir::setCurrent(before);
+    QVERIFY(pdfDone && imageDone);
+
+    QStringList expected{QStringLiteral("sub")};
+    if (!written.isEmpty())
+        expected << written + QStringLiteral(".pdf") << written + QStringLiteral(".png");
+    expected.sort();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("sub"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    const QString outcome = written.isEmpty() ? QStringLiteral("failed") : QStringLiteral("completed");
+    QCOMPARE(pdfResult.events, QStringList{outcome});
+    QCOMPARE(imageResult.events, QStringList{outcome});
+    if (!written.isEmpty()) {
+        QCOMPARE(pdfResult.path, folder.filePath(written + QStringLiteral(".pdf")));
+        QCOMPARE(imageResult.path, folder.filePath(written + QStringLiteral(".png")));
+        QVERIFY(readAll(pdfResult.path).startsWith("%PDF"));
+        QVERIFY(!QImage(imageResult.path).isNull());
+    }
 }
 
 void ExporterTest::allBoardsDoesNothing()
