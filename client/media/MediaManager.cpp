@@ -528,7 +528,9 @@ bool MediaManager::openLink(const QString &id)
         qWarning() << Q_FUNC_INFO << "No link" << id;
         return false;
     }
-    const QUrl url = item->url();
+    // Read as a user's typed address: "example.org/a" is a web page, not a
+    // relative path.
+    const QUrl url = QUrl::fromUserInput(item->name().trimmed());
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
