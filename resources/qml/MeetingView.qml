@@ -49,58 +49,11 @@ FocusScope {
         anchors.margins: Style.margin
         spacing: Style.margin
 
-        ColumnLayout {
+        AttendeeList {
             Layout.preferredWidth: Style.fieldWidth
             Layout.fillHeight: true
-            spacing: Style.spacing
-
-            SectionTitle {
-                text: qsTr("Attendees")
-            }
-            ListView {
-                id: attendeeList
-                objectName: "attendeeList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                spacing: Utils.scale(4)
-                model: view.meeting ? view.meeting.attendees : null
-                keyNavigationEnabled: true
-                activeFocusOnTab: true
-                Accessible.name: qsTr("Attendees")
-                Accessible.role: Accessible.List
-                delegate: Rectangle {
-                    width: attendeeList.width
-                    height: Style.controlHeight
-                    radius: Style.radius
-                    color: ListView.isCurrentItem && attendeeList.activeFocus ? Qt.lighter(Style.accent, 1.8) : Style.panel
-                    Accessible.name: model.name
-                    Accessible.role: Accessible.ListItem
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: Style.spacing
-                        anchors.rightMargin: Style.spacing
-                        Text {
-                            text: model.name
-                            font.pixelSize: Style.fontSize
-                            color: Style.text
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
-                        }
-                        AppButton {
-                            visible: view.teacher
-                            text: qsTr("Invite")
-                            onClicked: view.connection.inviteToPresent(model.uid)
-                        }
-                        AppButton {
-                            visible: view.teacher
-                            text: qsTr("Remove")
-                            danger: true
-                            onClicked: view.connection.disconnectClient(model.uid)
-                        }
-                    }
-                }
-            }
+            connection: view.connection
+            teacher: view.teacher
         }
 
         ColumnLayout {
