@@ -2,7 +2,8 @@
 // attendee list when the room announces a participant twice and then lets
 // it go; the shared items (a link opened with the desktop's URL handler, two
 // files asked for at once, each landing under its own name with its own
-// bytes); the source picker, whose live thumbnails stop with it and which
+// bytes, then offering its folder; a large upload's progress, and another
+// file refused while it goes up); the source picker, whose live thumbnails stop with it and which
 // never offers the program's own window. The real program under a private X
 // server against a stand-in receiver in its own process; screenshots under
 // screens-shared-items/ in the build folder.
@@ -100,6 +101,21 @@ QList<QRect> buttonsOnRow(const QImage &picture, int y, int height, int right)
     return buttons;
 }
 
+// Red text (the notice colour blended into the panel by its edges).
+int reddishPixels(const QImage &picture, const QRect &within)
+{
+    int count = 0;
+    const QRect area = within.intersected(picture.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qRed(pixel) - qGreen(pixel) > 80 && qRed(pixel) - qBlue(pixel) > 80)
+                ++count;
+        }
+    }
+    return count;
+}
+
 int threadsOf(qint64 pid)
 {
     return QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
@@ -191,7 +207,12 @@ private:
     void join();
     void attendees();
     void sharedItems();
+    void uploads();
     void sourcePicker();
+    // Opens the shared-items panel from the meeting view; the panel's area.
+    QRect openSharedItems();
+    // Types a file path into whatever has the keyboard.
+    void typePath(const QString &path);
 
     CastwellTest::LoopbackServices m_services;
     CastwellTest::PulseServer m_pulse;
@@ -251,6 +272,44 @@ bool SharedItemsTest::sendNode(const QString &subject, const QString &uid, const
                                                                 {"connection-status", 2}}}});
     }
     return m_receiver.sendMessage(message);
+}
+
+QRect SharedItemsTest::openSharedItems()
+{
+    // "Shared items": the first white button right of Share.
+    const QImage meeting = screen(QStringLiteral("meeting"));
+    const QRect share = shareButton(meeting);
+    const QList<QRect> row = buttonsOnRow(meeting, share.top() + 6, share.height(), leaveButton(meeting).left());
+    QRect sharedItemsButton;
+    for (const QRect &button : row) {
+        if (button.left() > share.right()) {
+            sharedItemsButton = button;
+            break;
+        }
+    }
+    if (!sharedItemsButton.isValid())
+        return QRect();
+    m_user.click(sharedItemsButton.center());
+    if (!waitFor([](const QImage &p) { return !leaveButton(p).isValid(); }, 5000))
+        return QRect();
+    QTest::qWait(500);
+    return areaOf(m_user.look(), kPanel);
+}
+
+void SharedItemsTest::typePath(const QString &path)
+{
+    for (const QChar c : path) {
+        if (c.isLetterOrNumber())
+            m_user.type(QString(c));
+        else if (c == QLatin1Char('/'))
+            m_user.key(XK_slash);
+        else if (c == QLatin1Char('.'))
+            m_user.key(XK_period);
+        else if (c == QLatin1Char('-'))
+            m_user.key(XK_minus);
+        else if (c == QLatin1Char('_'))
+            m_user.key(XK_minus, XK_Shift_L);
+    }
 }
 
 void SharedItemsTest::join()
@@ -313,23 +372,7 @@ void SharedItemsTest::sharedItems()
     QVERIFY(m_receiver.sendMessage(
         {{"subject", "mediaList"}, {"from", kReceiverUid}, {"to", "all"}, {"mediaList", items}}));
 
-    // "Shared items": the first white button right of Share.
-    const QImage meeting = screen(QStringLiteral("meeting"));
-    const QRect share = shareButton(meeting);
-    const QList<QRect> row = buttonsOnRow(meeting, share.top() + 6, share.height(), leaveButton(meeting).left());
-    QRect sharedItemsButton;
-    for (const QRect &button : row) {
-        if (button.left() > share.right()) {
-            sharedItemsButton = button;
-            break;
-        }
-    }
-    QVERIFY2(sharedItemsButton.isValid(), qPrintable(QStringLiteral("share %1,%2 %3x%4, %5 buttons")
-                                                         .arg(share.x()).arg(share.y()).arg(share.width())
-                                                         .arg(share.height()).arg(row.size())));
-    m_user.click(sharedItemsButton.center());
-    QVERIFY(waitFor([](const QImage &p) { return !leaveButton(p).isValid(); }, 5000));
-    QTest::qWait(500);
+    openSharedItems();
     screen(QStringLiteral("items"));
 
     // By keyboard: the list, then the link's Open.
@@ -395,6 +438,59 @@ void SharedItemsTest::sharedItems()
 // The picker's thumbnails are captured by threads of their own: more while
 // it shows, back to the count before once it closes. Another program's
 // window is offered, the program's own is not.
+// A large file going up shows how far it got; another file asked for
+// meanwhile is refused with the reason, in the panel.
+void SharedItemsTest::uploads()
+{
+    const QString large = m_fixtures.filePath(QStringLiteral("talk.mp4"));
+    const QString small = m_fixtures.filePath(QStringLiteral("notes.txt"));
+    for (const auto &[path, size] : {std::pair{large, 48 * 1024 * 1024}, std::pair{small, 1000}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(pattern(size, 'u')) == size);
+    }
+    const QRect panel = openSharedItems();
+    QVERIFY(panel.width() > 600);
+    // "Share a file": the first button of the panel's bottom row.
+    const QPoint shareFile(panel.left() + 76, panel.bottom() - 46);
+    const auto chooseFile = [&](const QString &path) {
+        m_user.click(shareFile);
+        QTest::qWait(2000);
+        typePath(path);
+        m_user.key(XK_Return);
+    };
+    chooseFile(large);
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver.messagesWithSubject(QStringLiteral("addMedia")).size(), 1, kWaitMs);
+    const QJsonObject added = m_receiver.messagesWithSubject(QStringLiteral("addMedia")).first();
+    const QString uid = added.value(QStringLiteral("from")).toString();
+    const QString id = added.value(QStringLiteral("media")).toObject().value(QStringLiteral("id")).toString();
+    QVERIFY(m_receiver.sendMessage({{"subject", "mediaAdded"}, {"from", kReceiverUid}, {"to", uid}, {"mediaId", id}}));
+
+    // The progress bar (the style's dark fill) grows along its row while
+    // the file goes up.
+    const QRgb fill = qRgb(0x35, 0x36, 0x37);
+    QImage seen;
+    QVERIFY2(waitFor([&](const QImage &p) {
+                 const int shown = CastwellTest::pixelsOf(p, fill, panel);
+                 return shown > 40 && areaOf(p, fill, panel).width() < panel.width() * 0.8;
+             },
+                     kWaitMs, &seen),
+             qPrintable(output()));
+    m_program.screen(QStringLiteral("shared-upload-progress"));
+
+    // Another file while this one goes up: refused, and the panel says why
+    // in red.
+    chooseFile(small);
+    const bool told = waitFor([&](const QImage &p) { return reddishPixels(p, panel) > 50; }, kWaitMs, &seen);
+    m_program.screen(QStringLiteral("shared-another-upload"));
+    QVERIFY2(told, qPrintable(output()));
+    QCOMPARE(m_receiver.messagesWithSubject(QStringLiteral("addMedia")).size(), 1);
+    // Close: the last button of the bottom row (the file dialog took the
+    // keyboard from the panel).
+    m_user.click(QPoint(panel.right() - 54, panel.bottom() - 46));
+    QVERIFY(waitFor([](const QImage &p) { return leaveButton(p).isValid(); }, 5000));
+}
+
 void SharedItemsTest::sourcePicker()
 {
     Display *display = XOpenDisplay(nullptr);
@@ -464,7 +560,12 @@ void SharedItemsTest::panelsThroughTheWindow()
     sharedItems();
     if (QTest::currentTestFailed())
         return;
+    // Before the uploads, whose file dialog and sender leave threads that
+    // end in their own time.
     sourcePicker();
+    if (QTest::currentTestFailed())
+        return;
+    uploads();
 }
 
 int main(int argc, char *argv[])
