@@ -475,6 +475,21 @@ void Connection::onUserConnected(const QJsonObject &node)
 {
     if (node.value(QStringLiteral("receiver")).toBool() || !admitsParticipant(node))
         return;
+    // A participant is its uid: announced again (a repeated "connect", or a
+    // "connect" for one the list already gave), it keeps its one session and
+    // call, and only its name may have changed. A second session would stay
+    // behind as a ghost after the participant's one "disconnect".
+    const QString uid = node.value(QStringLiteral("uid")).toString();
+    if (uid.isEmpty() || (m_session && uid == m_session->uid()))
+        return;
+    SessionsModel *sessions = m_meeting->sessions();
+    if (Session *known = sessions->sessionByUid(uid)) {
+        const QString name = node.value(QStringLiteral("name")).toString();
+        const int row = sessions->sessions().indexOf(known);
+        if (!name.isEmpty())
+            sessions->setData(sessions->index(row), name, SessionsModel::NameRole);
+        return;
+    }
     Session *participant = SessionFactory::instance()->createSession(node);
     m_meeting->addSession(participant);
     auto *call = qobject_cast<WebRTCSession *>(participant);

@@ -2,8 +2,11 @@
 
 #include <cwrtc/CaptureSourcesModel.h>
 #include "DisplayLayout.h"
+#include "ScreenNaming.h"
 
 #include <QDebug>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace orvel {
 
@@ -42,11 +45,28 @@ void SourceManager::setShareAudio(bool shareAudio)
     Q_EMIT shareAudioChanged();
 }
 
+namespace {
+
+// The program's own top-level windows that exist on the display (asking a
+// window that has none for its id would create one).
+QSet<qint64> ownWindowIds()
+{
+    QSet<qint64> ids;
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->handle())
+            ids.insert(qint64(window->winId()));
+    }
+    return ids;
+}
+
+} // namespace
+
 void SourceManager::start()
 {
     setSelectedSourceType(CaptureSource::UNKNOWN);
     setSelectedSourceId(-1);
     setShareAudio(false);
+    m_captureSources.setExcludedWindows(ownWindowIds());
     m_captureSources.start();
 }
 
@@ -111,12 +131,38 @@ void SourceManager::onCaptureSourceChanged(QSharedPointer<CaptureSource> source,
         model->addSource(source);
     else
         model->removeSource(source);
+    // A screen coming or going changes where the others are said to be.
+    if (source->sourceType() == CaptureSource::SCREEN)
+        nameScreens();
 }
 
 void SourceManager::onUpdateTitle(QSharedPointer<CaptureSource> source)
 {
-    if (source)
+    if (!source)
+        return;
+    if (source->sourceType() == CaptureSource::SCREEN)
+        nameScreens();
+    else
         modelFor(*source)->updateTitle(source);
+}
+
+void SourceManager::nameScreens()
+{
+    const QList<DisplayLayout::Screen> screens = DisplayLayout::screens();
+    QList<QRect> geometries;
+    for (const DisplayLayout::Screen &screen : screens)
+        geometries.append(screen.geometry);
+    for (int row = 0; row < m_screens->count(); ++row) {
+        CaptureSource *source = m_screens->sourceAt(row);
+        for (int i = 0; i < screens.size(); ++i) {
+            if (screens.at(i).id != source->id())
+                continue;
+            const QString title = ScreenNaming::title(i + 1, screens.at(i).geometry, geometries);
+            if (source->title() != title)
+                m_screens->setData(m_screens->index(row), title, cwrtc::CaptureSourcesModel::TitleRole);
+            break;
+        }
+    }
 }
 
 } // namespace orvel

@@ -69,6 +69,8 @@ protected Q_SLOTS:
     void onUpdateTitle(QSharedPointer<cwrtc::CaptureSource> source);
 
 private:
+    // Names every listed screen by its number, position and size.
+    void nameScreens();
     cwrtc::CaptureSourcesModel *modelFor(const cwrtc::CaptureSource &source) const;
     // False, with the warning, when the row holds no source.
     bool select(cwrtc::CaptureSourcesModel *model, int index, const char *missing, const char *signature);

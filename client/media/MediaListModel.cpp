@@ -36,9 +36,12 @@ void MediaListModel::append(const MediaPtr &media)
         qDebug() << "Cannot connect Media::downloadingChanged signal";
     if (!connect(media, &Media::cancelingChanged, this, &MediaListModel::onCancelingChanged, Qt::UniqueConnection))
         qDebug() << "Cannot connect Media::cancelingChanged signal";
-    if (auto *file = qobject_cast<FileMedia *>(media.data()))
+    if (auto *file = qobject_cast<FileMedia *>(media.data())) {
         connect(file, &FileMedia::uploadingSizeChanged, this, &MediaListModel::onUploadingSizeChanged,
                 Qt::UniqueConnection);
+        // A received file's place shows up in the row ("Open folder").
+        connect(file, &FileMedia::localUrlChanged, this, &MediaListModel::onLocalUrlChanged, Qt::UniqueConnection);
+    }
     endInsertRows();
     Q_EMIT countChanged();
 }
@@ -232,6 +235,11 @@ void MediaListModel::onCancelingChanged()
 void MediaListModel::onUploadingSizeChanged()
 {
     notifyRowOfSender(UploadingSizeRole);
+}
+
+void MediaListModel::onLocalUrlChanged()
+{
+    notifyRowOfSender(LocalUrlRole);
 }
 
 } // namespace orvel::media

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void onDownloadingChanged();
     void onCancelingChanged();
     void onUploadingSizeChanged();
+    void onLocalUrlChanged();
 
 private:
     void notifyRowOfSender(int role);

@@ -11,6 +11,7 @@
 #include "WebRTCSession.h"
 
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -354,6 +355,8 @@ void MediaManager::onMediaListReceived(QList<MediaPtr> mediaList)
         }
         if (downloading)
             item->setDownloading(true);
+        if (auto *file = qobject_cast<FileMedia *>(item.data()); file && m_receivedFiles.contains(id))
+            file->setLocalUrl(m_receivedFiles.value(id));
         m_files.append(item);
         Q_EMIT mediaAdded(item);
     }
@@ -518,6 +521,25 @@ void MediaManager::playMediaItem(const QString &id)
     setPresentingMediaId(id);
 }
 
+bool MediaManager::openLink(const QString &id)
+{
+    const MediaPtr item = m_files.find(id);
+    if (!qobject_cast<WebMedia *>(item.data())) {
+        qWarning() << Q_FUNC_INFO << "No link" << id;
+        return false;
+    }
+    // Read as a user's typed address: "example.org/a" is a web page, not a
+    // relative path.
+    const QUrl url = QUrl::fromUserInput(item->name().trimmed());
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qWarning() << Q_FUNC_INFO << "Refusing to open a link that is not a web address:" << url.scheme();
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
 void MediaManager::pauseMediaItem(const QString &id)
 {
     sendRequest(&MediaListSignaling::sendPauseMedia, id);
@@ -562,6 +584,7 @@ void MediaManager::clean()
     released.append(m_failedLinks);
     m_confirmedLinks.clear();
     m_failedLinks.clear();
+    m_receivedFiles.clear();
     m_files.clear();
     releaseUnreferenced(released);
     Q_EMIT mediaCleared();

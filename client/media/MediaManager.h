@@ -99,6 +99,13 @@ public:
     Q_INVOKABLE void downloadMedia(const QString &id);
     Q_INVOKABLE void retryAddMedia(const QString &id);
     Q_INVOKABLE void playMediaItem(const QString &id);
+    // Opens a listed link with the desktop's URL handler. Only http and
+    // https: a link is whatever another participant typed, and any other
+    // scheme would hand it to a local program or file. False when refused.
+    Q_INVOKABLE bool openLink(const QString &id);
+    // Opens the folder holding a file this client downloaded. False when the
+    // item was not downloaded here (or its file is gone).
+    Q_INVOKABLE bool openReceivedFolder(const QString &id);
     Q_INVOKABLE void pauseMediaItem(const QString &id);
     Q_INVOKABLE void stopMediaItem(const QString &id);
     Q_INVOKABLE void backMediaItem(const QString &id);
@@ -203,6 +210,8 @@ private:
     void appendMedia(const MediaPtr &media);
     void markCanceling(const QString &id);
     MediaPtr listItemForFile(const QUuid &fileId) const;
+    QString receivedFileName(const QUuid &fileId, const Media &item) const;
+    void markReceived(const QString &mediaId, const QString &fileUrl);
     // Releases items that left the list and that no table refers to.
     void releaseUnreferenced(const QList<MediaPtr> &items);
     void sendRequest(void (MediaListSignaling::*sender)(const QString &, const QString &, const QString &),
@@ -231,6 +240,9 @@ private:
     QPointer<SessionsModel> m_sessions;
     QPointer<FileMedia> m_uploadingFile;
     QString m_presentingMediaId;
+    // Files downloaded in this meeting, by media id, as local-file URL text:
+    // every list from the receiver replaces the items, not where the files are.
+    QMap<QString, QString> m_receivedFiles;
 };
 
 } // namespace media

@@ -6,6 +6,7 @@
 #include "WebRTCSession.h"
 
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,8 +179,9 @@ void MediaManager::downloadMedia(const QString &id)
     item->setDownloading(true);
     if (WebRTCSession *session = localWebRTCSession()) {
         session->setDownloadPath(QUrl::fromLocalFile(m_path));
-        session->setDownloadName(safeFileName(item->name()));
-        session->expectDownload(QUuid(id));
+        // The name goes with the file id: with one name for the whole call,
+        // two downloads asked together were both stored under the second.
+        session->expectDownload(QUuid(id), safeFileName(item->name()));
         // Unique: a second download must not double every report of the
         // first.
         connect(session, &WebRTCSession::receiveFileCompleted, this, &MediaManager::onReceiveFileCompleted,
@@ -198,22 +200,31 @@ MediaPtr MediaManager::listItemForFile(const QUuid &fileId) const
     return m_files.find(mediaIdOf(fileId));
 }
 
+QString MediaManager::receivedFileName(const QUuid &fileId, const Media &item) const
+{
+    // The engine makes the name unique in the folder ("report_1.pdf" beside
+    // an earlier "report.pdf"): the file is where the engine put it.
+    const auto *session = qobject_cast<const WebRTCSession *>(sender());
+    const QString stored = session ? session->storedFileName(fileId) : QString();
+    return stored.isEmpty() ? safeFileName(item.name()) : stored;
+}
+
 void MediaManager::onReceiveFileProgress(QUuid fileId, uint sentBytes, uint)
 {
     if (const MediaPtr item = listItemForFile(fileId))
-        fileProgress(item->ownerId(), item->id(), safeFileName(item->name()), sentBytes);
+        fileProgress(item->ownerId(), item->id(), receivedFileName(fileId, *item), sentBytes);
 }
 
 void MediaManager::onReceiveFileCompleted(QUuid fileId)
 {
     if (const MediaPtr item = listItemForFile(fileId))
-        fileReceived(item->ownerId(), item->id(), safeFileName(item->name()), 0, false);
+        fileReceived(item->ownerId(), item->id(), receivedFileName(fileId, *item), 0, false);
 }
 
 void MediaManager::onReceiveFileCanceled(QUuid fileId)
 {
     if (const MediaPtr item = listItemForFile(fileId))
-        fileReceived(item->ownerId(), item->id(), safeFileName(item->name()), 0, true);
+        fileReceived(item->ownerId(), item->id(), receivedFileName(fileId, *item), 0, true);
 }
 
 void MediaManager::fileProgress(const QString &clientId, const QString &mediaId, const QString &file,
@@ -251,8 +262,29 @@ void MediaManager::fileReceived(const QString &from, const QString &mediaId, con
             item->setCanceling(false);
         }
     }
-    if (!cancel)
-        Q_EMIT fileDownloaded(mediaId, localFileUrl(m_path, file));
+    if (!cancel) {
+        const QString fileUrl = localFileUrl(m_path, file);
+        markReceived(mediaId, fileUrl);
+        Q_EMIT fileDownloaded(mediaId, fileUrl);
+    }
+}
+
+void MediaManager::markReceived(const QString &mediaId, const QString &fileUrl)
+{
+    m_receivedFiles.insert(mediaId, fileUrl);
+    if (auto *file = qobject_cast<FileMedia *>(m_files.find(mediaId).data()))
+        file->setLocalUrl(fileUrl);
+}
+
+bool MediaManager::openReceivedFolder(const QString &id)
+{
+    const QString fileUrl = m_receivedFiles.value(id);
+    const QFileInfo file(QUrl(fileUrl).toLocalFile());
+    if (fileUrl.isEmpty() || !file.isFile()) {
+        qWarning() << Q_FUNC_INFO << "No received file for" << id;
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath()));
 }
 
 } // namespace orvel::media

@@ -522,7 +522,10 @@ void Meeting::onUserDisconnected(QJsonObject message)
         return;
     }
     qDebug().noquote().nospace() << Q_FUNC_INFO << " " << source;
-    m_members->sessions.removeSessionByUid(source);
+    // Every session of that participant goes: one left behind would be a
+    // ghost in the attendee list for the rest of the meeting.
+    while (Session *session = m_members->sessions.sessionByUid(source))
+        m_members->sessions.removeSession(session);
 }
 
 void Meeting::onMuteScreenChanged(QJsonObject message)

@@ -228,10 +228,20 @@ void WebRTCSession::makeCallConnections()
     connect(call, &cwrtc::Call::sendFileCanceled, this, &WebRTCSession::sendFileCanceled);
     connect(call, &cwrtc::Call::sendFileProgress, this, &WebRTCSession::sendFileProgress);
     connect(call, &cwrtc::Call::sendFileRejected, this, &WebRTCSession::sendFileRejected);
-    connect(call, &cwrtc::Call::receiveFileCompleted, this, &WebRTCSession::receiveFileCompleted);
-    connect(call, &cwrtc::Call::receiveFileCanceled, this, &WebRTCSession::receiveFileCanceled);
+    // The stored name is kept until the end is reported, so that whoever
+    // follows the end can still tell where the file went.
+    connect(call, &cwrtc::Call::receiveFileCompleted, this, [this](QUuid fileId) {
+        emit receiveFileCompleted(fileId);
+        m_storedNames.remove(fileId);
+    });
+    connect(call, &cwrtc::Call::receiveFileCanceled, this, [this](QUuid fileId) {
+        emit receiveFileCanceled(fileId);
+        m_storedNames.remove(fileId);
+    });
     connect(call, &cwrtc::Call::receiveFileProgress, this,
-            [this](QUuid fileId, uint sentBytes, uint totalBytes, const QString &) {
+            [this](QUuid fileId, uint sentBytes, uint totalBytes, const QString &fileName) {
+                if (!fileName.isEmpty())
+                    m_storedNames.insert(fileId, fileName);
                 emit receiveFileProgress(fileId, sentBytes, totalBytes);
             });
 }
@@ -525,10 +535,10 @@ void WebRTCSession::cancelSendFile(const QUuid &fileId)
     m_call->cancelSendFile(fileId);
 }
 
-void WebRTCSession::expectDownload(const QUuid &fileId)
+void WebRTCSession::expectDownload(const QUuid &fileId, const QString &downloadName)
 {
     if (!fileId.isNull())
-        m_expectedDownloads.insert(fileId);
+        m_expectedDownloads.insert(fileId, downloadName);
 }
 
 void WebRTCSession::onSendFileReceived(const QUuid &callId, const QUuid &fileId)
@@ -544,8 +554,8 @@ void WebRTCSession::onSendFileReceived(const QUuid &callId, const QUuid &fileId)
     // Only the receiver hands out files, and only the ones this client
     // asked for: anything else would let a peer write into this computer's
     // folders unasked.
-    if (isReceiverCall() && m_expectedDownloads.remove(fileId)) {
-        m_call->acceptFile(callId, fileId);
+    if (isReceiverCall() && m_expectedDownloads.contains(fileId)) {
+        m_call->acceptFile(callId, fileId, m_expectedDownloads.take(fileId));
         return;
     }
     qWarning() << Q_FUNC_INFO << "Refusing a file this client did not ask for:" << fileId;

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QHash>
 #include <QSet>
 #include <QSharedPointer>
 #include <QSize>
@@ -105,8 +106,12 @@ public:
     Q_INVOKABLE void sendFileEvent(const QUrl &filePath, const QString &fileId);
     Q_INVOKABLE void cancelSendFile(const QUuid &fileId);
     // A file this client asked for (a media download): its offer on this
-    // session's call is accepted once. Every other offer is refused.
-    void expectDownload(const QUuid &fileId);
+    // session's call is accepted once, to be stored under downloadName
+    // (made unique in the download folder). Every other offer is refused.
+    void expectDownload(const QUuid &fileId, const QString &downloadName = QString());
+    // The name a received file is stored under, once its first bytes were
+    // written (the engine may have renamed it); empty before and after.
+    QString storedFileName(const QUuid &fileId) const { return m_storedNames.value(fileId); }
 
     // Touch-back senders: one record each (keyboard: one per UTF-16 unit).
     Q_INVOKABLE void sendMouseEvent(bool accepted, int button, int buttons, int modifiers, bool wasHeld, int x,
@@ -213,8 +218,11 @@ private:
     // Every call given this session's signalling: the engine may keep one
     // after the session goes, and must not keep pointing at the signalling.
     QList<QWeakPointer<cwrtc::Call>> m_boundCalls;
-    // Files this client asked for and has not received yet.
-    QSet<QUuid> m_expectedDownloads;
+    // Files this client asked for and has not received yet, with the name
+    // each is to be stored under.
+    QHash<QUuid, QString> m_expectedDownloads;
+    // Files being received, with the name the engine stored each under.
+    QHash<QUuid, QString> m_storedNames;
 };
 
 } // namespace orvel

@@ -640,7 +640,7 @@ void Call::onRejectFileReceived(QUuid callId, QUuid fileId)
     Q_EMIT sendFileRejected(fileId);
 }
 
-void Call::acceptFile(const QUuid &callId, const QUuid &fileId)
+void Call::acceptFile(const QUuid &callId, const QUuid &fileId, const QString &downloadName)
 {
     if (!m_signaling) {
         qWarning() << kNoSignaling;
@@ -649,7 +649,7 @@ void Call::acceptFile(const QUuid &callId, const QUuid &fileId)
     if (!isForMe(callId))
         return;
     if (m_dataChannelManager)
-        m_dataChannelManager->acceptReceiving(fileId);
+        m_dataChannelManager->acceptReceiving(fileId, downloadName);
     m_signaling->sendAcceptFile(m_callId, fileId);
 }
 

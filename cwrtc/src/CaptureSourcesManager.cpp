@@ -32,7 +32,7 @@ struct FoundSource
 };
 
 // The screens first, then the windows: a window with a screen's id wins.
-QMap<int, FoundSource> enumerateSources(const webrtc::DesktopCaptureOptions &options)
+QMap<int, FoundSource> enumerateSources(const webrtc::DesktopCaptureOptions &options, const QSet<qint64> &excluded)
 {
     QMap<int, FoundSource> found;
     webrtc::DesktopCapturer::SourceList screens;
@@ -44,8 +44,11 @@ QMap<int, FoundSource> enumerateSources(const webrtc::DesktopCaptureOptions &opt
     webrtc::DesktopCapturer::SourceList windows;
     if (auto capturer = webrtc::DesktopCapturer::CreateWindowCapturer(options))
         capturer->GetSourceList(&windows);
-    for (const webrtc::DesktopCapturer::Source &window : windows)
+    for (const webrtc::DesktopCapturer::Source &window : windows) {
+        if (excluded.contains(qint64(window.id)))
+            continue;
         found.insert(int(window.id), {QString::fromStdString(window.title), CaptureSource::WINDOW});
+    }
     return found;
 }
 
@@ -71,9 +74,11 @@ VideoDevice thumbnailDevice(int id, CaptureSource::SourceType type)
 
 struct CaptureSourcesManager::Private
 {
-    // Guards events, the only state the GUI thread shares with the discovery.
+    // Guards events and excludedWindows, the only state other threads share
+    // with the discovery.
     QMutex mutex;
     QList<QSharedPointer<CaptureSourcesManagerEvent>> events;
+    QSet<qint64> excludedWindows;
     rtc::Event wakeEvent{false, false};
 
     // The discovery thread's own.
@@ -118,6 +123,12 @@ void CaptureSourcesManager::stop()
     d->wakeEvent.Set();
 }
 
+void CaptureSourcesManager::setExcludedWindows(const QSet<qint64> &windowIds)
+{
+    QMutexLocker locker(&d->mutex);
+    d->excludedWindows = windowIds;
+}
+
 void CaptureSourcesManager::run()
 {
     const webrtc::DesktopCaptureOptions options = createCapturerOptions();
@@ -139,7 +150,12 @@ void CaptureSourcesManager::run()
 
 void CaptureSourcesManager::pollOnce(const webrtc::DesktopCaptureOptions &options)
 {
-    const QMap<int, FoundSource> found = enumerateSources(options);
+    QSet<qint64> excluded;
+    {
+        QMutexLocker locker(&d->mutex);
+        excluded = d->excludedWindows;
+    }
+    const QMap<int, FoundSource> found = enumerateSources(options, excluded);
     for (auto it = found.cbegin(); it != found.cend(); ++it) {
         const int id = it.key();
         if (const auto known = d->sources.constFind(id); known != d->sources.constEnd()) {

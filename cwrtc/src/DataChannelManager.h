@@ -59,7 +59,9 @@ public:
 
     void sendFile(const QUuid &fileId, const QUrl &fileUrl);
     // Chunks are written only for files this side accepted; others are dropped.
-    void acceptReceiving(const QUuid &fileId);
+    // A download name given here is that file's own and wins over the one of
+    // setDownloadName: files asked for together each keep their name.
+    void acceptReceiving(const QUuid &fileId, const QString &downloadName = QString());
     // A null id marks every file.
     void cancelSending(const QUuid &fileId);
     void cancelReceiving(const QUuid &fileId);
@@ -89,6 +91,7 @@ private:
     struct ReceiveFile
     {
         QFile *file = nullptr;
+        QString downloadName;
         bool cancelled = false;
         // The file could not be created or written: the transfer ended with
         // WriteFileError, and its remaining chunks are dropped.

@@ -115,11 +115,14 @@ void DataChannelManager::sendFile(const QUuid &fileId, const QUrl &fileUrl)
     WorkerExecutor::destroy(reader);
 }
 
-void DataChannelManager::acceptReceiving(const QUuid &fileId)
+void DataChannelManager::acceptReceiving(const QUuid &fileId, const QString &downloadName)
 {
     QMutexLocker locker(&m_receiveFilesMutex);
-    if (!m_receiveFiles.contains(fileId))
-        m_receiveFiles.insert(fileId, ReceiveFile());
+    if (!m_receiveFiles.contains(fileId)) {
+        ReceiveFile record;
+        record.downloadName = downloadName;
+        m_receiveFiles.insert(fileId, record);
+    }
 }
 
 void DataChannelManager::forgetSendFile(const QUuid &fileId)
@@ -307,7 +310,8 @@ void DataChannelManager::receiveFileFrame(const QByteArray &frame)
     }
     QString name = record.file ? QFileInfo(record.file->fileName()).fileName() : QString();
     if (name.isEmpty() && !event->name.isEmpty())
-        name = FileTransferNaming::uniqueName(m_downloadPath, m_downloadName, event->name);
+        name = FileTransferNaming::uniqueName(
+            m_downloadPath, record.downloadName.isEmpty() ? m_downloadName : record.downloadName, event->name);
     const QString suffix = FileTransferNaming::sanitizeSuffix(QString::fromUtf8(event->suffix));
     if (name.isEmpty()) {
         // A name the remote side did not give: the time of arrival, made

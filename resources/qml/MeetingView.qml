@@ -52,7 +52,7 @@ FocusScope {
         anchors.margins: Style.margin
         spacing: Style.margin
 
-        ColumnLayout {
+        AttendeeList {
             // Narrower on a small window, so the meeting's controls keep their
             // room; fixed, so that what the controls show never moves it.
             readonly property real columnWidth: Math.min(Style.fieldWidth, view.width * 0.28)
@@ -60,57 +60,8 @@ FocusScope {
             Layout.minimumWidth: columnWidth
             Layout.maximumWidth: columnWidth
             Layout.fillHeight: true
-            spacing: Style.spacing
-
-            SectionTitle {
-                text: qsTr("Attendees")
-            }
-            ListView {
-                id: attendeeList
-                objectName: "attendeeList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                spacing: Utils.scale(4)
-                model: view.meeting ? view.meeting.attendees : null
-                keyNavigationEnabled: true
-                activeFocusOnTab: true
-                Accessible.name: qsTr("Attendees")
-                Accessible.role: Accessible.List
-                delegate: Rectangle {
-                    width: attendeeList.width
-                    height: Style.controlHeight
-                    radius: Style.radius
-                    color: ListView.isCurrentItem && attendeeList.activeFocus ? Qt.lighter(Style.accent, 1.8) : Style.panel
-                    Accessible.name: model.name
-                    Accessible.role: Accessible.ListItem
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: Style.spacing
-                        anchors.rightMargin: Style.spacing
-                        Text {
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                            text: model.name
-                            font.pixelSize: Style.fontSize
-                            color: Style.text
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
-                        }
-                        AppButton {
-                            visible: view.teacher
-                            text: qsTr("Invite")
-                            onClicked: view.connection.inviteToPresent(model.uid)
-                        }
-                        AppButton {
-                            visible: view.teacher
-                            text: qsTr("Remove")
-                            danger: true
-                            onClicked: view.connection.disconnectClient(model.uid)
-                        }
-                    }
-                }
-            }
+            connection: view.connection
+            teacher: view.teacher
         }
 
         ColumnLayout {

@@ -33,6 +33,9 @@ Popup {
             sources.start()
         grid.forceActiveFocus()
     }
+    // The thumbnails are live captures, one thread each: none outlives the
+    // picker.
+    onClosed: if (sources) sources.stop()
 
     function present() {
         if (!sources || picked < 0)

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Assistents</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (tu, presentant)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (tu)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (presentant)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Convida</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>a dalt a l'esquerra</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>a dalt a la dreta</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>a baix a l'esquerra</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>a baix a la dreta</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>esquerra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>dreta</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>a dalt</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>a baix</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Pantalla %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Pantalla %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Encara s'està enviant un altre fitxer. Espera que arribi i després comparteix aquest.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>No es pot obrir el fitxer.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>El fitxer és massa gran per compartir-lo.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>No s'ha pogut compartir l'element.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Només es poden compartir adreces web com a enllaços.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (s'està baixant…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Obre</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reprodueix</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>No es pot obrir aquest enllaç.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Obre la carpeta</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Encara no s'ha compartit res. Comparteix un fitxer o un enllaç amb tothom de la sala.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>S'està enviant %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Adreça web per compartir</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Comparteix l'enllaç</translation>
     </message>
 </context>
 <context>

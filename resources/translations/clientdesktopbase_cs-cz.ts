@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Účastníci</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (vy, prezentujete)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (vy)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (prezentuje)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Pozvat</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>vlevo nahoře</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>vpravo nahoře</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>vlevo dole</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>vpravo dole</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vlevo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>vpravo</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>nahoře</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>dole</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>uprostřed</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Obrazovka %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Obrazovka %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Jiný soubor se stále odesílá. Počkejte, až dorazí, a pak sdílejte tento.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Soubor nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Soubor je příliš velký na sdílení.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Položku nebylo možné sdílet.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Jako odkazy lze sdílet jen webové adresy.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (stahuje se…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Tento odkaz nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Zatím nebylo nic sdíleno. Sdílejte soubor nebo odkaz se všemi v místnosti.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Odesílá se %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Webová adresa ke sdílení</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Sdílet odkaz</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Συμμετέχοντες</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (εσείς, παρουσιάζετε)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (εσείς)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (παρουσιάζει)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Πρόσκληση</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>πάνω αριστερά</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>πάνω δεξιά</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>κάτω αριστερά</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>κάτω δεξιά</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>αριστερά</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>δεξιά</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>πάνω</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>κάτω</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>κέντρο</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Οθόνη %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Οθόνη %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Ένα άλλο αρχείο αποστέλλεται ακόμη. Περιμένετε να φτάσει και μετά κοινοποιήστε αυτό.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Το αρχείο είναι πολύ μεγάλο για κοινοποίηση.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Δεν ήταν δυνατή η κοινοποίηση του στοιχείου.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Μόνο διευθύνσεις ιστού μπορούν να κοινοποιηθούν ως σύνδεσμοι.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (λήψη…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Αναπαραγωγή</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα αυτού του συνδέσμου.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Άνοιγμα φακέλου</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Δεν έχει κοινοποιηθεί τίποτα ακόμη. Κοινοποιήστε ένα αρχείο ή έναν σύνδεσμο σε όλους στην αίθουσα.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Αποστολή %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Διεύθυνση ιστού για κοινοποίηση</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Κοινοποίηση συνδέσμου</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="et_EE">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Osalejad</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (sina, esitled)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (sina)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (esitleb)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Kutsu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eemalda</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>üleval vasakul</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>üleval paremal</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>all vasakul</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>all paremal</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vasakul</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>paremal</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>üleval</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>keskel</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Ekraan %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Ekraan %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Sulge</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Teist faili saadetakse veel. Oota, kuni see on kohale jõudnud, ja jaga siis see.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Faili ei saa avada.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Fail on jagamiseks liiga suur.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Üksust ei õnnestunud jagada.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Linkidena saab jagada ainult veebiaadresse.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (allalaadimisel…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ava</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Esita</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Seda linki ei saa avada.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ava kaust</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Midagi pole veel jagatud. Jaga faili või linki kõigiga, kes on ruumis.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Saadetakse %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Jagatav veebiaadress</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Jaga linki</translation>
     </message>
 </context>
 <context>

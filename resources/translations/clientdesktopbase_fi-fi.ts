@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Osallistujat</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (sinä, esität)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (sinä)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (esittää)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Kutsu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Poista</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>ylhäällä vasemmalla</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>ylhäällä oikealla</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>alhaalla vasemmalla</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>alhaalla oikealla</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vasemmalla</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>oikealla</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>ylhäällä</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>alhaalla</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>keskellä</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Näyttö %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Näyttö %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Toista tiedostoa lähetetään vielä. Odota, kunnes se on perillä, ja jaa sitten tämä.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Tiedostoa ei voi avata.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Tiedosto on liian suuri jaettavaksi.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Kohdetta ei voitu jakaa.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Linkkeinä voi jakaa vain verkko-osoitteita.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (ladataan…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Toista</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Tätä linkkiä ei voi avata.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Avaa kansio</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Mitään ei ole vielä jaettu. Jaa tiedosto tai linkki kaikille huoneessa oleville.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Lähetetään %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Jaettava verkko-osoite</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Jaa linkki</translation>
     </message>
 </context>
 <context>

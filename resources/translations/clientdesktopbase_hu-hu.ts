@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Résztvevők</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (Ön, bemutat)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (Ön)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (bemutat)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Meghívás</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>bal felső</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>jobb felső</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>bal alsó</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>jobb alsó</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>bal</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>jobb</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>felső</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>alsó</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>középső</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>%1. képernyő — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>%1. képernyő — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Egy másik fájl küldése még folyamatban van. Várja meg, amíg megérkezik, majd ossza meg ezt.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>A fájl nem nyitható meg.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>A fájl túl nagy a megosztáshoz.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Az elemet nem sikerült megosztani.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Hivatkozásként csak webcímek oszthatók meg.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (letöltés…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lejátszás</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Ez a hivatkozás nem nyitható meg.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Még semmi sincs megosztva. Osszon meg egy fájlt vagy hivatkozást a teremben lévőkkel.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>%1 küldése: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Megosztandó webcím</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Hivatkozás megosztása</translation>
     </message>
 </context>
 <context>

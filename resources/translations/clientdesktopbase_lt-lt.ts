@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Dalyviai</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (jūs, pristatote)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (jūs)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (pristato)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Pakviesti</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Pašalinti</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>viršuje kairėje</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>viršuje dešinėje</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>apačioje kairėje</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>apačioje dešinėje</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>kairėje</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>dešinėje</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>viršuje</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>apačioje</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Ekranas %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Ekranas %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Kitas failas dar siunčiamas. Palaukite, kol jis pasieks tikslą, tada bendrinkite šį.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Failo atidaryti nepavyksta.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Failas per didelis bendrinti.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Elemento bendrinti nepavyko.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Nuorodomis galima bendrinti tik žiniatinklio adresus.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (atsisiunčiama…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Atidaryti</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Leisti</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Šios nuorodos atidaryti nepavyksta.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Atidaryti aplanką</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Kol kas niekas nebendrinta. Bendrinkite failą ar nuorodą su visais kambaryje.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Siunčiama %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Bendrinamas žiniatinklio adresas</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Bendrinti nuorodą</translation>
     </message>
 </context>
 <context>

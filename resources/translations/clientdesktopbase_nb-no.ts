@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Deltakere</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (deg, presenterer)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (deg)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (presenterer)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Inviter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>øverst til venstre</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>øverst til høyre</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>nederst til venstre</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>nederst til høyre</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>venstre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>høyre</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>øverst</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>nederst</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>midten</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Skjerm %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Skjerm %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>En annen fil sendes fortsatt. Vent til den har kommet fram, og del så denne.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Filen kan ikke åpnes.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Filen er for stor til å deles.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Elementet kunne ikke deles.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Bare nettadresser kan deles som lenker.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (lastes ned…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spill av</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Denne lenken kan ikke åpnes.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Åpne mappe</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Ingenting er delt ennå. Del en fil eller en lenke med alle i rommet.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Sender %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Nettadresse som skal deles</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Del lenke</translation>
     </message>
 </context>
 <context>

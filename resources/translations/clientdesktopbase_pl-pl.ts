@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Uczestnicy</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (ty, prezentujesz)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (ty)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (prezentuje)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Zaproś</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>u góry po lewej</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>u góry po prawej</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>na dole po lewej</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>na dole po prawej</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>po lewej</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>po prawej</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>u góry</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>na dole</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>pośrodku</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Ekran %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Ekran %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Inny plik jest wciąż wysyłany. Poczekaj, aż dotrze, a potem udostępnij ten.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Nie można otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Plik jest za duży, aby go udostępnić.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Nie udało się udostępnić elementu.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Jako linki można udostępniać tylko adresy internetowe.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (pobieranie…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Nie można otworzyć tego linku.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Nic jeszcze nie udostępniono. Udostępnij plik lub link wszystkim w sali.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Wysyłanie %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Adres internetowy do udostępnienia</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Udostępnij link</translation>
     </message>
 </context>
 <context>

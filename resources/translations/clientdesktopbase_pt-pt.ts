@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (você, a apresentar)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (você)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (a apresentar)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Convidar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>em cima à esquerda</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>em cima à direita</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>em baixo à esquerda</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>em baixo à direita</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>esquerda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>direita</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>em cima</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>em baixo</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Ecrã %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Ecrã %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Outro ficheiro ainda está a ser enviado. Aguarde até que chegue e depois partilhe este.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Não é possível abrir o ficheiro.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>O ficheiro é demasiado grande para partilhar.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Não foi possível partilhar o item.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Só é possível partilhar endereços web como ligações.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (a transferir…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Não é possível abrir esta ligação.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Ainda não foi partilhado nada. Partilhe um ficheiro ou uma ligação com todos na sala.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>A enviar %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Endereço web a partilhar</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Partilhar ligação</translation>
     </message>
 </context>
 <context>

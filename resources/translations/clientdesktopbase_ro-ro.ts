@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Participanți</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (dvs., prezentați)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (dvs.)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (prezintă)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Invită</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimină</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>sus stânga</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>sus dreapta</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>jos stânga</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>jos dreapta</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>stânga</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>dreapta</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>sus</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>jos</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centru</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Ecranul %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Ecranul %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Un alt fișier este încă în curs de trimitere. Așteptați să ajungă, apoi partajați-l pe acesta.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Fișierul nu poate fi deschis.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Fișierul este prea mare pentru a fi partajat.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Elementul nu a putut fi partajat.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Doar adresele web pot fi partajate ca linkuri.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (se descarcă…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Redă</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Acest link nu poate fi deschis.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Nu s-a partajat încă nimic. Partajați un fișier sau un link cu toți cei din sală.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Se trimite %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Adresă web de partajat</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Partajează linkul</translation>
     </message>
 </context>
 <context>

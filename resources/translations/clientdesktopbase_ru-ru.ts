@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Участники</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (вы, показываете)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (вы)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (показывает)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Пригласить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>слева вверху</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>справа вверху</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>слева внизу</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>справа внизу</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>вверху</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>внизу</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>в центре</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Экран %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Экран %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Другой файл ещё отправляется. Дождитесь его доставки, затем поделитесь этим.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Не удаётся открыть файл.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Файл слишком большой, чтобы им поделиться.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Не удалось поделиться элементом.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Ссылками можно делиться только на веб-адреса.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (загрузка…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Не удаётся открыть эту ссылку.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Пока ничем не поделились. Поделитесь файлом или ссылкой со всеми в комнате.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Отправка %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Веб-адрес, которым нужно поделиться</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Поделиться ссылкой</translation>
     </message>
 </context>
 <context>

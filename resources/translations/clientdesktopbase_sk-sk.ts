@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Účastníci</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (vy, prezentujete)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (vy)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (prezentuje)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Pozvať</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>vľavo hore</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>vpravo hore</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>vľavo dole</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>vpravo dole</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vľavo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>vpravo</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>hore</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>dole</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>v strede</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Obrazovka %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Obrazovka %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Iný súbor sa ešte odosiela. Počkajte, kým dorazí, a potom zdieľajte tento.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Súbor nie je možné otvoriť.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Súbor je príliš veľký na zdieľanie.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Položku sa nepodarilo zdieľať.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Ako odkazy je možné zdieľať len webové adresy.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (sťahuje sa…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Prehrať</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Tento odkaz nie je možné otvoriť.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otvoriť priečinok</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Zatiaľ nebolo nič zdieľané. Zdieľajte súbor alebo odkaz so všetkými v miestnosti.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Odosiela sa %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Webová adresa na zdieľanie</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Zdieľať odkaz</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl_SI">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Udeleženci</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (vi, predstavljate)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (vi)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (predstavlja)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Povabi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrani</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>zgoraj levo</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>zgoraj desno</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>spodaj levo</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>spodaj desno</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>levo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>desno</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>zgoraj</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>spodaj</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>na sredini</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Zaslon %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Zaslon %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Druga datoteka se še pošilja. Počakajte, da prispe, nato delite to.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Datoteke ni mogoče odpreti.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Datoteka je prevelika za deljenje.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Elementa ni bilo mogoče deliti.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Kot povezave je mogoče deliti le spletne naslove.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (prenašanje…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Predvajaj</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Te povezave ni mogoče odpreti.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Odpri mapo</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Nič še ni deljeno. Delite datoteko ali povezavo z vsemi v sobi.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Pošiljanje %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Spletni naslov za deljenje</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Deli povezavo</translation>
     </message>
 </context>
 <context>

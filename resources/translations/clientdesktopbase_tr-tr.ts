@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Katılımcılar</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (siz, sunuyorsunuz)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (siz)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (sunuyor)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Davet et</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>sol üst</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>sağ üst</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>sol alt</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>sağ alt</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>sağ</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>üst</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>alt</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>orta</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Ekran %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Ekran %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Başka bir dosya hâlâ gönderiliyor. Ulaşmasını bekleyin, sonra bunu paylaşın.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Dosya açılamıyor.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Dosya paylaşmak için çok büyük.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Öğe paylaşılamadı.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Bağlantı olarak yalnızca web adresleri paylaşılabilir.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (indiriliyor…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Bu bağlantı açılamıyor.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Klasörü aç</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Henüz hiçbir şey paylaşılmadı. Odadaki herkesle bir dosya veya bağlantı paylaşın.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>%1 gönderiliyor: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Paylaşılacak web adresi</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Bağlantıyı paylaş</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Учасники</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (ви, показуєте)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (ви)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (показує)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Запросити</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Вилучити</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>ліворуч угорі</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>праворуч угорі</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>ліворуч унизу</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>праворуч унизу</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>ліворуч</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>праворуч</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>угорі</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>унизу</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>у центрі</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Екран %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Екран %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Інший файл ще надсилається. Зачекайте, доки він надійде, а потім поділіться цим.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Не вдається відкрити файл.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Файл завеликий, щоб ним поділитися.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Не вдалося поділитися елементом.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Посиланнями можна ділитися лише на вебадреси.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (завантаження…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Не вдається відкрити це посилання.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Відкрити теку</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Поки нічим не поділилися. Поділіться файлом або посиланням з усіма в кімнаті.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Надсилання %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Вебадреса, якою слід поділитися</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Поділитися посиланням</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>Người tham dự</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1 (bạn, đang trình bày)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (bạn)</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1 (đang trình bày)</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Mời</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>trên cùng bên trái</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>trên cùng bên phải</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>dưới cùng bên trái</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>dưới cùng bên phải</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>bên trái</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>bên phải</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>trên cùng</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>dưới cùng</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>ở giữa</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>Màn hình %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>Màn hình %1 — %2, %3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>Một tệp khác vẫn đang được gửi. Hãy đợi đến khi tệp đó đến nơi rồi chia sẻ tệp này.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Không thể mở tệp.</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>Tệp quá lớn để chia sẻ.</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>Không thể chia sẻ mục này.</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>Chỉ có thể chia sẻ địa chỉ web dưới dạng liên kết.</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1 (đang tải xuống…)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Phát</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Không thể mở liên kết này.</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Mở thư mục</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>Chưa có gì được chia sẻ. Hãy chia sẻ một tệp hoặc liên kết với mọi người trong phòng.</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>Đang gửi %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>Địa chỉ web cần chia sẻ</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Chia sẻ liên kết</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1（你，正在演示）</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1（你）</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1（正在演示）</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>邀请</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>中间</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>屏幕 %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>屏幕 %1 — %2，%3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>另一个文件仍在发送中。请等它送达后再共享此文件。</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>无法打开该文件。</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>文件太大，无法共享。</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>无法共享该项目。</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>只能将网址作为链接共享。</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1（正在下载…）</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>无法打开此链接。</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>尚未共享任何内容。与会议室中的所有人共享文件或链接。</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>正在发送 %1：%2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>要共享的网址</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>共享链接</translation>
     </message>
 </context>
 <context>

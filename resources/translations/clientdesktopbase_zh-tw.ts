@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AttendeeList</name>
+    <message>
+        <source>Attendees</source>
+        <translation>與會者</translation>
+    </message>
+    <message>
+        <source>%1 (you, presenting)</source>
+        <translation>%1（你，正在簡報）</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1（你）</translation>
+    </message>
+    <message>
+        <source>%1 (presenting)</source>
+        <translation>%1（正在簡報）</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>邀請</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
     <name>BroadcastOffer</name>
     <message>
         <source>Watch the broadcast?</source>
@@ -360,6 +387,53 @@
     </message>
 </context>
 <context>
+    <name>ScreenNaming</name>
+    <message>
+        <source>top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>中間</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2×%3</source>
+        <translation>螢幕 %1 — %2×%3</translation>
+    </message>
+    <message>
+        <source>Screen %1 — %2, %3×%4</source>
+        <translation>螢幕 %1 — %2，%3×%4</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -535,6 +609,62 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Another file is still being sent. Wait until it has arrived, then share this one.</source>
+        <translation>另一個檔案仍在傳送中。請等它送達後再分享此檔案。</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>無法開啟該檔案。</translation>
+    </message>
+    <message>
+        <source>The file is too large to share.</source>
+        <translation>檔案太大，無法分享。</translation>
+    </message>
+    <message>
+        <source>The item could not be shared.</source>
+        <translation>無法分享該項目。</translation>
+    </message>
+    <message>
+        <source>Only web addresses can be shared as links.</source>
+        <translation>只能將網址作為連結分享。</translation>
+    </message>
+    <message>
+        <source>%1 (downloading…)</source>
+        <translation>%1（正在下載…）</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>無法開啟此連結。</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Nothing has been shared yet. Share a file or a link for everyone in the room.</source>
+        <translation>尚未分享任何內容。與會議室中的所有人分享檔案或連結。</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2 %</source>
+        <translation>正在傳送 %1：%2 %</translation>
+    </message>
+    <message>
+        <source>Web address to share</source>
+        <translation>要分享的網址</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>分享連結</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,8 @@ public:
     // Offers a file; the bytes move once the remote party accepts. Returns
     // the file id, or a null id without a signalling interface.
     QUuid sendFile(const QUrl &fileUrl, const QUuid &fileId);
-    void acceptFile(const QUuid &callId, const QUuid &fileId);
+    // A non-empty download name is this file's own (see setDownloadName).
+    void acceptFile(const QUuid &callId, const QUuid &fileId, const QString &downloadName = QString());
     // Stops a file this side sends or receives; a null id stops every file.
     void cancelSendFile(const QUuid &fileId);
     void setDownloadName(const QString &name);

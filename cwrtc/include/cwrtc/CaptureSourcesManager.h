@@ -2,6 +2,7 @@
 
 #include <cwrtc/CaptureSource.h>
 
+#include <QSet>
 #include <QSharedPointer>
 #include <QThread>
 
@@ -36,6 +37,9 @@ public:
     void start();
     // Asks the discovery to end; does not wait.
     void stop();
+    // Windows never offered (the program's own: sharing them would show the
+    // picker itself, or mirror the meeting into itself). Any thread.
+    void setExcludedWindows(const QSet<qint64> &windowIds);
 
 Q_SIGNALS:
     void sourceChanged(QSharedPointer<cwrtc::CaptureSource> source, bool isAdded);

@@ -10,7 +10,9 @@
 #include "PrivateDisplay.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QElapsedTimer>
 
 #include <X11/Xlib.h>
 
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void primaryScreenCaptureFollowsThePick();
     void repeatedAndMissingPicks_data();
     void repeatedAndMissingPicks();
+    void screensNamedByPlaceAndSize();
+    void discoveryThreadsEndWithStop();
 
 private:
     // Starts the discovery and waits for both monitors and the test window.
@@ -186,6 +190,52 @@ void SourceManagerTest::repeatedAndMissingPicks()
     QCOMPARE(type.count() + id.count() + primary.count(), 0);
     QCOMPARE(size.count(), sizes - 1);
     manager.stop();
+}
+
+// The monitors by place and size, whatever the engine calls them.
+void SourceManagerTest::screensNamedByPlaceAndSize()
+{
+    SourceManager manager;
+    QVERIFY(startAndWait(manager));
+    CaptureSourcesModel *screens = manager.availableScreens();
+    QCOMPARE(screens->title(rowOfId(screens, monitorId("LEFT"))), QStringLiteral("Screen 1 — left, 1280×1024"));
+    QCOMPARE(screens->title(rowOfId(screens, monitorId("RIGHT"))), QStringLiteral("Screen 2 — right, 1024×768"));
+    manager.stop();
+}
+
+// While the picker shows, one thread discovers and each source's thumbnail
+// has a capture thread; once stopped, every one of them ends.
+void SourceManagerTest::discoveryThreadsEndWithStop()
+{
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    // The count once it held for half a second.
+    const auto settled = [&threads] {
+        int last = threads();
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            QTest::qWait(500);
+            const int now = threads();
+            if (now == last || waited.elapsed() > kWaitMs)
+                return now;
+            last = now;
+        }
+    };
+    SourceManager manager;
+    // A first run brings up the engine's own lasting threads.
+    QVERIFY(startAndWait(manager));
+    manager.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(manager.availableScreens()->count(), 0, kWaitMs);
+    const int before = settled();
+
+    QVERIFY(startAndWait(manager));
+    // Two screens and at least the test window, each with its capture thread.
+    QVERIFY2(threads() >= before + 4, qPrintable(QString::number(threads())));
+    manager.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(manager.availableWindows()->count(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(threads(), before, kWaitMs);
 }
 
 int main(int argc, char *argv[])

@@ -9,6 +9,7 @@
 
 #include "TestMain.h"
 
+#include <QDesktopServices>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,6 +70,9 @@ private Q_SLOTS:
     void fileGoneBeforeSending();
     void removeTellsReceiverOnlyOfListedItems();
     void downloadUnderSafeName();
+    void linksOpenOnlyAsWebAddresses_data();
+    void linksOpenOnlyAsWebAddresses();
+    void receivedFileFolderOpens();
     void safeFileName_data();
     void safeFileName();
     void cleanReleasesItems();
@@ -477,6 +481,89 @@ void MediaManagerTest::downloadUnderSafeName()
     QCOMPARE(progress.first(), (QList<QVariant>{"bo", id, 0u}));
     QVERIFY(!listed->isDownloading());
     QVERIFY(!listed->isCanceling());
+}
+
+// Stands in for the desktop's URL handler: records what it is asked to open.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit OpenedUrls(const QStringList &schemes)
+        : m_schemes(schemes)
+    {
+        for (const QString &scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "onOpen");
+    }
+    ~OpenedUrls() override
+    {
+        for (const QString &scheme : qAsConst(m_schemes))
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void onOpen(const QUrl &url) { urls.append(url); }
+
+private:
+    QStringList m_schemes;
+};
+
+void MediaManagerTest::linksOpenOnlyAsWebAddresses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("https") << "https://example.org/talk?t=1" << "https://example.org/talk?t=1";
+    QTest::newRow("no scheme is a web address") << "example.org/a" << "http://example.org/a";
+    QTest::newRow("upper-case scheme") << "HTTP://example.org/" << "http://example.org/";
+    QTest::newRow("a local file") << "file:///etc/passwd" << "";
+    QTest::newRow("another program's scheme") << "smb://host/share" << "";
+    QTest::newRow("script") << "javascript:alert(1)" << "";
+    QTest::newRow("web scheme without a host") << "http:///etc/passwd" << "";
+}
+
+// A link is what another participant typed: only a web address goes to the
+// desktop's handler.
+void MediaManagerTest::linksOpenOnlyAsWebAddresses()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, opened);
+    OpenedUrls handler({"http", "https", "file", "smb", "javascript"});
+    m_messenger->deliver(mediaList({item("link", 3, 3, name), item("file", 5, 3, "notes.pdf")}));
+
+    QCOMPARE(m_manager->openLink(QStringLiteral("link")), !opened.isEmpty());
+    QCOMPARE(handler.urls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+    // A file item is not a link, whatever its name.
+    QVERIFY(!m_manager->openLink(QStringLiteral("file")));
+    QVERIFY(!m_manager->openLink(QStringLiteral("unknown")));
+    QCOMPARE(handler.urls.size(), opened.isEmpty() ? 0 : 1);
+}
+
+// Once downloaded, a file's folder can be opened, also after the receiver's
+// next list replaced the items; nothing before, nor once the file is gone.
+void MediaManagerTest::receivedFileFolderOpens()
+{
+    OpenedUrls handler({"file"});
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_messenger->deliver(mediaList({item(id, 6, 3, "report.pdf")}));
+    QVERIFY(!m_manager->openReceivedFolder(id));
+
+    m_manager->downloadMedia(id);
+    QFile landed(m_dir->filePath("report.pdf"));
+    QVERIFY(landed.open(QIODevice::WriteOnly));
+    landed.close();
+    Q_EMIT m_session->receiveFileCompleted(QUuid(id));
+    const QString fileUrl = QUrl::fromLocalFile(landed.fileName()).toString();
+    QCOMPARE(qobject_cast<FileMedia *>(m_manager->files()->find(id))->localUrl(), fileUrl);
+
+    m_messenger->deliver(mediaList({item(id, 6, 3, "report.pdf")}));
+    QCOMPARE(qobject_cast<FileMedia *>(m_manager->files()->find(id))->localUrl(), fileUrl);
+    QVERIFY(m_manager->openReceivedFolder(id));
+    QCOMPARE(handler.urls, QList<QUrl>{QUrl::fromLocalFile(m_dir->path())});
+
+    QVERIFY(landed.remove());
+    QVERIFY(!m_manager->openReceivedFolder(id));
+    QCOMPARE(handler.urls.size(), 1);
 }
 
 void MediaManagerTest::safeFileName_data()

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void uploadReachesTheReceiver();
     void uploadCancelledMidTransfer();
     void downloadLandsUnderSafeName();
+    void downloadsAskedTogetherLandUnderTheirOwnNames_data();
+    void downloadsAskedTogetherLandUnderTheirOwnNames();
 
 private:
     // The file the user shares, written into the test's folder.
@@ -329,6 +331,78 @@ void MediaTransferTest::downloadLandsUnderSafeName()
     QTRY_VERIFY_WITH_TIMEOUT(fileRecord("sent", unasked.toString(QUuid::WithoutBraces)).value("rejected").toBool(),
                              kWaitMs);
     QCOMPARE(downloaded.count(), 1);
+}
+
+void MediaTransferTest::downloadsAskedTogetherLandUnderTheirOwnNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    // Files already in the media folder before the downloads.
+    QTest::addColumn<QStringList>("earlier");
+    // Where each download is reported and found, in the order asked.
+    QTest::addColumn<QStringList>("landed");
+    QTest::newRow("two names") << QStringList{"alpha.pdf", "beta.pdf"} << QStringList{}
+                               << QStringList{"alpha.pdf", "beta.pdf"};
+    QTest::newRow("one name twice") << QStringList{"report.pdf", "report.pdf"} << QStringList{}
+                                    << QStringList{"report.pdf", "report_1.pdf"};
+    QTest::newRow("a name already taken") << QStringList{"alpha.pdf", "beta.pdf"} << QStringList{"alpha.pdf"}
+                                          << QStringList{"alpha_1.pdf", "beta.pdf"};
+}
+
+// Both asked before either arrives, then offered in the order asked: each
+// lands under its own name with its own bytes, and is reported where the
+// engine stored it.
+void MediaTransferTest::downloadsAskedTogetherLandUnderTheirOwnNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, landed);
+    QDir media = orvel::Globals::instance()->mediaDir();
+    QVERIFY(media.removeRecursively());
+    QVERIFY(media.mkpath(QStringLiteral(".")));
+    for (const QString &name : qAsConst(earlier)) {
+        QFile file(media.absoluteFilePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    QJsonArray items;
+    QStringList ids;
+    QList<QByteArray> contents;
+    QStringList offered;
+    for (int i = 0; i < names.size(); ++i) {
+        contents << pattern(30000 + 1000 * i);
+        contents.last()[0] = char('a' + i);
+        offered << writeFile(QStringLiteral("offered-%1.bin").arg(i), contents.last());
+        ids << QUuid::createUuid().toString(QUuid::WithoutBraces);
+        items.append(QJsonObject{{"id", ids.last()}, {"type", int(Media::TypePDF)}, {"status", int(Media::StatusReady)},
+                                 {"name", names.at(i)}, {"owner", "Bo"}, {"ownerId", "bo"},
+                                 {"sequence", QString::number(i + 1)}, {"fileSize", contents.last().size()}});
+    }
+    QVERIFY(m_receiver.sendMessage(
+        {{"subject", "mediaList"}, {"from", kAdminReceiver}, {"to", "all"}, {"mediaList", items}}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->files()->count(), names.size(), kWaitMs);
+    QSignalSpy downloaded(m_manager.get(), &MediaManager::fileDownloaded);
+
+    for (const QString &id : qAsConst(ids))
+        m_manager->downloadMedia(id);
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver.messagesWithSubject(QStringLiteral("downloadMedia")).size(), names.size(),
+                              kWaitMs);
+    for (int i = 0; i < ids.size(); ++i) {
+        QVERIFY(m_receiver.sendFile(offered.at(i), QUuid(ids.at(i))));
+        QTRY_COMPARE_WITH_TIMEOUT(downloaded.count(), i + 1, kWaitMs);
+    }
+
+    for (int i = 0; i < ids.size(); ++i) {
+        QCOMPARE(downloaded.at(i).at(0).toString(), ids.at(i));
+        const QString path = QUrl(downloaded.at(i).at(1).toString()).toLocalFile();
+        QCOMPARE(path, media.absoluteFilePath(landed.at(i)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll() == contents.at(i), qPrintable(landed.at(i)));
+    }
+    QStringList expected = earlier + landed;
+    expected.removeDuplicates();
+    expected.sort();
+    QCOMPARE(media.entryList(QDir::Files, QDir::Name), expected);
 }
 
 int main(int argc, char *argv[])
