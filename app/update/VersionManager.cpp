@@ -61,6 +61,8 @@ VersionManager::VersionManager(AppConfigurationManager *configuration, int check
     connect(m_updateChecker, &UpdateChecker::downloadError, this, qOverload<int>(&VersionManager::onDownloadError));
     connect(m_updateChecker, &UpdateChecker::incorrectDownload, this,
             qOverload<const QString &>(&VersionManager::onDownloadError));
+    // The front end tells the user when a check ends without an offer.
+    connect(m_updateChecker, &UpdateChecker::getUpdateInfoError, this, &VersionManager::updateInfoError);
 
     m_checkTimer = new QTimer(this);
     connect(m_checkTimer, &QTimer::timeout, this, &VersionManager::getUpdateInfo);

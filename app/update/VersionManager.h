@@ -75,6 +75,9 @@ Q_SIGNALS:
     void updateStartedChanged();
     void downloadSuccess(QString filePath);
     void downloadIncorrect();
+    // A check that found no offer: 204 when the service has no newer
+    // release, the HTTP status of a refusal, 0 when it could not be reached.
+    void updateInfoError(int errorCode);
 
 private Q_SLOTS:
     void onNewUpdateAvailable(const QString &appVersionTag, const QString &releaseNotes, qlonglong downloadSize);

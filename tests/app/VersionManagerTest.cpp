@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTcpServer>
 
 #include <sys/stat.h>
 
@@ -138,20 +139,33 @@ void VersionManagerTest::checkAsksForThisBuild()
 void VersionManagerTest::refusedChecksLeaveNoOffer_data()
 {
     QTest::addColumn<int>("status");
-    QTest::newRow("no update") << 204;
-    QTest::newRow("malformed request") << 400;
-    QTest::newRow("token mismatch") << 403;
-    QTest::newRow("unknown application") << 404;
-    QTest::newRow("server error") << 500;
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("no update") << 204 << true;
+    QTest::newRow("malformed request") << 400 << true;
+    QTest::newRow("token mismatch") << 403 << true;
+    QTest::newRow("unknown application") << 404 << true;
+    QTest::newRow("server error") << 500 << true;
+    QTest::newRow("service unreachable") << 0 << false;
 }
 
 void VersionManagerTest::refusedChecksLeaveNoOffer()
 {
     QFETCH(int, status);
+    QFETCH(bool, reachable);
     m_server->route("GET", infoPath, [status](const HttpRequest &) { return HttpResponse::text(status, "{}"); });
+    if (!reachable) {
+        // A port that was free a moment ago: nothing answers there.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString url = QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        m_configuration = CastwellTest::memoryConfiguration({{QStringLiteral("rest/updatehost"), url}});
+    }
 
+    // What the front end hears: the version manager passes every check
+    // that ends without an offer on.
     const auto manager = makeManager();
-    QSignalSpy errors(manager->updateChecker(), &orvel::UpdateChecker::getUpdateInfoError);
+    QSignalSpy errors(manager.get(), &VersionManager::updateInfoError);
     QVERIFY(errors.wait(10000));
     QCOMPARE(errors.first().first().toInt(), status);
     QVERIFY(!manager->updateAvailable());
