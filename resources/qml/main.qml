@@ -10,7 +10,7 @@ import "style"
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
-    title: "Castwell App"
+    title: Client.config ? Client.config.appName() : ""
     width: 1280
     height: 800
     visible: true
@@ -99,7 +99,21 @@ ApplicationWindow {
     BroadcastOffer { id: broadcastOffer }
     InvitationPrompt { id: invitationPrompt }
     SourceDialog { id: sourceDialog }
-    SettingsPanel { id: settingsPanel }
+    SettingsPanel {
+        id: settingsPanel
+        onAboutRequested: { close(); aboutBox.open() }
+    }
+    AboutBox { id: aboutBox }
+    UpdateNotice {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 1
+    }
+    Shortcut {
+        sequence: StandardKey.HelpContents
+        onActivated: aboutBox.open()
+    }
     SharedItemsPanel { id: sharedItems }
     StatisticsWindow { id: statistics }
     PenOverlay { id: penOverlay }
