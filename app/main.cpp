@@ -54,6 +54,8 @@ int refuseSecondInstance(std::unique_ptr<QApplication> &app)
         box.move(placed.topLeft());
     }
     box.exec();
+    // And takes the keyboard back from the box, which had it.
+    singleInstanceLock.askHolderToRaise();
     QCoreApplication::exit(0);
     app.reset();
     return -1;

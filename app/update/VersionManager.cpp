@@ -62,7 +62,10 @@ VersionManager::VersionManager(AppConfigurationManager *configuration, int check
     connect(m_updateChecker, &UpdateChecker::incorrectDownload, this,
             qOverload<const QString &>(&VersionManager::onDownloadError));
     // The front end tells the user when a check ends without an offer.
-    connect(m_updateChecker, &UpdateChecker::getUpdateInfoError, this, &VersionManager::updateInfoError);
+    connect(m_updateChecker, &UpdateChecker::getUpdateInfoError, this, [this](int errorCode) {
+        m_lastInfoError = errorCode;
+        Q_EMIT updateInfoError(errorCode);
+    });
 
     m_checkTimer = new QTimer(this);
     connect(m_checkTimer, &QTimer::timeout, this, &VersionManager::getUpdateInfo);
@@ -211,8 +214,14 @@ void VersionManager::setUpdateStarted(bool updateStarted)
     Q_EMIT updateStartedChanged();
 }
 
+int VersionManager::lastInfoError() const
+{
+    return m_lastInfoError;
+}
+
 void VersionManager::onNewUpdateAvailable(const QString &appVersionTag, const QString &, qlonglong downloadSize)
 {
+    m_lastInfoError = -1;
     setLastVersion(appVersionTag);
     setUpdateAvailable(true);
     setDownloadSize(downloadSize);

@@ -33,6 +33,8 @@ ColumnLayout {
 
     Connections {
         target: section.proxy
+        // A failed test puts the settings in force before back: the choice shows them.
+        function onProxyTypeChanged() { proxyKind.currentIndex = Math.min(section.proxy.proxyType, 4) }
         function onProxyConfigured(code) {
             section.testing = false
             section.failed = code !== ProxyUtils.Ok

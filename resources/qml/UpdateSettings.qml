@@ -21,14 +21,23 @@ ColumnLayout {
         failed = isFailure
     }
 
+    // The first check ends while the window is still being made.
+    Component.onCompleted: {
+        if (version && version.updateAvailable)
+            tell(qsTr("Version %1 is available.").arg(version.lastVersion), false)
+        else if (version && version.lastInfoError >= 0)
+            showInfoError(version.lastInfoError)
+    }
+    function showInfoError(code) {
+        if (code === 204)
+            tell(qsTr("This is the newest version."), false)
+        else
+            tell(qsTr("The update service cannot be reached. Try again later."), true)
+    }
+
     Connections {
         target: section.version
-        function onUpdateInfoError(code) {
-            if (code === 204)
-                section.tell(qsTr("This is the newest version."), false)
-            else
-                section.tell(qsTr("The update service cannot be reached. Try again later."), true)
-        }
+        function onUpdateInfoError(code) { section.showInfoError(code) }
         function onLastVersionChanged() {
             if (section.version.updateAvailable)
                 section.tell(qsTr("Version %1 is available.").arg(section.version.lastVersion), false)

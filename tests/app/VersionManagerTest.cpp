@@ -168,6 +168,8 @@ void VersionManagerTest::refusedChecksLeaveNoOffer()
     QSignalSpy errors(manager.get(), &VersionManager::updateInfoError);
     QVERIFY(errors.wait(10000));
     QCOMPARE(errors.first().first().toInt(), status);
+    // Kept for a front end that comes up after the first check.
+    QCOMPARE(manager->lastInfoError(), status);
     QVERIFY(!manager->updateAvailable());
     QCOMPARE(manager->lastVersion(), QString());
 }
