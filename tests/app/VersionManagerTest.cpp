@@ -139,21 +139,25 @@ void VersionManagerTest::checkAsksForThisBuild()
 void VersionManagerTest::refusedChecksLeaveNoOffer_data()
 {
     QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("reachable");
-    QTest::newRow("no update") << 204 << true;
-    QTest::newRow("malformed request") << 400 << true;
-    QTest::newRow("token mismatch") << 403 << true;
-    QTest::newRow("unknown application") << 404 << true;
-    QTest::newRow("server error") << 500 << true;
-    QTest::newRow("service unreachable") << 0 << false;
+    QTest::addColumn<QString>("service"); // "tls": the test's service; "closed": nothing listens; "plain": HTTP
+    QTest::newRow("no update") << 204 << QStringLiteral("tls");
+    QTest::newRow("malformed request") << 400 << QStringLiteral("tls");
+    QTest::newRow("token mismatch") << 403 << QStringLiteral("tls");
+    QTest::newRow("unknown application") << 404 << QStringLiteral("tls");
+    QTest::newRow("server error") << 500 << QStringLiteral("tls");
+    QTest::newRow("service unreachable") << 0 << QStringLiteral("closed");
+    // Never asked (the answer could be forged on the way), and told so.
+    QTest::newRow("service without TLS") << 0 << QStringLiteral("plain");
 }
 
 void VersionManagerTest::refusedChecksLeaveNoOffer()
 {
     QFETCH(int, status);
-    QFETCH(bool, reachable);
+    QFETCH(QString, service);
     m_server->route("GET", infoPath, [status](const HttpRequest &) { return HttpResponse::text(status, "{}"); });
-    if (!reachable) {
+    if (service == QLatin1String("plain"))
+        m_configuration = CastwellTest::memoryConfiguration({{QStringLiteral("rest/updatehost"), m_server->baseUrl()}});
+    if (service == QLatin1String("closed")) {
         // A port that was free a moment ago: nothing answers there.
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
@@ -166,8 +170,13 @@ void VersionManagerTest::refusedChecksLeaveNoOffer()
     // that ends without an offer on.
     const auto manager = makeManager();
     QSignalSpy errors(manager.get(), &VersionManager::updateInfoError);
-    QVERIFY(errors.wait(10000));
-    QCOMPARE(errors.first().first().toInt(), status);
+    if (service == QLatin1String("plain")) {
+        // Refused at once, before anything could listen: only the kept end tells.
+        QCOMPARE(m_server->requestCount(infoPath), 0);
+    } else {
+        QVERIFY(errors.wait(10000));
+        QCOMPARE(errors.first().first().toInt(), status);
+    }
     // Kept for a front end that comes up after the first check.
     QCOMPARE(manager->lastInfoError(), status);
     QVERIFY(!manager->updateAvailable());
