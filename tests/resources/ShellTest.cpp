@@ -1,6 +1,6 @@
 // The program's shell through the window, in one start: an update service
 // that cannot be reached and then offers a version (told in Settings, then
-// noticed in the main window), a proxy typed and applied (the fixture proxy
+// noticed in the main window, its refused download told there too), a proxy typed and applied (the fixture proxy
 // sees the program's test request and the result line comes), the About box,
 // a second start (the running window comes forward, the refusal box on the
 // pointer's screen) and the one name of window and settings file. Runs in
@@ -340,14 +340,18 @@ void ShellTest::proxyTypedIsAppliedAndTold()
 
 // The service comes up and offers 2.36.0: Check finds it, and once Settings
 // is closed the main window still shows it, with its own Install button at
-// the top.
+// the top; a refused download is told there.
 void ShellTest::updateOfferIsNoticedOutsideSettings()
 {
-    m_updates.setFallback([](const HttpRequest &request) {
+    // The installer itself is refused (403).
+    const QString installerUrl = QStringLiteral("https://127.0.0.1:%1/files/installer").arg(m_updatePort);
+    m_updates.setFallback([installerUrl](const HttpRequest &request) {
+        if (request.path == QLatin1String("/files/installer"))
+            return HttpResponse::text(403, "{\"message\":\"not for you\"}");
         if (!request.path.endsWith(QLatin1String("/update/info")))
             return HttpResponse::text(404, "none");
         return HttpResponse::json(200, QJsonDocument(QJsonObject{
-                                           {QStringLiteral("downloadUrl"), QStringLiteral("https://127.0.0.1:1/installer")},
+                                           {QStringLiteral("downloadUrl"), installerUrl},
                                            {QStringLiteral("downloadSize"), 100},
                                            {QStringLiteral("md5Sum"), QStringLiteral("00000000000000000000000000000000")},
                                            {QStringLiteral("appVersionCode"), 3600},
@@ -370,6 +374,14 @@ void ShellTest::updateOfferIsNoticedOutsideSettings()
     const QImage notice = screen(QStringLiteral("shell-update-notice"));
     // The join panel below it is still there.
     QVERIFY(areaOf(notice, kAccent, m_join.adjusted(-4, -4, 4, 4)).width() >= m_join.width() - 8);
+
+    // Install from the band: the service refuses the installer, and the band says so.
+    QVERIFY(!redTextArea(notice, topBand).isValid());
+    m_user.click(areaOf(notice, kAccent, topBand).center());
+    QTRY_VERIFY2_WITH_TIMEOUT(m_updates.requestCount(QStringLiteral("/files/installer")) == 1, qPrintable(output()),
+                              kAnswerMs);
+    QVERIFY2(waitFor([&](const QImage &p) { return redTextArea(p, topBand).isValid(); }, kAnswerMs), qPrintable(output()));
+    screen(QStringLiteral("shell-download-refused"));
 }
 
 // F1: a box over the window with its primary Close button; Escape closes it.
