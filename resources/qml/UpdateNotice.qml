@@ -14,8 +14,10 @@ Rectangle {
     readonly property var version: Client.version
     property bool dismissed: false
     property bool failed: false
+    // Off where it would cover the controls of a meeting; back once it ends.
+    property bool allowed: true
 
-    visible: version !== null && version.updateAvailable && !dismissed
+    visible: allowed && version !== null && version.updateAvailable && !dismissed
     height: visible ? row.implicitHeight + Style.spacing : 0
     color: Style.panel
     border.color: Style.border

@@ -105,6 +105,7 @@ ApplicationWindow {
     }
     AboutBox { id: aboutBox }
     UpdateNotice {
+        allowed: !window.inMeeting && !window.inLobby
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
