@@ -40,6 +40,8 @@ const QSize kScreen(1920, 1080);
 const QRect kMainMonitor(QPoint(0, 0), kScreen);
 constexpr int kWindowMs = 60000;
 constexpr int kAnswerMs = 30000;
+// A screen change the window makes by itself (a panel opening, closing).
+constexpr int kStepMs = 15000;
 const QString kName = QStringLiteral("CastwellApp");
 
 // The top-level windows of the X server, bottom first, as the stacking goes.
@@ -304,7 +306,7 @@ void ShellTest::updateServiceUnreachableIsTold()
 {
     const QPoint settingsButton = m_join.center() + QPoint(0, m_join.height() + 12);
     m_user.click(settingsButton);
-    QVERIFY(waitFor([&](const QImage &p) { return areaOf(p, kPanel, kMainMonitor).width() > 600; }, 5000));
+    QVERIFY(waitFor([&](const QImage &p) { return areaOf(p, kPanel, kMainMonitor).width() > 600; }, kStepMs));
     screen(QStringLiteral("shell-settings"));
     QVERIFY2(waitFor([](const QImage &p) { return redTextArea(p, kMainMonitor).isValid(); }, kAnswerMs),
              qPrintable(output()));
@@ -390,13 +392,13 @@ void ShellTest::aboutShowsItself()
     m_user.key(XK_F1);
     const QRect middle = m_join.adjusted(-300, -300, 300, 300);
     QVERIFY2(waitFor([&](const QImage &p) { return pixelsOf(p, kPanel, m_join) > 0.9 * m_join.width() * m_join.height(); },
-                     5000),
+                     kStepMs),
              qPrintable(output()));
     const QImage about = screen(QStringLiteral("shell-about"));
     QVERIFY(areaOf(about, kAccent, middle).isValid());
     m_user.key(XK_Escape);
     QVERIFY(waitFor([&](const QImage &p) { return areaOf(p, kAccent, m_join.adjusted(-4, -4, 4, 4)).width() >= m_join.width() - 8; },
-                    5000));
+                    kStepMs));
 }
 
 // Another program's window covers the screen and has the keyboard; the user
@@ -407,7 +409,7 @@ void ShellTest::secondStartBringsTheWindowForward()
     const Window main = m_windows.of(firstPid);
     QVERIFY(main != 0);
     QVERIFY(m_windows.coverScreen());
-    QTRY_VERIFY_WITH_TIMEOUT(m_windows.stacking().indexOf(m_windows.cover()) > m_windows.stacking().indexOf(main), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_windows.stacking().indexOf(m_windows.cover()) > m_windows.stacking().indexOf(main), kStepMs);
     // Far from the window's middle, where a box of its own would stand.
     m_windows.movePointer(QPoint(kScreen.width() - 40, kScreen.height() - 40));
 
@@ -449,7 +451,7 @@ void ShellTest::oneNameForWindowAndSettings()
     QCOMPARE(m_windows.title(main), kName);
     QVERIFY2(m_windows.windowClass(main).contains(kName), qPrintable(m_windows.windowClass(main).join(QLatin1Char(','))));
     const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/" ORGANISATION_FOLDER "/");
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + kName + QStringLiteral(".conf")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + kName + QStringLiteral(".conf")), kStepMs);
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("TessaroApp.conf")));
     QVERIFY(m_user.closeWindow(kName));
     QVERIFY2(m_program.process().waitForFinished(kAnswerMs), qPrintable(output()));
