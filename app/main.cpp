@@ -54,15 +54,16 @@ int refuseSecondInstance(std::unique_ptr<QApplication> &app)
         box.move(placed.topLeft());
     }
     box.exec();
-    // And takes the keyboard back from the box, which had it.
+    // Asked again once the box is gone: the box had the keyboard, and the
+    // running window asks for it back (the window manager decides).
     singleInstanceLock.askHolderToRaise();
     QCoreApplication::exit(0);
     app.reset();
     return -1;
 }
 
-// A later start asks for this window: it comes forward and takes the
-// keyboard, on whatever desktop or behind whatever window it was.
+// A later start asks for this window: shown again when minimised or hidden,
+// raised above other windows, and asking for the keyboard.
 void listenForLaterStarts(QObject *root)
 {
     const QPointer<QWindow> window = qobject_cast<QWindow *>(root);
