@@ -13,7 +13,6 @@
 #include "TestMain.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTemporaryDir>
 
 #include <QJsonDocument>
@@ -402,7 +401,7 @@ void ShellTest::aboutShowsItself()
 }
 
 // Another program's window covers the screen and has the keyboard; the user
-// starts the program again with the pointer on the other monitor.
+// starts the program again with the pointer in a corner of the screen.
 void ShellTest::secondStartBringsTheWindowForward()
 {
     const qint64 firstPid = m_program.process().processId();
