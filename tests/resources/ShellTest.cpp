@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 
 // Last: the X11 headers it brings define names Qt uses.
 #include "FrontEndProgram.h"
@@ -179,29 +180,39 @@ private:
 };
 
 // The system store, replaced (in this mount namespace only) by one holding
-// the given certificate, as a PEM file and under its OpenSSL subject hash:
-// the program then trusts the test's update service as it would a real one.
-bool trustOnly(const QSslCertificate &certificate, const QString &folder)
+// the given certificates, each as a PEM file and under its OpenSSL subject
+// hash: the program then trusts the test's services as it would real ones.
+bool trustOnly(const QList<QSslCertificate> &certificates, const QString &folder)
 {
-    const QString pem = folder + QStringLiteral("/castwell-test-updates.pem");
-    QFile file(pem);
-    if (!file.open(QIODevice::WriteOnly) || file.write(certificate.toPem()) <= 0)
-        return false;
-    file.close();
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-noout"),
-                                              QStringLiteral("-subject_hash"), QStringLiteral("-in"), pem});
-    if (!openssl.waitForFinished(10000) || openssl.exitCode() != 0)
-        return false;
-    const QString hash = QString::fromLatin1(openssl.readAllStandardOutput()).trimmed();
-    if (!QFile::copy(pem, folder + QLatin1Char('/') + hash + QStringLiteral(".0")))
-        return false;
+    for (int i = 0; i < certificates.size(); ++i) {
+        const QString pem = folder + QStringLiteral("/castwell-test-%1.pem").arg(i);
+        QFile file(pem);
+        if (!file.open(QIODevice::WriteOnly) || file.write(certificates.at(i).toPem()) <= 0)
+            return false;
+        file.close();
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-noout"),
+                                                  QStringLiteral("-subject_hash"), QStringLiteral("-in"), pem});
+        if (!openssl.waitForFinished(10000) || openssl.exitCode() != 0)
+            return false;
+        const QString hash = QString::fromLatin1(openssl.readAllStandardOutput()).trimmed();
+        if (!QFile::copy(pem, folder + QLatin1Char('/') + hash + QStringLiteral(".0")))
+            return false;
+    }
     return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), folder, QStringLiteral("/etc/ssl/certs")})
         == 0;
 }
 
 // Where text in the danger colour is: anti-aliased glyphs come in shades of
 // it, so any clearly red pixel counts.
+// The network-check address answers wherever the fixture serves it.
+HttpResponse netCheckAnswer(const HttpRequest &request)
+{
+    if (request.path == QLatin1String("/favicon.ico"))
+        return HttpResponse::text(200, "icon");
+    return HttpResponse::text(404, "none");
+}
+
 QRect redTextArea(const QImage &picture, const QRect &within)
 {
     const QRect area = within.intersected(picture.rect());
@@ -250,6 +261,8 @@ private:
     quint16 m_updatePort = 0;
     CastwellTest::LocalHttpServer m_updates;
     std::unique_ptr<CastwellTest::LocalTlsTunnel> m_tunnel;
+    // The network-check host the proxy test asks for, behind the fixture proxy.
+    std::unique_ptr<CastwellTest::LocalTlsTunnel> m_netCheck;
     QTemporaryDir m_store;
     FakeProxyServer m_proxy{FakeProxyServer::Protocol::Http};
     CastwellTest::FrontEndProgram m_program{kScreen, QStringLiteral(SCREENS_FOLDER)};
@@ -267,13 +280,17 @@ void ShellTest::initTestCase()
     // Every service of the program behind HTTPS at a port where nothing
     // listens yet (the tunnel's, closed): the service cannot be reached.
     QVERIFY(m_updates.listen());
+    m_updates.setFallback([](const HttpRequest &request) { return netCheckAnswer(request); });
     m_tunnel = std::make_unique<CastwellTest::LocalTlsTunnel>(m_updates.port());
     QVERIFY(m_tunnel->start());
     m_updatePort = m_tunnel->serverPort();
     const QString baseUrl = m_tunnel->baseUrl();
     m_tunnel->close();
+    m_netCheck = std::make_unique<CastwellTest::LocalTlsTunnel>(m_updates.port());
+    QVERIFY(m_netCheck->start(QStringLiteral("netcheck.kavora.example")));
+    m_proxy.tunnel(QStringLiteral("netcheck.kavora.example"), m_netCheck->serverPort());
     QVERIFY(m_store.isValid());
-    QVERIFY(trustOnly(m_tunnel->certificate(), m_store.path()));
+    QVERIFY(trustOnly({m_tunnel->certificate(), m_netCheck->certificate()}, m_store.path()));
     QVERIFY(m_program.writeConfiguration(baseUrl));
     QVERIFY(m_program.start());
 }
@@ -313,10 +330,9 @@ void ShellTest::updateServiceUnreachableIsTold()
 }
 
 // HTTP proxy chosen and typed from the keyboard: Apply has the program test
-// it through the typed address and port, and the result line comes above
-// the updates' line. (The network-check host has no certificate this machine
-// trusts, so the test fails and the settings in force stay; a working
-// choice stored is ProxyUtilsTest's.)
+// it through the typed address and port (the fixture proxy tunnels the
+// network-check host to the test's server), stores it and says so above the
+// updates' line, not in red.
 void ShellTest::proxyTypedIsAppliedAndTold()
 {
     m_user.key(XK_Tab); // the language box has the focus; next the proxy kind
@@ -332,11 +348,21 @@ void ShellTest::proxyTypedIsAppliedAndTold()
     m_user.key(XK_Return);
 
     QTRY_VERIFY2_WITH_TIMEOUT(!m_proxy.requests().isEmpty(), qPrintable(output()), kAnswerMs);
+    QCOMPARE(m_proxy.requests().first().method, QStringLiteral("CONNECT"));
     QCOMPARE(m_proxy.requests().first().host, QStringLiteral("netcheck.kavora.example"));
-    QVERIFY2(waitFor([&](const QImage &p) { return redTextArea(p, kMainMonitor).top() < m_updateStatus.top() - 20; },
-                     kAnswerMs),
-             qPrintable(output()));
-    screen(QStringLiteral("shell-proxy-result"));
+    const QString settingsPath = qEnvironmentVariable("XDG_CONFIG_HOME")
+        + QStringLiteral("/" ORGANISATION_FOLDER "/") + kName + QStringLiteral(".conf");
+    const auto stored = [&](const char *key) { return QSettings(settingsPath, QSettings::NativeFormat).value(QLatin1String(key)); };
+    QTRY_COMPARE_WITH_TIMEOUT(stored("proxy-type").toInt(), 1, kAnswerMs);
+    QCOMPARE(stored("proxy-ip").toString(), m_proxy.address());
+    QCOMPARE(stored("proxy-port").toString(), QString::number(m_proxy.port()));
+    // The result line came below the Apply button, not in red: the only red
+    // text is still the updates' line, pushed down by it.
+    QVERIFY(waitFor([&](const QImage &p) { return redTextArea(p, kMainMonitor).top() > m_updateStatus.top() + 20; },
+                    kStepMs));
+    const QImage result = screen(QStringLiteral("shell-proxy-result"));
+    QCOMPARE(redTextArea(result, kMainMonitor).size(), m_updateStatus.size());
+    QVERIFY(m_updates.requestCount(QStringLiteral("/favicon.ico")) >= 1);
 }
 
 // The service comes up and offers 2.36.0: Check finds it, and once Settings
@@ -350,7 +376,7 @@ void ShellTest::updateOfferIsNoticedOutsideSettings()
         if (request.path == QLatin1String("/files/installer"))
             return HttpResponse::text(403, "{\"message\":\"not for you\"}");
         if (!request.path.endsWith(QLatin1String("/update/info")))
-            return HttpResponse::text(404, "none");
+            return netCheckAnswer(request);
         return HttpResponse::json(200, QJsonDocument(QJsonObject{
                                            {QStringLiteral("downloadUrl"), installerUrl},
                                            {QStringLiteral("downloadSize"), 100},
