@@ -6,8 +6,12 @@
 #include "VersionManager.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QScreen>
+#include <QWindow>
 #include <QUrl>
 #include <QtDebug>
 #include <QtWebView/QtWebView>
@@ -38,10 +42,40 @@ int refuseSecondInstance(std::unique_ptr<QApplication> &app)
 {
     qDebug().noquote() << applicationName + QStringLiteral(" is running. You can not have two instances of ")
             + applicationName + QStringLiteral(" running");
-    QMessageBox::warning(nullptr, applicationName, applicationName + QStringLiteral(" is already running."));
+    // The running window comes forward first, so the box below stands on it.
+    singleInstanceLock.askHolderToRaise();
+    QMessageBox box(QMessageBox::Warning, applicationName, applicationName + QStringLiteral(" is already running."),
+                    QMessageBox::Ok);
+    // Where the user is looking: the screen under the pointer.
+    if (QScreen *screen = QGuiApplication::screenAt(QCursor::pos())) {
+        box.adjustSize();
+        QRect placed = box.frameGeometry();
+        placed.moveCenter(screen->availableGeometry().center());
+        box.move(placed.topLeft());
+    }
+    box.exec();
+    // Asked again once the box is gone: the box had the keyboard, and the
+    // running window asks for it back (the window manager decides).
+    singleInstanceLock.askHolderToRaise();
     QCoreApplication::exit(0);
     app.reset();
     return -1;
+}
+
+// A later start asks for this window: shown again when minimised or hidden,
+// raised above other windows, and asking for the keyboard.
+void listenForLaterStarts(QObject *root)
+{
+    const QPointer<QWindow> window = qobject_cast<QWindow *>(root);
+    singleInstanceLock.listenForLaterStarts([window] {
+        if (!window)
+            return;
+        qInfo() << "[Single instance] A later start asked for this window";
+        if (window->visibility() == QWindow::Minimized || !window->isVisible())
+            window->showNormal();
+        window->raise();
+        window->requestActivate();
+    });
 }
 
 } // namespace
@@ -78,10 +112,12 @@ int main(int argc, char *argv[])
 
     int result = -1;
     if (!engine->rootObjects().isEmpty()) {
+        listenForLaterStarts(engine->rootObjects().first());
         crashReporter->reinstallBackend();
         result = app->exec();
     }
 
+    singleInstanceLock.stopListening();
     engine.reset();
     crashReporter.reset();
     app.reset();

@@ -54,9 +54,16 @@ QString AppDataImplementation::value(const QString &key, const QVariant &default
     const auto ofThisRun = m_valuesOfThisRun.constFind(key);
     if (ofThisRun != m_valuesOfThisRun.constEnd())
         return ofThisRun.value();
+    const auto shipped = m_shippedValues.constFind(key);
+    const QVariant fallback = shipped != m_shippedValues.constEnd() ? QVariant(shipped.value()) : defaultValue;
     if (!m_settings)
-        return defaultValue.toString();
-    return m_settings->value(key, defaultValue).toString();
+        return fallback.toString();
+    return m_settings->value(key, fallback).toString();
+}
+
+void AppDataImplementation::setShippedValues(const QMap<QString, QString> &values)
+{
+    m_shippedValues = values;
 }
 
 bool AppDataImplementation::usesCustomFormat() const

@@ -27,6 +27,10 @@ public:
     // Whether values reach the file; false after a failed read or for a read-only file.
     bool writesFile() const;
 
+    // The values the program ships with: a key the file does not hold reads
+    // as its shipped value before the caller's built-in default.
+    void setShippedValues(const QMap<QString, QString> &values);
+
 protected:
     void setSettings(std::unique_ptr<QSettings> settings, bool writesFile);
     QSettings *settings() const;
@@ -37,6 +41,7 @@ private:
     std::unique_ptr<QSettings> m_settings;
     bool m_writesFile = false;
     QMap<QString, QString> m_valuesOfThisRun;
+    QMap<QString, QString> m_shippedValues;
 };
 
 } // namespace orvel

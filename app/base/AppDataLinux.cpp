@@ -79,6 +79,11 @@ QSettings::Format AppDataLinux::customFormat()
 AppDataLinux::AppDataLinux()
 {
     m_usesCustomFormat = true;
+    // The program ships under the product's name: without it a configuration
+    // file lacking "app/name" (every file of a first start) would rename the
+    // application, its window, its accessible name and its settings file to
+    // the built-in default.
+    setShippedValues({{keyName, QString::fromUtf8(defaults::applicationName)}});
     initialize();
     applyConfiguredNames();
     writeMissingDefaults();

@@ -17,6 +17,10 @@ QString withoutBlanks(QString text)
     return text.remove(QLatin1Char(' '));
 }
 
+// Earlier versions ran under this application name whatever the product was
+// called; their users' choices are in its file.
+const QString earlierApplicationName = QStringLiteral("TessaroApp");
+
 QString nativeStorePath(const QString &organisation, const QString &application)
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation, application).fileName();
@@ -33,6 +37,12 @@ QString UserSettingsFile::path()
     static QSet<QString> prepared;
     if (!prepared.contains(file)) {
         prepared.insert(file);
+        // Once, at the first start under the current name: later starts find
+        // the file and keep what the user changed since. The earlier file is
+        // left as it is (an earlier version may still be started).
+        const QString underEarlierName = nativeStorePath(withoutBlanks(organisation), earlierApplicationName);
+        if (underEarlierName != file && !QFileInfo::exists(file) && QFileInfo::exists(underEarlierName))
+            adoptEarlierFile(file, underEarlierName);
         const QString earlier = nativeStorePath(organisation, application);
         if (earlier != file && QFileInfo::exists(earlier))
             adoptEarlierFile(file, earlier);

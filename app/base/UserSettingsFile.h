@@ -16,6 +16,8 @@ public:
     // those names, it takes over the keys of the file that earlier versions'
     // generic settings kept under the names with their blanks (keys the file
     // already holds win), and makes the file 0600, creating it when missing.
+    // When the file does not exist yet, it is first filled from the file
+    // earlier versions kept under the application name "TessaroApp".
     static QString path();
 
 private:

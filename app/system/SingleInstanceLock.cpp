@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -11,6 +13,13 @@
 
 namespace orvel {
 
+namespace {
+
+// The one request a later start sends; anything else is ignored.
+const QByteArray raiseRequest = QByteArrayLiteral("raise\n");
+
+} // namespace
+
 SingleInstanceLock::SingleInstanceLock(const QString &key)
     : m_key(key)
 {
@@ -18,6 +27,7 @@ SingleInstanceLock::SingleInstanceLock(const QString &key)
 
 SingleInstanceLock::~SingleInstanceLock()
 {
+    stopListening();
     if (m_fd >= 0)
         ::close(m_fd); // closing the descriptor releases the flock
 }
@@ -51,6 +61,66 @@ bool SingleInstanceLock::tryAcquire()
 bool SingleInstanceLock::isHeld() const
 {
     return m_fd >= 0;
+}
+
+QString SingleInstanceLock::socketPath() const
+{
+    QString path = lockFilePath();
+    path.chop(int(qstrlen(".lock")));
+    return path + QStringLiteral(".socket");
+}
+
+bool SingleInstanceLock::listenForLaterStarts(std::function<void()> onRaiseRequested)
+{
+    if (!isHeld())
+        return false;
+    stopListening();
+    // The lock is held, so a socket file left there is a dead holder's.
+    QLocalServer::removeServer(socketPath());
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(socketPath())) {
+        qWarning() << "[Single instance] Later starts cannot reach this one:" << server->errorString();
+        return false;
+    }
+    QLocalServer *listening = server.get();
+    QObject::connect(listening, &QLocalServer::newConnection, listening, [listening, onRaiseRequested] {
+        while (QLocalSocket *socket = listening->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, onRaiseRequested] {
+                if (!socket->canReadLine())
+                    return;
+                if (socket->readLine(64) == raiseRequest && onRaiseRequested)
+                    onRaiseRequested();
+                socket->disconnectFromServer();
+            });
+        }
+    });
+    m_server = std::move(server);
+    return true;
+}
+
+void SingleInstanceLock::stopListening()
+{
+    if (!m_server)
+        return;
+    m_server->close();
+    m_server.reset();
+}
+
+bool SingleInstanceLock::askHolderToRaise(int timeoutMs) const
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(raiseRequest);
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    // The holder hangs up once it has read the request.
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
+    return true;
 }
 
 } // namespace orvel

@@ -74,6 +74,8 @@ bool UpdateChecker::getUpdateInfo()
     const QUrl url(updateInfoUrl());
     if (!isHttps(url)) {
         qWarning() << "[Update checker] FATAL: The update service is only asked over HTTPS:" << url.toString();
+        // The check has ended without an answer, as for a service not reached.
+        Q_EMIT getUpdateInfoError(0);
         return false;
     }
     manager->addReplyHandler(url.toString(), [this](QNetworkReply *reply) { onUpdateInfoFinished(reply); });

@@ -61,6 +61,11 @@ VersionManager::VersionManager(AppConfigurationManager *configuration, int check
     connect(m_updateChecker, &UpdateChecker::downloadError, this, qOverload<int>(&VersionManager::onDownloadError));
     connect(m_updateChecker, &UpdateChecker::incorrectDownload, this,
             qOverload<const QString &>(&VersionManager::onDownloadError));
+    // The front end tells the user when a check ends without an offer.
+    connect(m_updateChecker, &UpdateChecker::getUpdateInfoError, this, [this](int errorCode) {
+        m_lastInfoError = errorCode;
+        Q_EMIT updateInfoError(errorCode);
+    });
 
     m_checkTimer = new QTimer(this);
     connect(m_checkTimer, &QTimer::timeout, this, &VersionManager::getUpdateInfo);
@@ -209,8 +214,14 @@ void VersionManager::setUpdateStarted(bool updateStarted)
     Q_EMIT updateStartedChanged();
 }
 
+int VersionManager::lastInfoError() const
+{
+    return m_lastInfoError;
+}
+
 void VersionManager::onNewUpdateAvailable(const QString &appVersionTag, const QString &, qlonglong downloadSize)
 {
+    m_lastInfoError = -1;
     setLastVersion(appVersionTag);
     setUpdateAvailable(true);
     setDownloadSize(downloadSize);

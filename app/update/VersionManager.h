@@ -26,6 +26,10 @@ class VersionManager : public QObject
     Q_PROPERTY(qlonglong downloadBytesReceived READ downloadBytesReceived WRITE setDownloadBytesReceived
                    NOTIFY downloadBytesReceivedChanged)
     Q_PROPERTY(bool updateStarted READ updateStarted WRITE setUpdateStarted NOTIFY updateStartedChanged)
+    // How the last check ended without an offer (see updateInfoError); -1
+    // before any such end and after an offer. The first check ends before
+    // the front end is up.
+    Q_PROPERTY(int lastInfoError READ lastInfoError NOTIFY updateInfoError)
 
 public:
     static constexpr int defaultCheckIntervalMs = 3600000;
@@ -55,6 +59,7 @@ public:
     qlonglong downloadSize() const;
     qlonglong downloadBytesReceived() const;
     bool updateStarted() const;
+    int lastInfoError() const;
 
     void setCurrentVersion(const QString &currentVersion);
     void setCodeHash(const QString &codeHash);
@@ -75,6 +80,9 @@ Q_SIGNALS:
     void updateStartedChanged();
     void downloadSuccess(QString filePath);
     void downloadIncorrect();
+    // A check that found no offer: 204 when the service has no newer
+    // release, the HTTP status of a refusal, 0 when it could not be reached.
+    void updateInfoError(int errorCode);
 
 private Q_SLOTS:
     void onNewUpdateAvailable(const QString &appVersionTag, const QString &releaseNotes, qlonglong downloadSize);
@@ -91,6 +99,7 @@ private Q_SLOTS:
 private:
     UpdateChecker *m_updateChecker = nullptr;
     QTimer *m_checkTimer = nullptr;
+    int m_lastInfoError = -1;
     QString m_lastVersion;
     QString m_currentVersion;
     QString m_fullVersion;

@@ -20,8 +20,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
 
     readonly property var settings: Client.settings
-    readonly property var version: Client.version
-    readonly property var proxy: Client.system ? Client.system.proxy : null
+    signal aboutRequested()
 
     onOpened: languageBox.forceActiveFocus()
     onClosed: devicesPage.close()
@@ -59,89 +58,11 @@ Popup {
                 Binding { target: languageBox.contentItem; property: "Accessible.name"; value: languageBox.displayText }
             }
 
-            SectionTitle { text: qsTr("Proxy") }
-            ComboBox {
-                id: proxyKind
-                objectName: "proxyKindBox"
-                // In the order of the proxy kinds the settings store.
-                model: [qsTr("No proxy"), qsTr("HTTP proxy"), qsTr("SOCKS 5 proxy"), qsTr("Automatic configuration (PAC)"),
-                        qsTr("System proxy")]
-                currentIndex: panel.settings ? Math.min(panel.settings.proxyType, 4) : 0
-                Layout.preferredWidth: Style.fieldWidth
-                Accessible.name: qsTr("Proxy")
-                // The field inside the box reads as its current choice.
-                Binding { target: proxyKind.contentItem; property: "Accessible.name"; value: proxyKind.displayText }
-            }
-            GridLayout {
-                columns: 2
-                visible: proxyKind.currentIndex === 1 || proxyKind.currentIndex === 2
-                AppField {
-                    id: proxyHost
-                    placeholderText: qsTr("Proxy address")
-                    text: panel.settings ? panel.settings.proxyIp : ""
-                }
-                AppField {
-                    id: proxyPort
-                    placeholderText: qsTr("Port")
-                    text: panel.settings ? panel.settings.proxyPort : ""
-                    validator: RegularExpressionValidator { regularExpression: Validators.port }
-                }
-                AppField {
-                    id: proxyUser
-                    placeholderText: qsTr("User name")
-                    text: panel.settings ? panel.settings.proxyUser : ""
-                }
-                AppField {
-                    id: proxyPassword
-                    placeholderText: qsTr("Password")
-                    echoMode: TextInput.Password
-                }
-            }
-            AppField {
-                id: proxyPac
-                visible: proxyKind.currentIndex === 3
-                placeholderText: qsTr("Configuration script address")
-                text: panel.settings ? panel.settings.proxyPAC : ""
-            }
-            AppButton {
-                objectName: "applyProxyButton"
-                text: qsTr("Apply proxy")
-                onClicked: {
-                    const s = panel.settings
-                    s.proxyType = proxyKind.currentIndex
-                    s.proxyIp = proxyHost.text
-                    s.proxyPort = proxyPort.text
-                    s.proxyUser = proxyUser.text
-                    if (proxyPassword.text.length > 0)
-                        s.proxyPassword = proxyPassword.text
-                    s.proxyPAC = proxyPac.text
-                    if (panel.proxy)
-                        panel.proxy.applyProxySettings()
-                }
-            }
+            ProxySettings { Layout.fillWidth: true }
 
-            SectionTitle { text: qsTr("Updates") }
-            Text {
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-                text: panel.version ? qsTr("Version %1").arg(panel.version.currentVersion) : ""
-                font.pixelSize: Style.fontSize
-                color: Style.mutedText
-            }
-            RowLayout {
-                AppButton {
-                    objectName: "checkUpdateButton"
-                    text: qsTr("Check for updates")
-                    onClicked: if (panel.version) panel.version.getUpdateInfo()
-                }
-                AppButton {
-                    objectName: "installUpdateButton"
-                    visible: panel.version && panel.version.updateAvailable
-                    enabled: panel.version && !panel.version.updateStarted
-                    text: qsTr("Install update %1").arg(panel.version ? panel.version.lastVersion : "")
-                    primary: true
-                    onClicked: panel.version.downloadUpdate()
-                }
+            UpdateSettings {
+                Layout.fillWidth: true
+                onAboutRequested: panel.aboutRequested()
             }
 
             SectionTitle { text: qsTr("Sharing") }

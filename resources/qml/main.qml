@@ -10,7 +10,7 @@ import "style"
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
-    title: "Castwell App"
+    title: Client.config ? Client.config.appName() : ""
     // No larger than the screen's free area less the window frame, so that
     // a 1280 x 720 screen shows the whole window.
     width: Math.min(Style.windowWidth, Screen.desktopAvailableWidth - Style.windowFrameAllowance)
@@ -98,7 +98,22 @@ ApplicationWindow {
     BroadcastOffer { id: broadcastOffer }
     InvitationPrompt { id: invitationPrompt }
     SourceDialog { id: sourceDialog }
-    SettingsPanel { id: settingsPanel }
+    SettingsPanel {
+        id: settingsPanel
+        onAboutRequested: { close(); aboutBox.open() }
+    }
+    AboutBox { id: aboutBox }
+    UpdateNotice {
+        allowed: !window.inMeeting && !window.inLobby
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 1
+    }
+    Shortcut {
+        sequence: StandardKey.HelpContents
+        onActivated: aboutBox.open()
+    }
     SharedItemsPanel { id: sharedItems }
     StatisticsWindow { id: statistics }
     PenOverlay { id: penOverlay }

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Quant a %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versió %1 (compilació %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Fet amb aquestes biblioteques, cadascuna sota la seva pròpia llicència:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Assistència: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Activa</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Servidor intermediari aplicat: la prova de connexió a través d&apos;ell ha funcionat.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Servidor intermediari no aplicat: indiqueu-ne l&apos;adreça i el port.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Servidor intermediari no aplicat: no es pot baixar l&apos;script de configuració.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Servidor intermediari no aplicat: l&apos;script de configuració no és vàlid.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Servidor intermediari no aplicat: demana un nom d&apos;usuari i una contrasenya.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Servidor intermediari no aplicat: ha rebutjat el nom d&apos;usuari i la contrasenya.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Servidor intermediari no aplicat: la prova de connexió a través d&apos;ell ha fallat. Comproveu l&apos;adreça i el port.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Servidor intermediari</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Sense servidor intermediari</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Servidor intermediari HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Servidor intermediari SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Configuració automàtica (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Servidor intermediari del sistema</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adreça del servidor intermediari</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;usuari</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contrasenya</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adreça de l&apos;script de configuració</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Aplica el servidor intermediari</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>S&apos;està provant el servidor intermediari…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Pistes</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>No s&apos;ha pogut baixar l&apos;actualització. Torneu-ho a provar més tard.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>S&apos;està baixant l&apos;actualització…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>La versió %1 està disponible.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Instal·la l&apos;actualització</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Més tard</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Aquesta és la versió més recent.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>No es pot contactar amb el servei d&apos;actualitzacions. Torneu-ho a provar més tard.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>La versió %1 està disponible.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>S&apos;està baixant l&apos;actualització…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>No s&apos;ha pogut baixar l&apos;actualització. Torneu-ho a provar més tard.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>S&apos;ha baixat l&apos;actualització; ara s&apos;inicia l&apos;instal·lador.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualitzacions</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versió %1 (compilació %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Quant a…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca actualitzacions</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Instal·la l&apos;actualització %1</translation>
     </message>
 </context>
 <context>

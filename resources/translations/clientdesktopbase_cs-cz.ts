@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>O aplikaci %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Verze %1 (sestavení %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Vytvořeno s těmito knihovnami, každou pod vlastní licencí:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Podpora: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Zapnout</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy použit: test připojení přes něj proběhl úspěšně.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy nepoužit: vyplňte jeho adresu a port.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy nepoužit: konfigurační skript nelze stáhnout.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy nepoužit: konfigurační skript není platný.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy nepoužit: vyžaduje uživatelské jméno a heslo.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy nepoužit: odmítl uživatelské jméno a heslo.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy nepoužit: test připojení přes něj selhal. Zkontrolujte adresu a port.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Bez proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatická konfigurace (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systémová proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adresa proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresa konfiguračního skriptu</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Použít proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Probíhá test proxy…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Stopy</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Aktualizaci se nepodařilo stáhnout. Zkuste to později.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Stahuje se aktualizace…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Je k dispozici verze %1.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Nainstalovat aktualizaci</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Později</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Toto je nejnovější verze.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Službu aktualizací nelze kontaktovat. Zkuste to později.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Je k dispozici verze %1.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Stahuje se aktualizace…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Aktualizaci se nepodařilo stáhnout. Zkuste to později.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Aktualizace byla stažena; nyní se spouští instalátor.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizace</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Verze %1 (sestavení %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>O aplikaci…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Vyhledat aktualizace</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Nainstalovat aktualizaci %1</translation>
     </message>
 </context>
 <context>

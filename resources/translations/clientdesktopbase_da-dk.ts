@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Om %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Version %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Lavet med disse biblioteker, hver under sin egen licens:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Support: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Slå til</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy anvendt: forbindelsestesten gennem den lykkedes.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy ikke anvendt: udfyld dens adresse og port.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy ikke anvendt: konfigurationsscriptet kan ikke hentes.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy ikke anvendt: konfigurationsscriptet er ugyldigt.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy ikke anvendt: den kræver brugernavn og adgangskode.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy ikke anvendt: den afviste brugernavn og adgangskode.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy ikke anvendt: forbindelsestesten gennem den mislykkedes. Kontrollér adresse og port.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Ingen proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5-proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatisk konfiguration (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systemets proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxyadresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brugernavn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresse på konfigurationsscriptet</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Anvend proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Tester proxyen…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Spor</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Opdateringen kunne ikke hentes. Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Henter opdateringen…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Version %1 er tilgængelig.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Installér opdatering</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Dette er den nyeste version.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Opdateringstjenesten kan ikke nås. Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Version %1 er tilgængelig.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Henter opdateringen…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Opdateringen kunne ikke hentes. Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Opdateringen er hentet; installationsprogrammet starter nu.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Opdateringer</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Version %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Om…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Installer opdatering %1</translation>
     </message>
 </context>
 <context>

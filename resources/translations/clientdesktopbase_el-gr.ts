@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Πληροφορίες για το %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Έκδοση %1 (δόμηση %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Δημιουργήθηκε με αυτές τις βιβλιοθήκες, καθεμία με τη δική της άδεια:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Υποστήριξη: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Ενεργοποίηση</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Ο διακομιστής μεσολάβησης εφαρμόστηκε: η δοκιμή σύνδεσης μέσω αυτού πέτυχε.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Ο διακομιστής μεσολάβησης δεν εφαρμόστηκε: συμπληρώστε τη διεύθυνση και τη θύρα του.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Ο διακομιστής μεσολάβησης δεν εφαρμόστηκε: δεν είναι δυνατή η λήψη του σεναρίου ρυθμίσεων.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Ο διακομιστής μεσολάβησης δεν εφαρμόστηκε: το σενάριο ρυθμίσεων δεν είναι έγκυρο.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Ο διακομιστής μεσολάβησης δεν εφαρμόστηκε: ζητά όνομα χρήστη και κωδικό πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Ο διακομιστής μεσολάβησης δεν εφαρμόστηκε: απέρριψε το όνομα χρήστη και τον κωδικό πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Ο διακομιστής μεσολάβησης δεν εφαρμόστηκε: η δοκιμή σύνδεσης μέσω αυτού απέτυχε. Ελέγξτε τη διεύθυνση και τη θύρα.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Διακομιστής μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Χωρίς διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Διακομιστής μεσολάβησης HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Διακομιστής μεσολάβησης SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Αυτόματη ρύθμιση (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Διακομιστής μεσολάβησης συστήματος</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Διεύθυνση διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Θύρα</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Όνομα χρήστη</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Διεύθυνση σεναρίου ρύθμισης</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Εφαρμογή διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Δοκιμή του διακομιστή μεσολάβησης…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Κανάλια</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Δεν ήταν δυνατή η λήψη της ενημέρωσης. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Λήψη της ενημέρωσης…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Η έκδοση %1 είναι διαθέσιμη.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Εγκατάσταση ενημέρωσης</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Αργότερα</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Αυτή είναι η νεότερη έκδοση.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Η υπηρεσία ενημερώσεων δεν είναι προσβάσιμη. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Η έκδοση %1 είναι διαθέσιμη.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Λήψη της ενημέρωσης…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Δεν ήταν δυνατή η λήψη της ενημέρωσης. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Η ενημέρωση λήφθηκε· το πρόγραμμα εγκατάστασης ξεκινά τώρα.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Έκδοση %1 (δόμηση %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Πληροφορίες…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Έλεγχος για ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Εγκατάσταση ενημέρωσης %1</translation>
     </message>
 </context>
 <context>

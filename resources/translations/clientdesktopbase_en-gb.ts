@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Version %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Made with these libraries, each under its own licence:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Support: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Turn on</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy applied: the connection test through it passed.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy not applied: fill in its address and port.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy not applied: the configuration script cannot be downloaded.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy not applied: the configuration script is not valid.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy not applied: it asks for a user name and password.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy not applied: it refused the user name and password.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy not applied: the connection test through it failed. Check the address and port.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>No proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatic configuration (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>System proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxy address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Configuration script address</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Apply proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Testing the proxy…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Tracks</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>The update could not be downloaded. Try again later.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Downloading the update…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Version %1 is available.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Install update</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>This is the newest version.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>The update service cannot be reached. Try again later.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Version %1 is available.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Downloading the update…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>The update could not be downloaded. Try again later.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>The update was downloaded; its installer starts now.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Version %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>About…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Install update %1</translation>
     </message>
 </context>
 <context>

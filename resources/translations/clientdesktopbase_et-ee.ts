@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="et_EE">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Teave: %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versioon %1 (järk %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Valmistatud nende teekidega, igaüks oma litsentsi all:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Tugi: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Lülita sisse</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Puhverserver rakendatud: ühenduse test selle kaudu õnnestus.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Puhverserverit ei rakendatud: sisestage selle aadress ja port.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Puhverserverit ei rakendatud: seadistusskripti ei saa alla laadida.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Puhverserverit ei rakendatud: seadistusskript ei ole korrektne.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Puhverserverit ei rakendatud: see nõuab kasutajanime ja parooli.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Puhverserverit ei rakendatud: see lükkas kasutajanime ja parooli tagasi.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Puhverserverit ei rakendatud: ühenduse test selle kaudu ebaõnnestus. Kontrollige aadressi ja porti.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Puhverserver</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Puhverserverit pole</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-puhverserver</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 puhverserver</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automaatne seadistus (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Süsteemi puhverserver</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Puhverserveri aadress</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Kasutajanimi</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parool</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Seadistusskripti aadress</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Rakenda puhverserver</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Puhverserveri testimine…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Rajad</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Uuendust ei õnnestunud alla laadida. Proovige hiljem uuesti.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Uuenduse allalaadimine…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versioon %1 on saadaval.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Paigalda uuendus</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Hiljem</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>See on uusim versioon.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Uuenduste teenusega ei saa ühendust. Proovige hiljem uuesti.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versioon %1 on saadaval.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Uuenduse allalaadimine…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Uuendust ei õnnestunud alla laadida. Proovige hiljem uuesti.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Uuendus on alla laaditud; paigaldaja käivitub nüüd.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Uuendused</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versioon %1 (järk %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Teave…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Otsi uuendusi</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Paigalda uuendus %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Tietoja: %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versio %1 (koontiversio %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Tehty näillä kirjastoilla, kukin omalla lisenssillään:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Tuki: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Kytke päälle</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Välityspalvelin otettu käyttöön: yhteystesti sen kautta onnistui.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Välityspalvelinta ei otettu käyttöön: täytä sen osoite ja portti.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Välityspalvelinta ei otettu käyttöön: määritysskriptiä ei voi ladata.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Välityspalvelinta ei otettu käyttöön: määritysskripti ei kelpaa.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Välityspalvelinta ei otettu käyttöön: se vaatii käyttäjänimen ja salasanan.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Välityspalvelinta ei otettu käyttöön: se hylkäsi käyttäjänimen ja salasanan.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Välityspalvelinta ei otettu käyttöön: yhteystesti sen kautta epäonnistui. Tarkista osoite ja portti.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Välityspalvelin</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Ei välityspalvelinta</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-välityspalvelin</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 -välityspalvelin</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automaattinen määritys (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Järjestelmän välityspalvelin</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Välityspalvelimen osoite</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Portti</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Käyttäjänimi</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Salasana</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Määrityskomentosarjan osoite</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Ota välityspalvelin käyttöön</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Välityspalvelinta testataan…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Raidat</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Päivitystä ei voitu ladata. Yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Päivitystä ladataan…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versio %1 on saatavilla.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Asenna päivitys</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Myöhemmin</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Tämä on uusin versio.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Päivityspalveluun ei saada yhteyttä. Yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versio %1 on saatavilla.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Päivitystä ladataan…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Päivitystä ei voitu ladata. Yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Päivitys on ladattu; asennusohjelma käynnistyy nyt.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Päivitykset</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versio %1 (koontiversio %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Tietoja…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Tarkista päivitykset</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Asenna päivitys %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Version %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Réalisé avec ces bibliothèques, chacune sous sa propre licence :</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Assistance : %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Activer</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy appliqué : le test de connexion à travers lui a réussi.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy non appliqué : indiquez son adresse et son port.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy non appliqué : le script de configuration ne peut pas être téléchargé.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy non appliqué : le script de configuration n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy non appliqué : il demande un nom d’utilisateur et un mot de passe.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy non appliqué : il a refusé le nom d’utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy non appliqué : le test de connexion à travers lui a échoué. Vérifiez l’adresse et le port.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Aucun proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Proxy SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Configuration automatique (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Proxy du système</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adresse du proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresse du script de configuration</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Appliquer le proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Test du proxy…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Pistes</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>La mise à jour n’a pas pu être téléchargée. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Téléchargement de la mise à jour…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>La version %1 est disponible.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Installer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Ceci est la version la plus récente.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Le service de mise à jour est injoignable. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>La version %1 est disponible.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Téléchargement de la mise à jour…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>La mise à jour n’a pas pu être téléchargée. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>La mise à jour a été téléchargée ; son installateur démarre maintenant.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Version %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>À propos…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Installer la mise à jour %1</translation>
     </message>
 </context>
 <context>

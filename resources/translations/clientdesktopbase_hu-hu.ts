@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>A(z) %1 névjegye</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>%1 verzió (%2. build)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Ezekkel a könyvtárakkal készült, mindegyik a saját licence alatt:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Támogatás: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Bekapcsolás</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy alkalmazva: a rajta keresztüli kapcsolatpróba sikerült.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>A proxy nincs alkalmazva: adja meg a címét és a portját.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>A proxy nincs alkalmazva: a beállítóparancsfájl nem tölthető le.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>A proxy nincs alkalmazva: a beállítóparancsfájl érvénytelen.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>A proxy nincs alkalmazva: felhasználónevet és jelszót kér.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>A proxy nincs alkalmazva: elutasította a felhasználónevet és a jelszót.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>A proxy nincs alkalmazva: a rajta keresztüli kapcsolatpróba nem sikerült. Ellenőrizze a címet és a portot.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Nincs proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatikus beállítás (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Rendszerproxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxy címe</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Felhasználónév</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Jelszó</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>A beállítószkript címe</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Proxy alkalmazása</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>A proxy tesztelése…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Sávok</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>A frissítést nem sikerült letölteni. Próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>A frissítés letöltése…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Elérhető a(z) %1 verzió.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Frissítés telepítése</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Később</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Ez a legújabb verzió.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>A frissítési szolgáltatás nem érhető el. Próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Elérhető a(z) %1 verzió.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>A frissítés letöltése…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>A frissítést nem sikerült letölteni. Próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>A frissítés letöltődött; a telepítő most elindul.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Frissítések</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>%1 verzió (%2. build)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Névjegy…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>%1 frissítés telepítése</translation>
     </message>
 </context>
 <context>

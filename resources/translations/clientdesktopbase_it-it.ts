@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versione %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Realizzato con queste librerie, ciascuna con la propria licenza:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Assistenza: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Attiva</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy applicato: il test di connessione attraverso di esso è riuscito.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy non applicato: inserisci indirizzo e porta.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy non applicato: impossibile scaricare lo script di configurazione.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy non applicato: lo script di configurazione non è valido.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy non applicato: richiede nome utente e password.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy non applicato: ha rifiutato nome utente e password.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy non applicato: il test di connessione attraverso di esso non è riuscito. Controlla indirizzo e porta.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Nessun proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Proxy SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Configurazione automatica (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Proxy di sistema</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Indirizzo del proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Indirizzo dello script di configurazione</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Applica proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Verifica del proxy…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Tracce</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Impossibile scaricare l&apos;aggiornamento. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Download dell&apos;aggiornamento…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>È disponibile la versione %1.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Installa aggiornamento</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Questa è la versione più recente.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Il servizio di aggiornamento non è raggiungibile. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>È disponibile la versione %1.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Download dell&apos;aggiornamento…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Impossibile scaricare l&apos;aggiornamento. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>L&apos;aggiornamento è stato scaricato; il programma di installazione si avvia ora.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versione %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Informazioni…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Installa l&apos;aggiornamento %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>%1 について</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>バージョン %1 (ビルド %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>以下のライブラリを使用しています (それぞれ独自のライセンスに基づきます):</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>サポート: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>オンにする</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>プロキシを適用しました: プロキシ経由の接続テストに成功しました。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>プロキシは適用されていません: アドレスとポートを入力してください。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>プロキシは適用されていません: 設定スクリプトをダウンロードできません。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>プロキシは適用されていません: 設定スクリプトが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>プロキシは適用されていません: ユーザー名とパスワードが必要です。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>プロキシは適用されていません: ユーザー名とパスワードが拒否されました。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>プロキシは適用されていません: プロキシ経由の接続テストに失敗しました。アドレスとポートを確認してください。</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>プロキシ</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>プロキシなし</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP プロキシ</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 プロキシ</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>自動構成 (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>システムのプロキシ</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>プロキシのアドレス</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>構成スクリプトのアドレス</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>プロキシを適用</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>プロキシをテストしています…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>トラック</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>更新をダウンロードできませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>更新をダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>バージョン %1 を利用できます。</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>更新をインストール</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>これは最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>更新サービスに接続できません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>バージョン %1 を利用できます。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>更新をダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>更新をダウンロードできませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>更新をダウンロードしました。インストーラーを起動します。</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>バージョン %1 (ビルド %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>バージョン情報…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>アップデート %1 をインストール</translation>
     </message>
 </context>
 <context>

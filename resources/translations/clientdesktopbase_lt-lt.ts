@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Apie %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versija %1 (darinys %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Sukurta naudojant šias bibliotekas, kiekvieną pagal savo licenciją:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Pagalba: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Įjungti</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Tarpinis serveris pritaikytas: ryšio per jį patikra pavyko.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Tarpinis serveris nepritaikytas: įveskite jo adresą ir prievadą.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Tarpinis serveris nepritaikytas: nepavyksta atsisiųsti konfigūracijos scenarijaus.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Tarpinis serveris nepritaikytas: konfigūracijos scenarijus netinkamas.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Tarpinis serveris nepritaikytas: jis reikalauja naudotojo vardo ir slaptažodžio.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Tarpinis serveris nepritaikytas: jis atmetė naudotojo vardą ir slaptažodį.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Tarpinis serveris nepritaikytas: ryšio per jį patikra nepavyko. Patikrinkite adresą ir prievadą.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Tarpinis serveris</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Be tarpinio serverio</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP tarpinis serveris</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 tarpinis serveris</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatinė konfigūracija (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Sistemos tarpinis serveris</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Tarpinio serverio adresas</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Prievadas</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Naudotojo vardas</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Slaptažodis</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Konfigūracijos scenarijaus adresas</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Taikyti tarpinį serverį</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Tikrinamas tarpinis serveris…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Takeliai</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Nepavyko atsisiųsti naujinimo. Bandykite vėliau.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Atsisiunčiamas naujinimas…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Galima versija %1.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Įdiegti naujinimą</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Vėliau</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Tai naujausia versija.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Nepavyksta pasiekti naujinimų tarnybos. Bandykite vėliau.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Galima versija %1.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Atsisiunčiamas naujinimas…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Nepavyko atsisiųsti naujinimo. Bandykite vėliau.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Naujinimas atsisiųstas; dabar paleidžiama diegimo programa.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Naujinimai</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versija %1 (darinys %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Apie…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Ieškoti naujinimų</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Įdiegti naujinimą %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Om %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versjon %1 (bygg %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Laget med disse bibliotekene, hvert under sin egen lisens:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Brukerstøtte: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Slå på</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy tatt i bruk: tilkoblingstesten gjennom den lyktes.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy ikke tatt i bruk: fyll inn adressen og porten.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy ikke tatt i bruk: konfigurasjonsskriptet kan ikke lastes ned.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy ikke tatt i bruk: konfigurasjonsskriptet er ugyldig.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy ikke tatt i bruk: den krever brukernavn og passord.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy ikke tatt i bruk: den avviste brukernavnet og passordet.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy ikke tatt i bruk: tilkoblingstesten gjennom den mislyktes. Kontroller adressen og porten.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Ingen proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5-proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatisk konfigurasjon (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systemets proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxyadresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brukernavn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresse til konfigurasjonsskriptet</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Bruk proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Tester proxyen…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Spor</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Oppdateringen kunne ikke lastes ned. Prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Laster ned oppdateringen…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versjon %1 er tilgjengelig.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Installer oppdatering</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Dette er den nyeste versjonen.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Oppdateringstjenesten kan ikke nås. Prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versjon %1 er tilgjengelig.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Laster ned oppdateringen…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Oppdateringen kunne ikke lastes ned. Prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Oppdateringen er lastet ned; installasjonsprogrammet starter nå.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Oppdateringer</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versjon %1 (bygg %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Om…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Se etter oppdateringer</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Installer oppdatering %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Over %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versie %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Gemaakt met deze bibliotheken, elk onder een eigen licentie:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Ondersteuning: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Aanzetten</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy toegepast: de verbindingstest via de proxy is geslaagd.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy niet toegepast: vul het adres en de poort in.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy niet toegepast: het configuratiescript kan niet worden gedownload.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy niet toegepast: het configuratiescript is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy niet toegepast: de proxy vraagt om een gebruikersnaam en wachtwoord.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy niet toegepast: de proxy heeft de gebruikersnaam en het wachtwoord geweigerd.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy niet toegepast: de verbindingstest via de proxy is mislukt. Controleer het adres en de poort.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Geen proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5-proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatische configuratie (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systeemproxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxyadres</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adres van het configuratiescript</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Proxy toepassen</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Proxy wordt getest…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Sporen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>De update kon niet worden gedownload. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Update wordt gedownload…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versie %1 is beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Update installeren</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Dit is de nieuwste versie.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>De updatedienst is niet bereikbaar. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versie %1 is beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Update wordt gedownload…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>De update kon niet worden gedownload. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>De update is gedownload; het installatieprogramma start nu.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versie %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Over…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Naar updates zoeken</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Update %1 installeren</translation>
     </message>
 </context>
 <context>

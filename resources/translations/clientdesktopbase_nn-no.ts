@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nn_NO">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Om %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versjon %1 (bygg %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Laga med desse biblioteka, kvart under sin eigen lisens:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Brukarstøtte: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Slå på</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy teken i bruk: tilkoplingstesten gjennom han lukkast.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy ikkje teken i bruk: fyll inn adressa og porten.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy ikkje teken i bruk: konfigurasjonsskriptet kan ikkje lastast ned.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy ikkje teken i bruk: konfigurasjonsskriptet er ugyldig.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy ikkje teken i bruk: han krev brukarnamn og passord.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy ikkje teken i bruk: han avviste brukarnamnet og passordet.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy ikkje teken i bruk: tilkoplingstesten gjennom han mislukkast. Kontroller adressa og porten.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Ingen proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5-proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatisk konfigurasjon (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systemet sin proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxyadresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brukarnamn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresse til konfigurasjonsskriptet</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Bruk proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Testar proxyen…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Spor</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Oppdateringa kunne ikkje lastast ned. Prøv igjen seinare.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Lastar ned oppdateringa…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versjon %1 er tilgjengeleg.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Installer oppdatering</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Seinare</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Dette er den nyaste versjonen.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Oppdateringstenesta kan ikkje nåast. Prøv igjen seinare.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versjon %1 er tilgjengeleg.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Lastar ned oppdateringa…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Oppdateringa kunne ikkje lastast ned. Prøv igjen seinare.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Oppdateringa er lasta ned; installasjonsprogrammet startar no.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Oppdateringar</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versjon %1 (bygg %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Om…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sjå etter oppdateringar</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Installer oppdatering %1</translation>
     </message>
 </context>
 <context>

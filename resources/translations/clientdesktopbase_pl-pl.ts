@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>O programie %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Wersja %1 (kompilacja %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Utworzono z użyciem tych bibliotek, każdej na jej własnej licencji:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Pomoc techniczna: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Włącz</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy zastosowany: test połączenia przez niego się powiódł.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy nie został zastosowany: podaj jego adres i port.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy nie został zastosowany: nie można pobrać skryptu konfiguracji.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy nie został zastosowany: skrypt konfiguracji jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy nie został zastosowany: wymaga nazwy użytkownika i hasła.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy nie został zastosowany: odrzucił nazwę użytkownika i hasło.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy nie został zastosowany: test połączenia przez niego się nie powiódł. Sprawdź adres i port.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Serwer proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Bez serwera proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Serwer proxy HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Serwer proxy SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatyczna konfiguracja (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systemowy serwer proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adres serwera proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adres skryptu konfiguracji</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Zastosuj serwer proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Testowanie proxy…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Ścieżki</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Nie udało się pobrać aktualizacji. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Pobieranie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Dostępna jest wersja %1.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Zainstaluj aktualizację</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>To jest najnowsza wersja.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Nie można połączyć się z usługą aktualizacji. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Dostępna jest wersja %1.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Pobieranie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Nie udało się pobrać aktualizacji. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Aktualizacja została pobrana; instalator uruchamia się teraz.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizacje</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Wersja %1 (kompilacja %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>O programie…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Zainstaluj aktualizację %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro_RO">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Despre %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versiunea %1 (compilarea %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Realizat cu aceste biblioteci, fiecare sub propria licență:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Asistență: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Pornește</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy aplicat: testul de conexiune prin el a reușit.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy neaplicat: completați adresa și portul.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy neaplicat: scriptul de configurare nu poate fi descărcat.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy neaplicat: scriptul de configurare nu este valid.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy neaplicat: cere un nume de utilizator și o parolă.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy neaplicat: a refuzat numele de utilizator și parola.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy neaplicat: testul de conexiune prin el a eșuat. Verificați adresa și portul.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Fără proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Proxy SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Configurare automată (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Proxy-ul sistemului</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adresa proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nume de utilizator</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parolă</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresa scriptului de configurare</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Aplică proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Se testează proxy-ul…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Piste</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Actualizarea nu a putut fi descărcată. Încercați din nou mai târziu.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Se descarcă actualizarea…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versiunea %1 este disponibilă.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Instalați actualizarea</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mai târziu</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Aceasta este cea mai nouă versiune.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Serviciul de actualizări nu poate fi contactat. Încercați din nou mai târziu.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Versiunea %1 este disponibilă.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Se descarcă actualizarea…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Actualizarea nu a putut fi descărcată. Încercați din nou mai târziu.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Actualizarea a fost descărcată; programul de instalare pornește acum.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizări</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Versiunea %1 (compilarea %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Despre…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Caută actualizări</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Instalează actualizarea %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>O aplikácii %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Verzia %1 (zostavenie %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Vytvorené s týmito knižnicami, každou pod vlastnou licenciou:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Podpora: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Zapnúť</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy použitý: test pripojenia cez neho prebehol úspešne.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy nepoužitý: vyplňte jeho adresu a port.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy nepoužitý: konfiguračný skript sa nedá stiahnuť.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy nepoužitý: konfiguračný skript nie je platný.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy nepoužitý: vyžaduje používateľské meno a heslo.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy nepoužitý: odmietol používateľské meno a heslo.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy nepoužitý: test pripojenia cez neho zlyhal. Skontrolujte adresu a port.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Bez proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Automatická konfigurácia (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Systémová proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adresa proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Používateľské meno</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Adresa konfiguračného skriptu</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Použiť proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Prebieha test proxy…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Stopy</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Aktualizáciu sa nepodarilo stiahnuť. Skúste to neskôr.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Sťahuje sa aktualizácia…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>K dispozícii je verzia %1.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Nainštalovať aktualizáciu</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Neskôr</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Toto je najnovšia verzia.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Služba aktualizácií je nedostupná. Skúste to neskôr.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>K dispozícii je verzia %1.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Sťahuje sa aktualizácia…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Aktualizáciu sa nepodarilo stiahnuť. Skúste to neskôr.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Aktualizácia bola stiahnutá; teraz sa spúšťa inštalátor.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizácie</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Verzia %1 (zostavenie %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>O aplikácii…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Vyhľadať aktualizácie</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Nainštalovať aktualizáciu %1</translation>
     </message>
 </context>
 <context>

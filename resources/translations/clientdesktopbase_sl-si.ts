@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl_SI">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>O programu %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Različica %1 (gradnja %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Izdelano s temi knjižnicami, vsako pod svojo licenco:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Podpora: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Vklopi</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Posredniški strežnik uporabljen: preizkus povezave prek njega je uspel.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Posredniški strežnik ni uporabljen: vnesite njegov naslov in vrata.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Posredniški strežnik ni uporabljen: konfiguracijskega skripta ni mogoče prenesti.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Posredniški strežnik ni uporabljen: konfiguracijski skript ni veljaven.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Posredniški strežnik ni uporabljen: zahteva uporabniško ime in geslo.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Posredniški strežnik ni uporabljen: zavrnil je uporabniško ime in geslo.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Posredniški strežnik ni uporabljen: preizkus povezave prek njega ni uspel. Preverite naslov in vrata.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Posredniški strežnik</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Brez posredniškega strežnika</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Posredniški strežnik HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Posredniški strežnik SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Samodejna nastavitev (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Sistemski posredniški strežnik</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Naslov posredniškega strežnika</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Vrata</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Uporabniško ime</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Geslo</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Naslov nastavitvenega skripta</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Uporabi posredniški strežnik</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Preizkušanje posredniškega strežnika…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Sledi</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Posodobitve ni bilo mogoče prenesti. Poskusite znova pozneje.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Prenašanje posodobitve…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Na voljo je različica %1.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Namesti posodobitev</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Pozneje</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>To je najnovejša različica.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Storitev za posodobitve ni dosegljiva. Poskusite znova pozneje.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Na voljo je različica %1.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Prenašanje posodobitve…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Posodobitve ni bilo mogoče prenesti. Poskusite znova pozneje.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Posodobitev je prenesena; namestitveni program se zdaj zažene.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Posodobitve</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Različica %1 (gradnja %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>O programu…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Poišči posodobitve</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Namesti posodobitev %1</translation>
     </message>
 </context>
 <context>

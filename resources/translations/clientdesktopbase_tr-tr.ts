@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>%1 hakkında</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Sürüm %1 (derleme %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Her biri kendi lisansı altında olan şu kitaplıklarla yapılmıştır:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Destek: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Aç</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Proxy uygulandı: onun üzerinden bağlantı testi başarılı oldu.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Proxy uygulanmadı: adresini ve bağlantı noktasını girin.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Proxy uygulanmadı: yapılandırma betiği indirilemiyor.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Proxy uygulanmadı: yapılandırma betiği geçerli değil.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Proxy uygulanmadı: kullanıcı adı ve parola istiyor.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Proxy uygulanmadı: kullanıcı adını ve parolayı reddetti.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Proxy uygulanmadı: onun üzerinden bağlantı testi başarısız oldu. Adresi ve bağlantı noktasını denetleyin.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Proxy yok</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 proxy</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Otomatik yapılandırma (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Sistem proxy&apos;si</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxy adresi</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Yapılandırma betiğinin adresi</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Proxy&apos;yi uygula</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Proxy test ediliyor…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>İzler</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Güncelleme indirilemedi. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Güncelleme indiriliyor…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>%1 sürümü kullanılabilir.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Güncellemeyi yükle</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Daha sonra</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Bu en yeni sürüm.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Güncelleme hizmetine ulaşılamıyor. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>%1 sürümü kullanılabilir.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Güncelleme indiriliyor…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Güncelleme indirilemedi. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Güncelleme indirildi; yükleyicisi şimdi başlıyor.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Güncellemeler</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Sürüm %1 (derleme %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Hakkında…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>%1 güncellemesini yükle</translation>
     </message>
 </context>
 <context>

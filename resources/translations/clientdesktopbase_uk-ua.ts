@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Про програму %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Версія %1 (збірка %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Створено з використанням цих бібліотек, кожна за власною ліцензією:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Підтримка: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Увімкнути</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Проксі застосовано: перевірка з&apos;єднання через нього пройшла успішно.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Проксі не застосовано: вкажіть його адресу та порт.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Проксі не застосовано: не вдається завантажити сценарій налаштування.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Проксі не застосовано: сценарій налаштування недійсний.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Проксі не застосовано: він вимагає ім&apos;я користувача та пароль.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Проксі не застосовано: він відхилив ім&apos;я користувача та пароль.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Проксі не застосовано: перевірка з&apos;єднання через нього не вдалася. Перевірте адресу та порт.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Проксі</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Без проксі</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP-проксі</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Проксі SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Автоматичне налаштування (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Системний проксі</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Адреса проксі</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Ім’я користувача</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Адреса сценарію налаштування</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Застосувати проксі</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Перевірка проксі…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Доріжки</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Не вдалося завантажити оновлення. Спробуйте пізніше.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Завантаження оновлення…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Доступна версія %1.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Встановити оновлення</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Пізніше</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Це найновіша версія.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Служба оновлень недоступна. Спробуйте пізніше.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Доступна версія %1.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Завантаження оновлення…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Не вдалося завантажити оновлення. Спробуйте пізніше.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Оновлення завантажено; зараз запускається інсталятор.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Версія %1 (збірка %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Про програму…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Установити оновлення %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Giới thiệu về %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Phiên bản %1 (bản dựng %2)</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>Được xây dựng bằng các thư viện sau, mỗi thư viện theo giấy phép riêng:</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Hỗ trợ: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>Bật</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>Đã áp dụng proxy: kiểm tra kết nối qua proxy đã thành công.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>Chưa áp dụng proxy: hãy điền địa chỉ và cổng của proxy.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>Chưa áp dụng proxy: không tải được tập lệnh cấu hình.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>Chưa áp dụng proxy: tập lệnh cấu hình không hợp lệ.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>Chưa áp dụng proxy: proxy yêu cầu tên người dùng và mật khẩu.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>Chưa áp dụng proxy: proxy đã từ chối tên người dùng và mật khẩu.</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>Chưa áp dụng proxy: kiểm tra kết nối qua proxy không thành công. Hãy kiểm tra địa chỉ và cổng.</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Không dùng proxy</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>Proxy SOCKS 5</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>Cấu hình tự động (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Proxy hệ thống</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Địa chỉ proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Cổng</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>Địa chỉ tập lệnh cấu hình</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>Áp dụng proxy</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>Đang kiểm tra proxy…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>Các luồng</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Không tải được bản cập nhật. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Đang tải bản cập nhật…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Đã có phiên bản %1.</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>Cài đặt bản cập nhật</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Để sau</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>Đây là phiên bản mới nhất.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>Không thể kết nối dịch vụ cập nhật. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Đã có phiên bản %1.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Đang tải bản cập nhật…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>Không tải được bản cập nhật. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>Đã tải bản cập nhật; trình cài đặt đang khởi động.</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>Phiên bản %1 (bản dựng %2)</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>Giới thiệu…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>Cài đặt bản cập nhật %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>關於 %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>版本 %1（組建 %2）</translation>
+    </message>
+    <message>
+        <source>Made with these libraries, each under its own licence:</source>
+        <translation>使用下列程式庫製作，各自依其授權條款：</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>支援：%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>AttendeeList</name>
     <message>
         <source>Attendees</source>
@@ -342,6 +365,89 @@
     <message>
         <source>Turn on</source>
         <translation>開啟</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>Proxy applied: the connection test through it passed.</source>
+        <translation>已套用代理伺服器：透過它的連線測試成功。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: fill in its address and port.</source>
+        <translation>未套用代理伺服器：請填寫其位址和連接埠。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script cannot be downloaded.</source>
+        <translation>未套用代理伺服器：無法下載設定指令碼。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the configuration script is not valid.</source>
+        <translation>未套用代理伺服器：設定指令碼無效。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it asks for a user name and password.</source>
+        <translation>未套用代理伺服器：它要求使用者名稱和密碼。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: it refused the user name and password.</source>
+        <translation>未套用代理伺服器：它拒絕了使用者名稱和密碼。</translation>
+    </message>
+    <message>
+        <source>Proxy not applied: the connection test through it failed. Check the address and port.</source>
+        <translation>未套用代理伺服器：透過它的連線測試失敗。請檢查位址和連接埠。</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>代理伺服器</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>不使用代理伺服器</translation>
+    </message>
+    <message>
+        <source>HTTP proxy</source>
+        <translation>HTTP 代理伺服器</translation>
+    </message>
+    <message>
+        <source>SOCKS 5 proxy</source>
+        <translation>SOCKS 5 代理伺服器</translation>
+    </message>
+    <message>
+        <source>Automatic configuration (PAC)</source>
+        <translation>自動設定 (PAC)</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>系統代理伺服器</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>代理伺服器位址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Configuration script address</source>
+        <translation>設定指令碼位址</translation>
+    </message>
+    <message>
+        <source>Apply proxy</source>
+        <translation>套用代理伺服器</translation>
+    </message>
+    <message>
+        <source>Testing the proxy…</source>
+        <translation>正在測試代理伺服器…</translation>
     </message>
 </context>
 <context>
@@ -807,6 +913,76 @@
     <message>
         <source>Tracks</source>
         <translation>軌道</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>無法下載更新。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>正在下載更新…</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>已有版本 %1 可用。</translation>
+    </message>
+    <message>
+        <source>Install update</source>
+        <translation>安裝更新</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>This is the newest version.</source>
+        <translation>這是最新版本。</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached. Try again later.</source>
+        <translation>無法連線至更新服務。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>已有版本 %1 可用。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>正在下載更新…</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Try again later.</source>
+        <translation>無法下載更新。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The update was downloaded; its installer starts now.</source>
+        <translation>更新已下載；安裝程式正在啟動。</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <translation>版本 %1（組建 %2）</translation>
+    </message>
+    <message>
+        <source>About…</source>
+        <translation>關於…</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Install update %1</source>
+        <translation>安裝更新 %1</translation>
     </message>
 </context>
 <context>

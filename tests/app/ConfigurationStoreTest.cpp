@@ -218,7 +218,9 @@ void ConfigurationStoreTest::configuredNamesRenameTheApplication()
     useFreshFile();
     AppDataLinux defaults;
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("TessaroTechnologiesLtd"));
-    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("TessaroApp"));
+    // The program ships under its product's name, not the built-in default.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("CastwellApp"));
+    QCOMPARE(defaults.value(QStringLiteral("app/name"), QStringLiteral("TessaroApp")), QStringLiteral("CastwellApp"));
 }
 
 void ConfigurationStoreTest::failedReadLeavesFileUntouched_data()
@@ -243,7 +245,7 @@ void ConfigurationStoreTest::failedReadLeavesFileUntouched()
         AppDataLinux store;
         QVERIFY(!store.writesFile());
         QCOMPARE(store.value(QStringLiteral("app/id"), QStringLiteral("default-appId")), QStringLiteral("default-appId"));
-        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("TessaroApp"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("CastwellApp"));
         // This run still has its machine keys, without writing them.
         QCOMPARE(store.value(QStringLiteral("xmpp/resource"), QString()), orvel::HardwareIdentifier::GUID());
         QVERIFY(!store.setValue(QStringLiteral("app/id"), QStringLiteral("changed")));

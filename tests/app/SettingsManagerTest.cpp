@@ -48,6 +48,8 @@ private Q_SLOTS:
     void oneStoreWhateverTheBlanks();
     void settingsIsEmptyForAbsentAndEmptyValues();
     void initToDefaultsSignalsOnce();
+    void earlierNamesFileTakenOverOnce_data();
+    void earlierNamesFileTakenOverOnce();
 
 private:
     int m_storeNumber = 0;
@@ -323,3 +325,51 @@ void SettingsManagerTest::initToDefaultsSignalsOnce()
 
 CASTWELL_TEST_MAIN(SettingsManagerTest)
 #include "SettingsManagerTest.moc"
+
+void SettingsManagerTest::earlierNamesFileTakenOverOnce_data()
+{
+    QTest::addColumn<bool>("earlierFile");
+    QTest::addColumn<bool>("currentFile");
+    QTest::addColumn<QString>("expectedSpeaker");
+    QTest::addColumn<QString>("expectedPin");
+    QTest::newRow("first start under the new name") << true << false << QStringLiteral("earlier speaker")
+                                                    << QStringLiteral("earlier pin");
+    QTest::newRow("a later start keeps what changed since") << true << true << QStringLiteral("current speaker")
+                                                            << QString();
+    QTest::newRow("no earlier file") << false << false << QString() << QString();
+}
+
+// Earlier versions kept the user's choices under the application name
+// "TessaroApp": the first start under the shipped name carries them over,
+// and leaves the earlier file in place.
+void SettingsManagerTest::earlierNamesFileTakenOverOnce()
+{
+    QFETCH(bool, earlierFile);
+    QFETCH(bool, currentFile);
+    QFETCH(QString, expectedSpeaker);
+    QFETCH(QString, expectedPin);
+    const QString organisation = QStringLiteral("MigrationOrg%1").arg(m_storeNumber);
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(QStringLiteral("CastwellApp"));
+    const QString earlierPath =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation, QStringLiteral("TessaroApp")).fileName();
+    if (earlierFile) {
+        QSettings earlier(earlierPath, QSettings::NativeFormat);
+        earlier.setValue(QStringLiteral("playoutDeviceGUID"), QStringLiteral("earlier speaker"));
+        earlier.setValue(QStringLiteral("receiverCertificates/1234567890"), QStringLiteral("earlier pin"));
+    }
+    if (currentFile) {
+        QSettings current(QSettings::NativeFormat, QSettings::UserScope, organisation, QStringLiteral("CastwellApp"));
+        current.setValue(QStringLiteral("playoutDeviceGUID"), QStringLiteral("current speaker"));
+    }
+
+    SettingsManager manager(serial, false);
+    QVERIFY2(manager.fileName().endsWith(organisation + QStringLiteral("/CastwellApp.conf")), qPrintable(manager.fileName()));
+    QCOMPARE(manager.playoutDevice(), expectedSpeaker);
+    QCOMPARE(Settings().value(QStringLiteral("receiverCertificates/1234567890")).toString(), expectedPin);
+    QCOMPARE(QFileInfo::exists(earlierPath), earlierFile);
+    if (earlierFile) {
+        const QSettings earlier(earlierPath, QSettings::NativeFormat);
+        QCOMPARE(earlier.value(QStringLiteral("playoutDeviceGUID")).toString(), QStringLiteral("earlier speaker"));
+    }
+}

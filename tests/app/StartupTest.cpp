@@ -19,12 +19,16 @@
 
 namespace {
 
-const QString mainWindowTitle = QStringLiteral("Castwell App");
+// The window and the refusal box both carry the application's name.
+const QString mainWindowTitle = QStringLiteral("CastwellApp");
 const QString refusalCaption = QStringLiteral("CastwellApp");
 
-bool x11Window(const QString &command, const QString &title, int timeoutMs = 60000)
+bool x11Window(const QString &command, const QString &title, int timeoutMs = 60000, qint64 pid = 0)
 {
-    return QProcess::execute(QStringLiteral(X11_WINDOW_TOOL), {command, title, QString::number(timeoutMs)}) == 0;
+    QStringList arguments{command, title, QString::number(timeoutMs)};
+    if (pid != 0)
+        arguments << QString::number(pid);
+    return QProcess::execute(QStringLiteral(X11_WINDOW_TOOL), arguments) == 0;
 }
 
 // One run of the program, with the test's private XDG folders.
@@ -184,8 +188,9 @@ void StartupTest::secondInstanceIsRefused()
                  QStringLiteral("CastwellApp is running. You can not have two instances of CastwellApp running")),
              qPrintable(second.output()));
     // The refusal is a warning box captioned with the name; dismissing it ends the process with -1.
-    QVERIFY(x11Window(QStringLiteral("wait"), refusalCaption));
-    QVERIFY(x11Window(QStringLiteral("close"), refusalCaption));
+    const qint64 secondPid = second.process().processId();
+    QVERIFY(x11Window(QStringLiteral("wait"), refusalCaption, 60000, secondPid));
+    QVERIFY(x11Window(QStringLiteral("close"), refusalCaption, 60000, secondPid));
     QVERIFY(second.waitForExit());
     QCOMPARE(second.process().exitCode(), 255);
     QVERIFY(!second.output().contains(QStringLiteral("Initializing engine")));

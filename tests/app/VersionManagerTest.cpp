@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTcpServer>
 
 #include <sys/stat.h>
 
@@ -138,22 +139,46 @@ void VersionManagerTest::checkAsksForThisBuild()
 void VersionManagerTest::refusedChecksLeaveNoOffer_data()
 {
     QTest::addColumn<int>("status");
-    QTest::newRow("no update") << 204;
-    QTest::newRow("malformed request") << 400;
-    QTest::newRow("token mismatch") << 403;
-    QTest::newRow("unknown application") << 404;
-    QTest::newRow("server error") << 500;
+    QTest::addColumn<QString>("service"); // "tls": the test's service; "closed": nothing listens; "plain": HTTP
+    QTest::newRow("no update") << 204 << QStringLiteral("tls");
+    QTest::newRow("malformed request") << 400 << QStringLiteral("tls");
+    QTest::newRow("token mismatch") << 403 << QStringLiteral("tls");
+    QTest::newRow("unknown application") << 404 << QStringLiteral("tls");
+    QTest::newRow("server error") << 500 << QStringLiteral("tls");
+    QTest::newRow("service unreachable") << 0 << QStringLiteral("closed");
+    // Never asked (the answer could be forged on the way), and told so.
+    QTest::newRow("service without TLS") << 0 << QStringLiteral("plain");
 }
 
 void VersionManagerTest::refusedChecksLeaveNoOffer()
 {
     QFETCH(int, status);
+    QFETCH(QString, service);
     m_server->route("GET", infoPath, [status](const HttpRequest &) { return HttpResponse::text(status, "{}"); });
+    if (service == QLatin1String("plain"))
+        m_configuration = CastwellTest::memoryConfiguration({{QStringLiteral("rest/updatehost"), m_server->baseUrl()}});
+    if (service == QLatin1String("closed")) {
+        // A port that was free a moment ago: nothing answers there.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString url = QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        m_configuration = CastwellTest::memoryConfiguration({{QStringLiteral("rest/updatehost"), url}});
+    }
 
+    // What the front end hears: the version manager passes every check
+    // that ends without an offer on.
     const auto manager = makeManager();
-    QSignalSpy errors(manager->updateChecker(), &orvel::UpdateChecker::getUpdateInfoError);
-    QVERIFY(errors.wait(10000));
-    QCOMPARE(errors.first().first().toInt(), status);
+    QSignalSpy errors(manager.get(), &VersionManager::updateInfoError);
+    if (service == QLatin1String("plain")) {
+        // Refused at once, before anything could listen: only the kept end tells.
+        QCOMPARE(m_server->requestCount(infoPath), 0);
+    } else {
+        QVERIFY(errors.wait(10000));
+        QCOMPARE(errors.first().first().toInt(), status);
+    }
+    // Kept for a front end that comes up after the first check.
+    QCOMPARE(manager->lastInfoError(), status);
     QVERIFY(!manager->updateAvailable());
     QCOMPARE(manager->lastVersion(), QString());
 }

@@ -341,7 +341,7 @@ void DevicesTest::lostSpeakerGivesWayToTheDefault()
     QTest::qWait(300);
     m_user.key(XK_Escape);
 
-    QVERIFY(m_user.closeWindow(QStringLiteral("Castwell App")));
+    QVERIFY(m_user.closeWindow(QStringLiteral("CastwellApp")));
     QProcess &program = m_program.process();
     QVERIFY2(program.waitForFinished(kJoinMs), qPrintable(output()));
     QCOMPARE(program.exitCode(), 0);

@@ -165,7 +165,7 @@ void FrontEndTest::joinPresentStopLeave()
                              kJoinMs);
 
     // Closing the window closes the client, then the program ends normally.
-    QVERIFY(m_user.closeWindow(QStringLiteral("Castwell App")));
+    QVERIFY(m_user.closeWindow(QStringLiteral("CastwellApp")));
     QProcess &program = m_program.process();
     QVERIFY2(program.waitForFinished(kJoinMs), qPrintable(output()));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -495,7 +495,7 @@ void SharedItemsTest::sourcePicker()
 {
     Display *display = XOpenDisplay(nullptr);
     QVERIFY(display);
-    const QList<Window> own = windowsNamed(display, QStringLiteral("Castwell App"));
+    const QList<Window> own = windowsNamed(display, QStringLiteral("CastwellApp"));
     QVERIFY(!own.isEmpty());
     for (const Window window : own)
         markManaged(display, window);

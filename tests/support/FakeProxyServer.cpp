@@ -101,6 +101,13 @@ void FakeProxyServer::onReadyRead(QTcpSocket *socket)
         case Connection::Stage::Http:
             progressed = readHttpRequest(socket, connection);
             break;
+        case Connection::Stage::Tunnel:
+            if (connection.tunnel->state() == QAbstractSocket::ConnectedState) {
+                connection.tunnel->write(connection.buffer);
+                connection.buffer.clear();
+            }
+            progressed = false;
+            break;
         }
         if (!m_connections.contains(socket))
             return;
@@ -207,8 +214,42 @@ bool FakeProxyServer::readHttpRequest(QTcpSocket *socket, Connection &connection
     }
     m_requests.append(request);
     Q_EMIT requestReceived();
-    if (!m_silent)
-        answer(socket, request);
+    if (m_silent)
+        return true;
+    if (request.method == QLatin1String("CONNECT") && m_protocol == Protocol::Http
+        && startTunnel(socket, connection, requestLine.value(1)))
+        return true;
+    answer(socket, request);
+    return true;
+}
+
+void FakeProxyServer::tunnel(const QString &host, quint16 port)
+{
+    m_tunnels.insert(host, port);
+}
+
+bool FakeProxyServer::startTunnel(QTcpSocket *socket, Connection &connection, const QByteArray &target)
+{
+    const QString host = QString::fromLatin1(target).section(QLatin1Char(':'), 0, 0);
+    const quint16 asked = QString::fromLatin1(target).section(QLatin1Char(':'), 1).toUShort();
+    const quint16 port = m_tunnels.value(host, host == QLatin1String("127.0.0.1") ? asked : 0);
+    if (port == 0)
+        return false;
+    auto *far = new QTcpSocket(socket);
+    connection.tunnel = far;
+    connection.stage = Connection::Stage::Tunnel;
+    connect(far, &QTcpSocket::connected, socket, [this, socket, far] {
+        const auto found = m_connections.find(socket);
+        if (found == m_connections.end())
+            return;
+        far->write(found.value().buffer);
+        found.value().buffer.clear();
+    });
+    connect(far, &QTcpSocket::readyRead, socket, [socket, far] { socket->write(far->readAll()); });
+    connect(far, &QTcpSocket::disconnected, socket, [socket] { socket->disconnectFromHost(); });
+    connect(far, &QAbstractSocket::errorOccurred, socket, [socket] { socket->disconnectFromHost(); });
+    socket->write("HTTP/1.1 200 Connection established\r\n\r\n");
+    far->connectToHost(QHostAddress::LocalHost, port);
     return true;
 }
 

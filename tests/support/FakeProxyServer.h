@@ -47,6 +47,10 @@ public:
     void setSilent(bool silent);
     // Body served for a path (origin form, or proxied for any host); other paths get 404.
     void serve(const QString &path, const QByteArray &body);
+    // HTTP proxy only: a CONNECT to that host (any port) is tunnelled to this
+    // port of 127.0.0.1 (such as a TLS server standing in for the host); a
+    // CONNECT to 127.0.0.1 goes to the port asked for. Others get 404.
+    void tunnel(const QString &host, quint16 port);
 
     QList<Request> requests() const;
     // Proxied requests that were answered with 200.
@@ -59,8 +63,9 @@ private:
     struct Connection
     {
         QByteArray buffer;
-        enum class Stage { SocksGreeting, SocksPassword, SocksRequest, Http } stage = Stage::Http;
+        enum class Stage { SocksGreeting, SocksPassword, SocksRequest, Http, Tunnel } stage = Stage::Http;
         QString socksHost;
+        QTcpSocket *tunnel = nullptr; // owned by the client's socket
     };
 
     void onNewConnection();
@@ -69,6 +74,7 @@ private:
     bool readSocksPassword(QTcpSocket *socket, Connection &connection);
     bool readSocksRequest(QTcpSocket *socket, Connection &connection);
     bool readHttpRequest(QTcpSocket *socket, Connection &connection);
+    bool startTunnel(QTcpSocket *socket, Connection &connection, const QByteArray &target);
     void answer(QTcpSocket *socket, const Request &request);
 
     QTcpServer m_server;
@@ -76,6 +82,7 @@ private:
     QByteArray m_expectedAuthorization;
     bool m_silent = false;
     QHash<QString, QByteArray> m_files;
+    QHash<QString, quint16> m_tunnels;
     QHash<QTcpSocket *, Connection> m_connections;
     QList<Request> m_requests;
     int m_proxiedCount = 0;

@@ -7,9 +7,9 @@ namespace CastwellTest {
 
 LocalTlsTunnel::LocalTlsTunnel(quint16 backendPort, QObject *parent) : QTcpServer(parent), m_backendPort(backendPort) {}
 
-bool LocalTlsTunnel::start()
+bool LocalTlsTunnel::start(const QString &name)
 {
-    m_certificate = ThrowAwayCertificate::generate(QStringLiteral("127.0.0.1"));
+    m_certificate = ThrowAwayCertificate::generate(name);
     return m_certificate.isValid() && listen(QHostAddress::LocalHost, 0);
 }
 

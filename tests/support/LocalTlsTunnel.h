@@ -20,8 +20,9 @@ class LocalTlsTunnel : public QTcpServer
 public:
     explicit LocalTlsTunnel(quint16 backendPort, QObject *parent = nullptr);
 
-    // False when no certificate could be made or no port bound.
-    bool start();
+    // False when no certificate could be made or no port bound. The
+    // certificate is made out to the given name.
+    bool start(const QString &name = QStringLiteral("127.0.0.1"));
     // "https://127.0.0.1:<port>"
     QString baseUrl() const;
     QSslCertificate certificate() const;

@@ -74,7 +74,9 @@ public:
         QTest::qWait(60);
     }
 
-    // What a window manager sends when the user closes the window of that title.
+    // What a window manager sends when the user closes the window of that
+    // title. Only a window on the screen counts: Qt's hidden leader window
+    // carries the application's name too.
     bool closeWindow(const QString &title)
     {
         const Window root = DefaultRootWindow(m_display);
@@ -85,6 +87,9 @@ public:
         bool sent = false;
         for (unsigned i = 0; i < count && !sent; ++i) {
             char *name = nullptr;
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(m_display, children[i], &attributes) || attributes.map_state != IsViewable)
+                continue;
             if (XFetchName(m_display, children[i], &name) && name) {
                 if (QString::fromUtf8(name) == title) {
                     XEvent event = {};

@@ -1,6 +1,8 @@
 // castwell-x11-window: small X11 helper for tests that drive the real program.
 //   castwell-x11-window wait  <title> <timeout-ms>   exit 0 once a mapped window has that title
 //   castwell-x11-window close <title> <timeout-ms>   ask that window to close (WM_DELETE_WINDOW)
+// A further argument, a process id, takes only that process's windows
+// (_NET_WM_PID): two processes of one program show the same title.
 // There is no window manager under Xvfb, so closing is done as one would:
 // the WM_DELETE_WINDOW client message the window asked for.
 
@@ -49,6 +51,25 @@ std::string titleOf(Display *display, Window window)
     return title;
 }
 
+long processOf(Display *display, Window window)
+{
+    Atom netPid = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display, window, netPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data && count == 1 && format == 32)
+        pid = *reinterpret_cast<long *>(data);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+long wantedProcess = 0;
+
 bool isViewable(Display *display, Window window)
 {
     XWindowAttributes attributes;
@@ -64,7 +85,8 @@ Window findWindow(Display *display, Window parent, const std::string &title)
         return 0;
     Window found = 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
-        if (titleOf(display, children[i]) == title && isViewable(display, children[i]))
+        if (titleOf(display, children[i]) == title && isViewable(display, children[i])
+            && (wantedProcess == 0 || processOf(display, children[i]) == wantedProcess))
             found = children[i];
         else
             found = findWindow(display, children[i], title);
@@ -104,10 +126,12 @@ void requestClose(Display *display, Window window)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s wait|close <title> <timeout-ms>\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s wait|close <title> <timeout-ms> [pid]\n", argv[0]);
         return 2;
     }
+    if (argc == 5)
+        wantedProcess = std::atol(argv[4]);
     const std::string command = argv[1];
     const std::string title = argv[2];
     const int timeoutMs = std::atoi(argv[3]);
