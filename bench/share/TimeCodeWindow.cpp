@@ -42,28 +42,40 @@ bool TimeCodeWindow::setPageFlip(const QString &pagesFolder)
     return true;
 }
 
-// Lines of words of varied length in a small font, the same for an index on
-// every run: text is what screen codecs find hardest to keep sharp.
+// A document page: paragraphs of words of varied length in a reading-size
+// font, the same for an index on every run. Text is what screen codecs find
+// hardest to keep sharp.
 QImage TimeCodeWindow::textPage(int index, const QSize &size)
 {
     QImage page(size, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(15);
+    font.setPixelSize(qMax(10, size.height() / 60));
     painter.setFont(font);
     painter.setPen(Qt::black);
     QRandomGenerator random(quint32(1000 + index));
-    const int lineHeight = 19;
-    for (int y = size.height() / kBandDivisor + lineHeight + 8; y < size.height() - 8; y += lineHeight) {
+    const int lineHeight = font.pixelSize() * 3 / 2;
+    const int margin = size.width() / 16;
+    const int lineLength = (size.width() - 2 * margin) / (font.pixelSize() * 3 / 5);
+    int lineInParagraph = 0;
+    for (int y = size.height() / kBandDivisor + 2 * lineHeight; y < size.height() - lineHeight; y += lineHeight) {
+        // Paragraphs of four to nine lines, their last line shorter.
+        const int paragraphLines = 4 + int(random.bounded(6));
+        const bool last = ++lineInParagraph >= paragraphLines;
+        const int length = last ? lineLength / 3 + int(random.bounded(lineLength / 2)) : lineLength;
         QString line;
-        while (line.size() < size.width() / 8) {
+        while (line.size() < length) {
             const int letters = 2 + int(random.bounded(9));
             for (int i = 0; i < letters; ++i)
                 line.append(QChar('a' + int(random.bounded(26))));
             line.append(QLatin1Char(' '));
         }
-        painter.drawText(24, y, line);
+        painter.drawText(margin, y, line.trimmed());
+        if (last) {
+            lineInParagraph = 0;
+            y += lineHeight / 2;
+        }
     }
     return page;
 }

@@ -48,6 +48,9 @@ VALUE_BITS = 22
 BAND_DIVISOR = 12
 VALUE_MASK = (1 << VALUE_BITS) - 1
 HERE = os.path.dirname(os.path.abspath(__file__))
+# Width and height of the bottom right corner the comparison's browser window
+# (480x320 and its frame) covers: left out of the page PSNR for both senders.
+CORNER = (560, 400)
 
 
 def monotonic_ms():
@@ -132,15 +135,19 @@ class Pages:
         self.lumas = {}
 
     def best_psnr(self, frame):
-        """PSNR of a decoded frame against the page it is closest to, below the band."""
+        """PSNR of a decoded frame against the page it is closest to, below
+        the band and outside the bottom right corner, where the browser
+        sender's own window sits (CORNER)."""
         rgb = frame.to_ndarray(format="rgb24")
         band = frame.height // BAND_DIVISOR + 2
-        decoded = luma(rgb[band:])
+        keep = numpy.ones((frame.height - band, frame.width), bool)
+        keep[max(0, frame.height - CORNER[1] - band):, max(0, frame.width - CORNER[0]):] = False
+        decoded = luma(rgb[band:])[keep]
         best = None
         for index in range(2):
             page = self.page(index, frame.width, frame.height)
             if page is not None:
-                value = psnr(decoded, page[band:])
+                value = psnr(decoded, page[band:][keep])
                 best = value if best is None else max(best, value)
         return best
 
