@@ -82,12 +82,18 @@ class MarkerJitterBuffer(JitterBuffer):
     """Hands a frame on once its packets up to the marker bit are all in,
     and notes when each frame's first and last packet arrived (by RTP
     timestamp). Big enough for a whole key frame of a 1080p page of text
-    (aiortc's 128 packets are not: it would drop the frame and ask again)."""
+    (aiortc's 128 packets are not: it would drop the frame and ask again).
+    A frame still incomplete MAX_WAIT_MS after a later one was complete is
+    given up (a retransmission that did not come), with a key frame asked
+    for, as a receiver's jitter buffer does."""
+
+    MAX_WAIT_MS = 200
 
     def __init__(self):
         super().__init__(capacity=1024, is_video=True)
         self.arrivals = {}  # RTP timestamp -> [first packet ms, last packet ms]
         self.first_timestamp = None  # of the first frame handed on: aiortc numbers frames from it
+        self.blocked_since = None  # when a complete frame first waited behind an incomplete one
 
     def add(self, packet):
         now = monotonic_ms()
@@ -98,9 +104,36 @@ class MarkerJitterBuffer(JitterBuffer):
             for old in list(self.arrivals)[:2048]:
                 del self.arrivals[old]
         pli_flag, frame = super().add(packet)
-        if frame is not None and self.first_timestamp is None:
-            self.first_timestamp = frame.timestamp
+        if frame is None and packet.marker and self.blocked_since is None:
+            self.blocked_since = now
+        if frame is None and self.blocked_since is not None and now - self.blocked_since > self.MAX_WAIT_MS:
+            self.skip_incomplete_frame()
+            pli_flag = True
+            frame = self._remove_frame(packet.sequence_number)
+        if frame is not None:
+            self.blocked_since = None
+            if self.first_timestamp is None:
+                self.first_timestamp = frame.timestamp
         return pli_flag, frame
+
+    def skip_incomplete_frame(self):
+        """Drops the packets from the oldest up to the start of the first
+        frame after the first gap."""
+        seen_gap = False
+        first_timestamp = None
+        for count in range(self.capacity):
+            packet = self._packets[(self._origin + count) % self._capacity]
+            if packet is None:
+                seen_gap = True
+                continue
+            if first_timestamp is None:
+                first_timestamp = packet.timestamp
+            elif seen_gap and packet.timestamp != first_timestamp:
+                self.remove(count)
+                return
+            if seen_gap:
+                first_timestamp = packet.timestamp
+        self.remove(self.capacity)
 
     def _remove_frame(self, sequence_number):
         packets = []
