@@ -15,9 +15,10 @@ With --pages DIR (where castwell-share-painter --flip wrote page-N.rgb), the
 first decoded frame of every new page and the last one before the next
 change are compared with the page painted: PSNR of the luma below the band.
 
-  POST /offer[?min_kbps=N&max_kbps=M]  {"type":"offer","sdp":...} ->
+  POST /offer[?min_kbps=N&max_kbps=M&pages=1]  {"type":"offer","sdp":...} ->
                             {"type":"answer",...}; min_kbps sets a floor
-                            (x-google-min-bitrate), max_kbps a cap (b=AS)
+                            (x-google-min-bitrate), max_kbps a cap (b=AS),
+                            pages=1 measures the pages (with --pages)
   POST /stats               {"sender","timestamp","shareStartedAt","stats":[...]}
   GET  /report?from=MS&to=MS  the session's figures as JSON (frames within
                             [from, to) in monotonic ms; fps windows and gaps
@@ -418,7 +419,10 @@ class FarPeer:
     async def offer(self, body, query):
         await self.close()
         pc = RTCPeerConnection(RTCConfiguration(iceServers=[]))
-        session = Session(pc, Pages(self.pages) if self.pages else None)
+        # The page comparison costs tens of milliseconds a frame: only for
+        # the page-flip screen, whose frames are few.
+        measure_pages = self.pages and query.get("pages") == "1"
+        session = Session(pc, Pages(self.pages) if measure_pages else None)
         self.session = session
 
         @pc.on("track")
