@@ -6,7 +6,9 @@
 // from startPresent to the receiver's first decoded "screen" frame; median
 // and p95 of each, and of the phases in between (where the time goes):
 //   check     startConnectionProcess -> Connecting (broadcast check and
-//             STUN/TURN credentials, both loopback fixtures here)
+//             STUN/TURN credentials, both loopback fixtures here; their
+//             own answers are printed as broadcast_checked and
+//             servers_ready, from startConnectionProcess)
 //   signal    Connecting -> "connected_to_kavora" handled (WebSocket and
 //             TLS up, "local-subscription" and "connect" answered)
 //   call      -> Connected (call-up, offer/answer, ICE and DTLS)
@@ -90,6 +92,10 @@ QMap<QString, double> joinOnce(CastwellTest::StandInReceiverProcess &receiver, c
             });
         }
     });
+    QObject::connect(client.broadcastManager(), &orvel::BroadcastManager::broadcastChecked, connection,
+                     [&] { mark(QStringLiteral("broadcast_checked")); });
+    QObject::connect(client.stunTurnManager(), &orvel::stunturn::StunTurnManager::stunTurnServerReady, connection,
+                     [&] { mark(QStringLiteral("servers_ready")); });
     QObject::connect(Meeting::instance(), &Meeting::presenterChanged, connection, [&] {
         if (connection->session() && Meeting::instance()->presenter() == connection->session())
             mark(QStringLiteral("grant"));
@@ -154,6 +160,7 @@ int main(int argc, char *argv[])
     QVector<double> toConnected;
     QVector<double> toFrame;
     QMap<QString, QVector<double>> phases;
+    QMap<QString, QVector<double>> answers;
     for (int i = 0; i < joins; ++i) {
         receiver.reset();
         const QMap<QString, double> at = joinOnce(receiver, QUrl(services.baseUrl()));
@@ -163,6 +170,10 @@ int main(int argc, char *argv[])
         }
         toConnected.append(at.value(QStringLiteral("joined")));
         toFrame.append(at.value(QStringLiteral("frame")) - at.value(QStringLiteral("joined")));
+        for (const QString &answer : {QStringLiteral("broadcast_checked"), QStringLiteral("servers_ready")}) {
+            if (at.contains(answer))
+                answers[answer].append(at.value(answer));
+        }
         double previous = 0;
         for (const QString &phase : kPhases) {
             if (phase == QLatin1String("grant"))
@@ -182,6 +193,9 @@ int main(int argc, char *argv[])
     for (const QString &phase : kPhases)
         out << "phase " << phase << " median_ms=" << percentile(phases.value(phase), 0.5)
             << " p95_ms=" << percentile(phases.value(phase), 0.95) << Qt::endl;
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
+        out << "service " << answer.key() << " median_ms=" << percentile(answer.value(), 0.5)
+            << " p95_ms=" << percentile(answer.value(), 0.95) << Qt::endl;
     receiver.stop();
     return toConnected.size() == joins ? 0 : 1;
 }

@@ -8,7 +8,9 @@
 
 #include "BenchSignaling.h"
 #include "CapturerOptions.h"
+#include "FrameStageLog.h"
 #include "SenderStats.h"
+#include "StageBreakdown.h"
 #include "ThreadCpu.h"
 #include "TimeCodeProbe.h"
 #include "TimeCodeWindow.h"
@@ -23,7 +25,12 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -128,6 +135,62 @@ void printFramesPerSecond(const QString &prefix, const QVector<qint64> &perSecon
         counts.append(QString::number(perSecond.at(i)));
     out() << prefix << " frames_per_second_first_" << kReportedSeconds << "s=" << counts.join(QLatin1Char(','))
           << Qt::endl;
+}
+
+// Each change's way from its painting to its decoding, per frame, then the
+// median of every step and gap.
+void printStages(const QString &prefix, const QVector<StageBreakdown::FarFrame> &received)
+{
+    const StageBreakdown breakdown(cwrtc::FrameStageLog::instance().take(), received);
+    cwrtc::FrameStageLog::instance().stop();
+    for (const QString &line : breakdown.frameLines())
+        out() << prefix << " frame " << line << Qt::endl;
+    out() << prefix << " stages " << breakdown.summary() << Qt::endl;
+}
+
+void startStageLog()
+{
+    cwrtc::FrameStageLog::instance().start(&TimeCodeProbe::readArgb);
+}
+
+QVector<StageBreakdown::FarFrame> decodedHere(const TimeCodeProbe &probe)
+{
+    QVector<StageBreakdown::FarFrame> frames;
+    for (const auto &decoded : probe.decodedFrames()) {
+        StageBreakdown::FarFrame frame;
+        frame.painted = decoded.first;
+        frame.decodedMs = decoded.second;
+        frames.append(frame);
+    }
+    return frames;
+}
+
+// The far peer's list of decoded frames: [painted, first packet, last
+// packet, decoded], null where it does not know.
+QVector<StageBreakdown::FarFrame> fetchFarFrames(const QUrl &offerUrl)
+{
+    QUrl url = offerUrl;
+    url.setPath(QStringLiteral("/frames"));
+    url.setQuery(QString());
+    QNetworkAccessManager network;
+    network.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply *reply = network.get(QNetworkRequest(url));
+    QObject::connect(reply, &QNetworkReply::finished, wake);
+    waitUntil([reply] { return reply->isFinished(); }, 10000, Stop::Ignored);
+    QVector<StageBreakdown::FarFrame> frames;
+    const QJsonArray list = QJsonDocument::fromJson(reply->readAll()).array();
+    reply->deleteLater();
+    const auto number = [](const QJsonValue &value) { return value.isDouble() ? value.toDouble() : -1.0; };
+    for (const QJsonValue &each : list) {
+        const QJsonArray row = each.toArray();
+        StageBreakdown::FarFrame frame;
+        frame.painted = qint64(number(row.at(0)));
+        frame.firstPacketMs = number(row.at(1));
+        frame.lastPacketMs = number(row.at(2));
+        frame.decodedMs = number(row.at(3));
+        frames.append(frame);
+    }
+    return frames;
 }
 
 int firstScreenId()
@@ -267,6 +330,7 @@ bool runInProcess(const QString &codec, int seconds, int screenId, const QSize &
     pause(kWarmUpMs);
 
     probe.reset();
+    startStageLog();
     const ThreadCpu cpu(getpid());
     const ThreadCpu::Sample cpuStart = cpu.sample();
     QElapsedTimer window;
@@ -288,6 +352,7 @@ bool runInProcess(const QString &codec, int seconds, int screenId, const QSize &
           << " frames=" << frames << " unreadable_time_codes=" << probe.unreadable() << Qt::endl;
     printFramesPerSecond(prefix + QStringLiteral(" sent"), stats.framesPerSecond());
     printCpu(prefix + QStringLiteral(" (both ends)"), spent, elapsed);
+    printStages(prefix, decodedHere(probe));
 
     facade->closeCall(sender);
     waitUntil([&] { return sender->state() == Call::Disconnected && receiver->state() == Call::Disconnected; },
@@ -326,6 +391,7 @@ bool runToFarPeer(const QUrl &url, const QUrl &statsUrl, const QString &codec, i
     elapsed.start();
     // Video only: one offer, answered once. No data channel is asked for.
     const qint64 shareStartedAt = QDateTime::currentMSecsSinceEpoch();
+    startStageLog();
     call->addTrack(screenTrack(screenId));
     stats.start(shareStartedAt);
     const bool connected = waitUntil([&] { return call->state() == Call::Connected || !signaling.lastError.isEmpty(); },
@@ -358,6 +424,7 @@ bool runToFarPeer(const QUrl &url, const QUrl &statsUrl, const QString &codec, i
           << QString::number(1000 * meanOf(first, last, "totalEncodeTime", "framesEncoded"), 'f', 2)
           << " bytes_sent=" << last.value(QStringLiteral("bytesSent")).toDouble() << Qt::endl;
     printCpu(prefix, spent, secondsSpent);
+    printStages(prefix, fetchFarFrames(url));
     out() << "share far-peer ended state=" << Call::stateName(call->state()) << Qt::endl;
     facade->closeCall(call);
     waitUntil([&] { return call->state() == Call::Disconnected; }, 10000, Stop::Ignored);

@@ -10,17 +10,10 @@
 
 namespace {
 
-std::optional<quint32> readTimeCode(const webrtc::VideoFrame &frame)
+// bit(block): whether that block of the band is white.
+template<typename Bit>
+std::optional<quint32> readBlocks(const Bit &bit)
 {
-    const rtc::scoped_refptr<webrtc::I420BufferInterface> i420 = frame.video_frame_buffer()->ToI420();
-    if (!i420)
-        return std::nullopt;
-    const int w = i420->width();
-    const int y = i420->height() / TimeCodeWindow::kBandDivisor / 2;
-    const auto bit = [&](int block) {
-        const int x = (2 * block + 1) * w / (2 * TimeCodeWindow::kBlocks);
-        return i420->DataY()[y * i420->StrideY() + x] > 128;
-    };
     if (!bit(0))
         return std::nullopt;
     quint32 value = 0;
@@ -36,7 +29,32 @@ std::optional<quint32> readTimeCode(const webrtc::VideoFrame &frame)
     return value;
 }
 
+std::optional<quint32> readTimeCode(const webrtc::VideoFrame &frame)
+{
+    const rtc::scoped_refptr<webrtc::I420BufferInterface> i420 = frame.video_frame_buffer()->ToI420();
+    if (!i420)
+        return std::nullopt;
+    const int w = i420->width();
+    const int y = i420->height() / TimeCodeWindow::kBandDivisor / 2;
+    return readBlocks([&](int block) {
+        const int x = (2 * block + 1) * w / (2 * TimeCodeWindow::kBlocks);
+        return i420->DataY()[y * i420->StrideY() + x] > 128;
+    });
+}
+
 } // namespace
+
+qint64 TimeCodeProbe::readArgb(const uint8_t *argb, int stride, int width, int height)
+{
+    if (!argb || width <= 0 || height <= 0)
+        return -1;
+    const int y = height / TimeCodeWindow::kBandDivisor / 2;
+    const std::optional<quint32> value = readBlocks([&](int block) {
+        const int x = (2 * block + 1) * width / (2 * TimeCodeWindow::kBlocks);
+        return argb[y * stride + 4 * x + 1] > 128; // green, the middle byte of B, G, R, A
+    });
+    return value ? qint64(*value) : -1;
+}
 
 void TimeCodeProbe::OnFrame(const webrtc::VideoFrame &frame)
 {
@@ -45,9 +63,10 @@ void TimeCodeProbe::OnFrame(const webrtc::VideoFrame &frame)
     {
         QMutexLocker locker(&m_mutex);
         ++m_frames;
-        if (painted)
+        if (painted) {
             m_latencies.append(qint64((now - *painted) & TimeCodeWindow::kValueMask));
-        else
+            m_decoded.append({*painted, now});
+        } else
             ++m_unreadable;
     }
     if (onFrame)
@@ -60,6 +79,7 @@ void TimeCodeProbe::reset()
     m_frames = 0;
     m_unreadable = 0;
     m_latencies.clear();
+    m_decoded.clear();
 }
 
 int TimeCodeProbe::frames() const
@@ -72,6 +92,12 @@ int TimeCodeProbe::unreadable() const
 {
     QMutexLocker locker(&m_mutex);
     return m_unreadable;
+}
+
+QVector<QPair<quint32, quint32>> TimeCodeProbe::decodedFrames() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_decoded;
 }
 
 QVector<qint64> TimeCodeProbe::latencies() const

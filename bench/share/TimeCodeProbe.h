@@ -6,6 +6,7 @@
 #include "api/video/video_sink_interface.h"
 
 #include <QMutex>
+#include <QPair>
 #include <QVector>
 
 #include <functional>
@@ -26,10 +27,17 @@ public:
     int frames() const;
     int unreadable() const;
     QVector<qint64> latencies() const;
+    // Every frame with a readable time code: (painted, decoded), both in
+    // TimeCodeWindow::clockMs() milliseconds.
+    QVector<QPair<quint32, quint32>> decodedFrames() const;
+
+    // The time code of a frame in 32-bit ARGB (as captured), or -1.
+    static qint64 readArgb(const uint8_t *argb, int stride, int width, int height);
 
 private:
     mutable QMutex m_mutex;
     int m_frames = 0;
     int m_unreadable = 0;
     QVector<qint64> m_latencies;
+    QVector<QPair<quint32, quint32>> m_decoded;
 };

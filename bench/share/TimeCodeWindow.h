@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRasterWindow>
 #include <QTimer>
 
@@ -13,6 +14,9 @@
 // Moving: repainted 60 times a second. Still (stillSeconds > 0): painted,
 // then left alone for that long, then painted once more, and so on; every
 // repaint is one change a damage-driven sender must deliver.
+// Page flip (setPageFlip): still, but every repaint replaces the whole
+// screen below the band with the other of two pages of dense black text on
+// white, as a presenter's slide change does.
 class TimeCodeWindow : public QRasterWindow
 {
 public:
@@ -26,10 +30,21 @@ public:
     // The clock the time code carries, in milliseconds, kValueMask wide.
     static quint32 clockMs();
 
+    // Alternates two text pages; with a folder, writes each page there as
+    // page-N.rgb (raw RGB, 8 bits a channel, the window's size) for a far
+    // peer to measure the decoded pages against. False when it cannot.
+    bool setPageFlip(const QString &pagesFolder);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static QImage textPage(int index, const QSize &size);
+    void paintMoving(QPainter &painter, int band);
+    void paintTimeCode(QPainter &painter, int band);
+
     QTimer m_repaint;
+    bool m_pageFlip = false;
+    QImage m_pages[2];
     int m_frame = 0;
 };

@@ -191,10 +191,14 @@ void Client::startConnectionProcess(const QString &name, const QString &meetingI
 {
     m_name = name;
     m_meetingId = meetingId;
+    // The broadcast check and the credentials request are independent: both
+    // go out at once, and the attempt starts when the second has answered.
+    m_connectWhenServersReady = false;
+    requestStunTurnServers();
     if (isLoggedGoogle()) {
         m_pinMode = false;
         m_settings->setName(m_name);
-        requestStunTurnServers();
+        connectWhenServersReady();
         return;
     }
     m_broadcastManager.checkBroadcast(m_meetingId);
@@ -206,14 +210,19 @@ void Client::onBroadcastChecked(bool isBroadcastAvailable)
         Q_EMIT broadcastAvailable();
         return;
     }
-    connectWithID();
+    m_pinMode = false;
+    m_settings->setName(m_name);
+    connectWhenServersReady();
 }
 
+// After the user chose between a live broadcast and the meeting, or gave a
+// pin: fresh credentials, since the choice may have taken longer than they live.
 void Client::connectWithID()
 {
     m_pinMode = false;
     m_settings->setName(m_name);
     requestStunTurnServers();
+    connectWhenServersReady();
 }
 
 void Client::connectWithPin(const QString &pin)
@@ -221,11 +230,26 @@ void Client::connectWithPin(const QString &pin)
     m_pinMode = true;
     m_pin = pin;
     requestStunTurnServers();
+    connectWhenServersReady();
 }
 
 void Client::requestStunTurnServers()
 {
+    m_serversPending = true;
     m_stunTurnManager.requestStunTurnServers();
+}
+
+void Client::connectWhenServersReady()
+{
+    if (m_serversPending) {
+        m_connectWhenServersReady = true;
+        return;
+    }
+    m_connectWhenServersReady = false;
+    if (m_pinMode)
+        m_connection->connectToMeetingWithPin(m_pin);
+    else
+        m_connection->connectToMeeting(m_meetingId);
 }
 
 // Without servers from the service the attempt still starts, with the
@@ -234,10 +258,9 @@ void Client::onStunTurnServerReady(const cwrtc::IceServers &servers, bool withSu
 {
     Q_UNUSED(withSuccess)
     cwrtc::CWRtc::instance()->setIceServers(servers);
-    if (m_pinMode)
-        m_connection->connectToMeetingWithPin(m_pin);
-    else
-        m_connection->connectToMeeting(m_meetingId);
+    m_serversPending = false;
+    if (m_connectWhenServersReady)
+        connectWhenServersReady();
 }
 
 void Client::disconnectFromMeeting()

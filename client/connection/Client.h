@@ -145,6 +145,8 @@ private Q_SLOTS:
 
 private:
     void requestStunTurnServers();
+    // Starts the attempt now when the ICE servers are in, else once they are.
+    void connectWhenServersReady();
     // Gives the process-wide devices their engine and starts the devices
     // page's watch; the same step for the program and the tests.
     void bindDevices();
@@ -166,6 +168,9 @@ private:
     bool m_permissions = false;
     bool m_closing = false;
     bool m_pinMode = false;
+    // A credentials request is out; the attempt waits for it when asked to start.
+    bool m_serversPending = false;
+    bool m_connectWhenServersReady = false;
     QString m_name;
     QString m_meetingId;
     QString m_pin;

@@ -1,6 +1,9 @@
 #include "ScreenContentEncoder.h"
 
+#include "FrameStageLog.h"
+
 #include "api/video_codecs/video_codec.h"
+#include "rtc_base/time_utils.h"
 
 #include <algorithm>
 
@@ -31,7 +34,8 @@ int ScreenContentEncoder::InitEncode(const webrtc::VideoCodec *codecSettings,
 
 int32_t ScreenContentEncoder::RegisterEncodeCompleteCallback(webrtc::EncodedImageCallback *callback)
 {
-    return m_encoder->RegisterEncodeCompleteCallback(callback);
+    m_stageCallback.target = callback;
+    return m_encoder->RegisterEncodeCompleteCallback(callback ? &m_stageCallback : nullptr);
 }
 
 int32_t ScreenContentEncoder::Release()
@@ -42,7 +46,47 @@ int32_t ScreenContentEncoder::Release()
 int32_t ScreenContentEncoder::Encode(const webrtc::VideoFrame &frame,
                                     const std::vector<webrtc::VideoFrameType> *frameTypes)
 {
+    noteEncodeStarted(frame);
     return m_encoder->Encode(frame, frameTypes);
+}
+
+void ScreenContentEncoder::noteEncodeStarted(const webrtc::VideoFrame &frame)
+{
+    cwrtc::FrameStageLog &log = cwrtc::FrameStageLog::instance();
+    if (!log.isEnabled())
+        return;
+    log.record(frame.timestamp_us(), cwrtc::FrameStageLog::EncodeStarted, rtc::TimeMicros());
+    std::lock_guard<std::mutex> locker(m_framesLock);
+    m_frames[m_nextFrame] = {frame.timestamp(), frame.timestamp_us()};
+    m_nextFrame = (m_nextFrame + 1) % m_frames.size();
+}
+
+int64_t ScreenContentEncoder::captureUsOf(uint32_t rtpTimestamp)
+{
+    std::lock_guard<std::mutex> locker(m_framesLock);
+    for (const auto &frame : m_frames) {
+        if (frame.first == rtpTimestamp && frame.second != 0)
+            return frame.second;
+    }
+    return -1;
+}
+
+webrtc::EncodedImageCallback::Result ScreenContentEncoder::StageCallback::OnEncodedImage(
+    const webrtc::EncodedImage &image, const webrtc::CodecSpecificInfo *codecSpecificInfo)
+{
+    cwrtc::FrameStageLog &log = cwrtc::FrameStageLog::instance();
+    const int64_t captureUs = log.isEnabled() ? m_owner->captureUsOf(image.Timestamp()) : -1;
+    if (captureUs >= 0)
+        log.record(captureUs, cwrtc::FrameStageLog::Encoded, rtc::TimeMicros());
+    const Result result = target->OnEncodedImage(image, codecSpecificInfo);
+    if (captureUs >= 0)
+        log.record(captureUs, cwrtc::FrameStageLog::Packetized, rtc::TimeMicros());
+    return result;
+}
+
+void ScreenContentEncoder::StageCallback::OnDroppedFrame(DropReason reason)
+{
+    target->OnDroppedFrame(reason);
 }
 
 void ScreenContentEncoder::SetRates(const RateControlParameters &parameters)

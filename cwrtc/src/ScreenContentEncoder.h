@@ -4,7 +4,10 @@
 
 #include "api/video_codecs/video_encoder.h"
 
+#include <array>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 // Passes everything to the encoder it wraps, but when libwebrtc initialises
 // it for screen sharing, with its tuning applied. Everything else libwebrtc
@@ -43,6 +46,32 @@ public:
     EncoderInfo GetEncoderInfo() const override;
 
 private:
+    // Passes the encoder's output on, noting for the frame stage log when
+    // it came and when the engine had packetized it.
+    class StageCallback : public webrtc::EncodedImageCallback
+    {
+    public:
+        explicit StageCallback(ScreenContentEncoder *owner)
+            : m_owner(owner)
+        {
+        }
+        webrtc::EncodedImageCallback *target = nullptr;
+        Result OnEncodedImage(const webrtc::EncodedImage &image,
+                              const webrtc::CodecSpecificInfo *codecSpecificInfo) override;
+        void OnDroppedFrame(DropReason reason) override;
+
+    private:
+        ScreenContentEncoder *const m_owner;
+    };
+
+    void noteEncodeStarted(const webrtc::VideoFrame &frame);
+    int64_t captureUsOf(uint32_t rtpTimestamp);
+
     const std::unique_ptr<webrtc::VideoEncoder> m_encoder;
     const Tuning m_tuning;
+    StageCallback m_stageCallback{this};
+    // The last frames given to the encoder: RTP timestamp -> capture time.
+    std::mutex m_framesLock;
+    std::array<std::pair<uint32_t, int64_t>, 16> m_frames{};
+    size_t m_nextFrame = 0;
 };

@@ -50,7 +50,11 @@ QString windowSourceKey(int windowId)
 // five for the first seconds of a 1080p share, while the bandwidth estimate
 // ramps up; without it the encoders' own rate control holds the bit rate
 // (screen content is encoded without the encoders' frame skipping).
-const char kFieldTrials[] = "WebRTC-ZeroHertzScreenshare/Disabled/WebRTC-FrameDropper/Disabled/";
+// The pacer spread each frame of a moving screen over 10-13 ms (its packets
+// at 2.5 times the estimate, one after another); it may now send up to 40 ms
+// of its rate at once, so a frame leaves whole as the encoder hands it over.
+const char kFieldTrials[] =
+    "WebRTC-ZeroHertzScreenshare/Disabled/WebRTC-FrameDropper/Disabled/WebRTC-BurstyPacer/burst:40ms/";
 
 void initFieldTrials()
 {

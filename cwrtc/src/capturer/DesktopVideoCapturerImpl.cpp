@@ -1,6 +1,7 @@
 #include "DesktopVideoCapturerImpl.h"
 
 #include "FrameFit.h"
+#include "FrameStageLog.h"
 
 #include "api/video/i420_buffer.h"
 #include "libyuv/convert.h"
@@ -152,6 +153,8 @@ bool DesktopVideoCapturerImpl::waitForChange(int64_t lastCaptureMs)
     }
     if (wakeup == XDamageWatcher::Wakeup::Timeout)
         return true;
+    if (wakeup == XDamageWatcher::Wakeup::Damage && m_damageSeenUs == 0)
+        m_damageSeenUs = rtc::TimeMicros();
     // A change is taken at once unless the last change went out less than a
     // frame interval ago: the rate of changes stays capped, and the wait ends
     // at the earliest moment the next may go. Looks that found nothing and
@@ -180,6 +183,7 @@ void DesktopVideoCapturerImpl::OnCaptureResult(webrtc::DesktopCapturer::Result r
 {
     if (!CaptureStarted() || result != webrtc::DesktopCapturer::Result::SUCCESS || !frame)
         return;
+    m_capturedUs = rtc::TimeMicros();
     if (m_captureOnChange) {
         if (m_priming)
             return;
@@ -226,6 +230,7 @@ void DesktopVideoCapturerImpl::deliverChanged(const webrtc::DesktopFrame &frame,
         return;
     libyuv::ARGBToI420(argb, argbStride, i420->MutableDataY(), i420->StrideY(), i420->MutableDataU(),
                        i420->StrideU(), i420->MutableDataV(), i420->StrideV(), size.width(), size.height());
+    recordStages(argb, argbStride, size, changed);
     deliverFrame(webrtc::VideoFrame::Builder()
                      .set_video_frame_buffer(i420)
                      .set_timestamp_us(m_captureStartUs)
@@ -238,6 +243,21 @@ void DesktopVideoCapturerImpl::deliverChanged(const webrtc::DesktopFrame &frame,
     m_settlePending = changed;
     if (changed)
         m_lastChangeSentMs = m_lastSentMs;
+}
+
+void DesktopVideoCapturerImpl::recordStages(const uint8_t *argb, int argbStride, const QSize &size, bool changed)
+{
+    FrameStageLog &log = FrameStageLog::instance();
+    if (changed && m_damageSeenUs > 0) {
+        log.record(m_captureStartUs, FrameStageLog::DamageSeen, m_damageSeenUs);
+        m_damageSeenUs = 0;
+    }
+    if (!log.isEnabled())
+        return;
+    log.record(m_captureStartUs, FrameStageLog::CaptureStarted, m_captureStartUs);
+    log.record(m_captureStartUs, FrameStageLog::Captured, m_capturedUs);
+    log.record(m_captureStartUs, FrameStageLog::Converted, rtc::TimeMicros());
+    log.tag(m_captureStartUs, argb, argbStride, size.width(), size.height());
 }
 
 void DesktopVideoCapturerImpl::deliver(const ScaledFrameBuffer &buffer)

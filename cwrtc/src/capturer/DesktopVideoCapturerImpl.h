@@ -14,6 +14,8 @@
 #include "rtc_base/platform_thread.h"
 #include "rtc_base/synchronization/mutex.h"
 
+#include <QSize>
+
 #include <atomic>
 #include <memory>
 
@@ -61,6 +63,8 @@ protected:
     // is not the requested one) to I420, stamped with the capture start;
     // changed is false for a repeat of a still screen or a refresh.
     void deliverChanged(const webrtc::DesktopFrame &frame, bool changed);
+    // Hands the frame's steps so far to the frame stage log (when a bench runs it).
+    void recordStages(const uint8_t *argb, int argbStride, const QSize &size, bool changed);
     // The frame size StartCapture asked for (-1 by -1 before it).
     webrtc::DesktopSize requestedSize() const;
 
@@ -95,6 +99,10 @@ private:
     bool m_deliveredSinceStart = false;
     bool m_priming = false;
     int64_t m_captureStartUs = 0;
+    // For the frame stage log: when the damage the next change shows was
+    // reported (0: none pending) and when the last capture's pixels came.
+    int64_t m_damageSeenUs = 0;
+    int64_t m_capturedUs = 0;
     int64_t m_lastSentMs = 0;
     int64_t m_lastChangeSentMs = 0;
     bool m_settlePending = false;

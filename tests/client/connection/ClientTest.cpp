@@ -69,6 +69,8 @@ private Q_SLOTS:
     void broadcastCheck_data();
     void broadcastCheck();
     void failedStunTurnStillStartsTheAttempt();
+    void serviceChecksGoOutTogether_data();
+    void serviceChecksGoOutTogether();
     void storedUser_data();
     void storedUser();
 
@@ -86,6 +88,8 @@ void ClientTest::init()
 {
     m_services.setCredentialsStatus(200);
     m_services.setBroadcastStatus(404);
+    m_services.setCredentialsDelayMs(0);
+    m_services.setBroadcastDelayMs(0);
     m_services.server().clearRequests();
     m_messenger.clear();
     orvel::SettingsManager::instance()->setUserToken(QString());
@@ -153,15 +157,17 @@ void ClientTest::broadcastCheck()
     client.broadcastManager()->setServiceBaseUrl(QUrl(m_services.baseUrl()));
     QSignalSpy available(&client, &Client::broadcastAvailable);
     QSignalSpy checked(client.broadcastManager(), &orvel::BroadcastManager::broadcastChecked);
+    QSignalSpy serversReady(client.stunTurnManager(), &orvel::stunturn::StunTurnManager::stunTurnServerReady);
 
     client.startConnectionProcess(QStringLiteral("Ada"), meetingId);
     if (!target.isEmpty())
         QVERIFY(checked.wait(kWaitMs));
     if (broadcast) {
         QCOMPARE(available.count(), 1);
-        QTest::qWait(200);
+        // The credentials went out beside the check; their answer starts no attempt.
+        QTRY_COMPARE_WITH_TIMEOUT(serversReady.count(), 1, kWaitMs);
         QCOMPARE(client.connection()->status(), Connection::Idle);
-        QVERIFY(m_services.requestsTo(QString::fromLatin1(m_services.credentialsPath)).isEmpty());
+        QCOMPARE(m_services.requestsTo(QString::fromLatin1(m_services.credentialsPath)).size(), 1);
         QCOMPARE(client.broadcastManager()->broadcastPageUrl().toString(),
                  QStringLiteral("https://kavora.example/bcast/") + meetingId);
     } else {
@@ -193,6 +199,65 @@ void ClientTest::failedStunTurnStillStartsTheAttempt()
     QVERIFY(m_messenger.calls().contains(QStringLiteral("initialize")));
     QCOMPARE(orvel::SettingsManager::instance()->name(), QStringLiteral("Ada"));
     client.disconnectFromMeeting();
+}
+
+void ClientTest::serviceChecksGoOutTogether_data()
+{
+    QTest::addColumn<int>("broadcastDelayMs");
+    QTest::addColumn<int>("credentialsDelayMs");
+    QTest::addColumn<int>("broadcastStatus");
+    QTest::addColumn<bool>("attempt");
+
+    QTest::newRow("credentials answer last") << 0 << 1500 << 404 << true;
+    QTest::newRow("check answers last") << 1500 << 0 << 404 << true;
+    QTest::newRow("live broadcast, credentials last") << 0 << 1500 << 200 << false;
+}
+
+// Neither service waits for the other, and the attempt waits for both.
+void ClientTest::serviceChecksGoOutTogether()
+{
+    QFETCH(int, broadcastDelayMs);
+    QFETCH(int, credentialsDelayMs);
+    QFETCH(int, broadcastStatus);
+    QFETCH(bool, attempt);
+
+    m_services.setBroadcastDelayMs(broadcastDelayMs);
+    m_services.setCredentialsDelayMs(credentialsDelayMs);
+    m_services.setBroadcastStatus(broadcastStatus);
+    Client client(&m_messenger);
+    client.broadcastManager()->setServiceBaseUrl(QUrl(m_services.baseUrl()));
+    QSignalSpy checked(client.broadcastManager(), &orvel::BroadcastManager::broadcastChecked);
+    QSignalSpy serversReady(client.stunTurnManager(), &orvel::stunturn::StunTurnManager::stunTurnServerReady);
+    // The connection's status just after the first of the two answers was handled.
+    int statusAtFirstAnswer = -1;
+    const auto noteFirstAnswer = [&] {
+        if (statusAtFirstAnswer < 0)
+            statusAtFirstAnswer = client.connection()->status();
+    };
+    connect(client.broadcastManager(), &orvel::BroadcastManager::broadcastChecked, this, noteFirstAnswer);
+    connect(client.stunTurnManager(), &orvel::stunturn::StunTurnManager::stunTurnServerReady, this,
+            noteFirstAnswer);
+
+    client.startConnectionProcess(QStringLiteral("Ada"), QStringLiteral("2130706433"));
+    const QString checkPath = QString::fromLatin1(m_services.broadcastPathStart);
+    const QString credentialsPath = QString::fromLatin1(m_services.credentialsPath);
+    QTRY_VERIFY_WITH_TIMEOUT(m_services.requestsTo(checkPath).size() == 1
+                                 && m_services.requestsTo(credentialsPath).size() == 1,
+                             kWaitMs);
+    // Both requests reached the services before the slower one answered.
+    QCOMPARE((broadcastDelayMs > credentialsDelayMs ? checked : serversReady).count(), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(checked.count() == 1 && serversReady.count() == 1, kWaitMs);
+    QCOMPARE(statusAtFirstAnswer, int(Connection::Idle));
+    if (attempt) {
+        QTRY_COMPARE_WITH_TIMEOUT(client.connection()->status(), Connection::Connecting, kWaitMs);
+        QVERIFY(m_messenger.calls().contains(QStringLiteral("setMeetingId(2130706433)")));
+        client.disconnectFromMeeting();
+    } else {
+        QCOMPARE(client.connection()->status(), Connection::Idle);
+        QVERIFY(!m_messenger.calls().contains(QStringLiteral("setMeetingId(2130706433)")));
+    }
+    QCOMPARE(m_services.requestsTo(credentialsPath).size(), 1);
 }
 
 void ClientTest::storedUser_data()

@@ -59,6 +59,9 @@ public:
     void setCredentialsStatus(int status) { m_credentialsStatus = status; }
     // How the streaming service answers a broadcast check (404: no broadcast).
     void setBroadcastStatus(int status) { m_broadcastStatus = status; }
+    // How long each service takes to answer (0: at once).
+    void setCredentialsDelayMs(int milliseconds) { m_credentialsDelayMs = milliseconds; }
+    void setBroadcastDelayMs(int milliseconds) { m_broadcastDelayMs = milliseconds; }
 
     QList<HttpRequest> requestsTo(const QString &pathStart) const
     {
@@ -73,24 +76,29 @@ public:
 private:
     HttpResponse answer(const HttpRequest &request) const
     {
-        if (request.path == QLatin1String(credentialsPath)) {
-            if (m_credentialsStatus != 200)
-                return HttpResponse::text(m_credentialsStatus, "unavailable");
-            return HttpResponse::json(
-                200, QJsonDocument(QJsonObject{{QStringLiteral("username"), QStringLiteral("u-1700000000")},
-                                               {QStringLiteral("password"), QStringLiteral("turn-secret")},
-                                               {QStringLiteral("ttl"), 600},
-                                               {QStringLiteral("uris"),
-                                                QJsonArray{QStringLiteral("stun:127.0.0.1:3478")}}}));
-        }
+        if (request.path == QLatin1String(credentialsPath))
+            return credentialsAnswer().afterMs(m_credentialsDelayMs);
         if (request.path.startsWith(QLatin1String(broadcastPathStart)))
-            return HttpResponse::text(m_broadcastStatus, "{}");
+            return HttpResponse::text(m_broadcastStatus, "{}").afterMs(m_broadcastDelayMs);
         return HttpResponse::text(404, "not here");
+    }
+
+    HttpResponse credentialsAnswer() const
+    {
+        if (m_credentialsStatus != 200)
+            return HttpResponse::text(m_credentialsStatus, "unavailable");
+        return HttpResponse::json(
+            200, QJsonDocument(QJsonObject{{QStringLiteral("username"), QStringLiteral("u-1700000000")},
+                                           {QStringLiteral("password"), QStringLiteral("turn-secret")},
+                                           {QStringLiteral("ttl"), 600},
+                                           {QStringLiteral("uris"), QJsonArray{QStringLiteral("stun:127.0.0.1:3478")}}}));
     }
 
     LocalHttpServer m_server;
     int m_credentialsStatus = 200;
     int m_broadcastStatus = 404;
+    int m_credentialsDelayMs = 0;
+    int m_broadcastDelayMs = 0;
 };
 
 } // namespace CastwellTest
