@@ -53,6 +53,8 @@ ColumnLayout {
         onActivated: section.proxy.proxyType = index
         Layout.preferredWidth: Style.fieldWidth
         Accessible.name: qsTr("Proxy")
+        // The field inside the box reads as its current choice.
+        Binding { target: proxyKind.contentItem; property: "Accessible.name"; value: proxyKind.displayText }
     }
     GridLayout {
         columns: 2

@@ -180,8 +180,14 @@ void QmlScreensTest::everyDialogFieldAndLabelIsNamed()
     QObject *shown = root->property("shownItem").value<QObject *>();
     QVERIFY(shown);
     auto *ownWindow = qobject_cast<QQuickWindow *>(shown);
-    if (ownWindow)
+    if (ownWindow) {
+        // QML hides a window declared inside another when that one first
+        // shows, as the program's own overlay is opened only later: opened
+        // again once the main window is up.
+        if (!ownWindow->isVisible())
+            QMetaObject::invokeMethod(ownWindow, "open");
         QVERIFY(QTest::qWaitForWindowExposed(ownWindow, 10000));
+    }
     // Let a popup's opening transition end.
     QTest::qWait(500);
 
