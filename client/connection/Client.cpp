@@ -191,6 +191,7 @@ void Client::startConnectionProcess(const QString &name, const QString &meetingI
 {
     m_name = name;
     m_meetingId = meetingId;
+    m_joinWanted = true;
     if (isLoggedGoogle()) {
         m_pinMode = false;
         m_settings->setName(m_name);
@@ -202,6 +203,8 @@ void Client::startConnectionProcess(const QString &name, const QString &meetingI
 
 void Client::onBroadcastChecked(bool isBroadcastAvailable)
 {
+    if (!m_joinWanted)
+        return;
     if (isBroadcastAvailable) {
         Q_EMIT broadcastAvailable();
         return;
@@ -211,6 +214,7 @@ void Client::onBroadcastChecked(bool isBroadcastAvailable)
 
 void Client::connectWithID()
 {
+    m_joinWanted = true;
     m_pinMode = false;
     m_settings->setName(m_name);
     requestStunTurnServers();
@@ -218,6 +222,7 @@ void Client::connectWithID()
 
 void Client::connectWithPin(const QString &pin)
 {
+    m_joinWanted = true;
     m_pinMode = true;
     m_pin = pin;
     requestStunTurnServers();
@@ -234,6 +239,8 @@ void Client::onStunTurnServerReady(const cwrtc::IceServers &servers, bool withSu
 {
     Q_UNUSED(withSuccess)
     cwrtc::CWRtc::instance()->setIceServers(servers);
+    if (!m_joinWanted)
+        return;
     if (m_pinMode)
         m_connection->connectToMeetingWithPin(m_pin);
     else
@@ -242,6 +249,13 @@ void Client::onStunTurnServerReady(const cwrtc::IceServers &servers, bool withSu
 
 void Client::disconnectFromMeeting()
 {
+    m_connection->leaveMeeting();
+}
+
+void Client::cancelJoin()
+{
+    m_joinWanted = false;
+    qInfo() << "The user cancelled joining";
     m_connection->leaveMeeting();
 }
 

@@ -23,7 +23,7 @@ Popup {
     readonly property var proxy: Client.system ? Client.system.proxy : null
 
     onOpened: languageBox.forceActiveFocus()
-    onClosed: devicesPage.close()
+    onClosed: { devicesPage.close(); roomDisplaysPage.close() }
 
     // The keyboard's way to the devices page.
     Shortcut {
@@ -32,6 +32,7 @@ Popup {
         onActivated: devicesPage.open()
     }
     DevicesPage { id: devicesPage; parent: panel.parent }
+    RoomDisplaysPage { id: roomDisplaysPage; parent: panel.parent }
     background: Rectangle { color: Style.panel; radius: Style.radius; border.color: Style.border }
 
     ScrollView {
@@ -216,25 +217,10 @@ Popup {
             }
 
             SectionTitle { text: qsTr("Room displays") }
-            RowLayout {
-                AppField {
-                    id: receiverName
-                    placeholderText: qsTr("Room display name")
-                }
-                AppButton {
-                    text: qsTr("Forget")
-                    enabled: receiverName.text.length > 0
-                    onClicked: {
-                        forgetResult.text = panel.settings.forgetReceiver(receiverName.text)
-                                ? qsTr("Forgotten. Its identity is checked again at the next join.")
-                                : qsTr("This computer does not know that room display.")
-                    }
-                }
-            }
-            Text {
-                id: forgetResult
-                font.pixelSize: Style.fontSize
-                color: Style.mutedText
+            AppButton {
+                objectName: "roomDisplaysButton"
+                text: qsTr("Remembered room displays…")
+                onClicked: roomDisplaysPage.open()
             }
 
             AppButton {
