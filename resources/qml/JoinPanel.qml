@@ -29,18 +29,22 @@ FocusScope {
     onErrorCodeChanged: {
         if (errorCode < 0)
             return
-        if (canRejoin)
+        if (rejoins(errorCode))
             rejoinButton.forceActiveFocus()
         else
             idField.forceActiveFocus()
     }
-    readonly property bool canRejoin: errorCode === Connection.MeetingLost || errorCode === Connection.CallLost
+    // A meeting that was lost, not refused: the same room can be joined again.
+    function rejoins(code) { return code === Connection.MeetingLost || code === Connection.CallLost }
+    readonly property bool canRejoin: rejoins(errorCode)
 
     // Starts a join with what the fields hold.
     function join() {
         errorCode = -1
         changedReceiver = ""
         busy = true
+        // While waiting, the one thing to do is to stop waiting.
+        cancelButton.forceActiveFocus()
         Client.startConnectionProcess(nameField.text.trim(), idField.text)
     }
     function cancel() {
@@ -54,7 +58,9 @@ FocusScope {
         pinnedPrint = pinned
         presentedPrint = presented
         changedReceiver = receiver
-        identityCancelButton.forceActiveFocus()
+        // Not on either choice: trusting a new identity is never one key
+        // press away.
+        idField.forceActiveFocus()
     }
     // The lost meeting's way back, as soon as the network is back.
     function rejoinWhenOnline() {
@@ -78,9 +84,9 @@ FocusScope {
         case Connection.JoinLobbyNotAvailable: return qsTr("The waiting room is not available. Try again later.")
         case Connection.DroppedFromLobby: return qsTr("You were taken out of the meeting's waiting room.")
         case Connection.CallLost: return qsTr("The call to the room display broke down and you left the meeting. Join again.")
-        case Connection.ReceiverNotAnswering: return qsTr("The room display did not answer. Check that it is on and shows this session id, then try again.")
-        case Connection.CallNotAnswered: return qsTr("The room display let you in but did not take the call. Try again; if it happens again, restart the room display.")
-        case Connection.MeetingLost: return qsTr("The connection to the room display was lost: it closed the meeting, or the network went. Rejoin when it is back.")
+        case Connection.ReceiverNotAnswering: return qsTr("The room display did not answer. Check that it is on, then try again.")
+        case Connection.CallNotAnswered: return qsTr("The room display did not take the call. Try again.")
+        case Connection.MeetingLost: return qsTr("The connection to the room display was lost. Rejoin when it is back.")
         case 15: return qsTr("The room display did not answer in time. Try again.")
         case 20: return qsTr("You left the waiting room, but the meeting service did not confirm it.")
         default: return qsTr("Joining failed. Try again.")
@@ -167,7 +173,7 @@ FocusScope {
             objectName: "rejoinButton"
             text: qsTr("Rejoin")
             primary: true
-            visible: panel.canRejoin && !panel.busy
+            visible: panel.rejoins(panel.errorCode) && !panel.busy
             enabled: nameField.text.trim().length > 0 && idField.acceptableInput
             Layout.fillWidth: true
             onClicked: panel.join()
@@ -178,7 +184,7 @@ FocusScope {
             spacing: Style.spacing
             Layout.fillWidth: true
             Text {
-                text: qsTr("The room display %1 shows another identity than the one this computer remembers. Remembered: %2. Now: %3. If the room display was reinstalled, forget the old identity and join; otherwise ask whoever runs the room.")
+                text: qsTr("The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.")
                       .arg(panel.changedReceiver).arg(panel.pinnedPrint).arg(panel.presentedPrint)
                 color: Style.danger
                 wrapMode: Text.Wrap
@@ -205,7 +211,11 @@ FocusScope {
                     objectName: "identityCancelButton"
                     text: qsTr("Cancel")
                     Layout.fillWidth: true
-                    onClicked: { panel.changedReceiver = ""; idField.forceActiveFocus() }
+                    onClicked: {
+                        console.info("The user kept the remembered identity of", panel.changedReceiver)
+                        panel.changedReceiver = ""
+                        idField.forceActiveFocus()
+                    }
                 }
             }
         }

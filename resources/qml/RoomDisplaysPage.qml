@@ -40,7 +40,7 @@ Popup {
         SectionTitle { text: qsTr("Room displays") }
         Text {
             visible: list.count === 0
-            text: qsTr("This computer remembers no room display yet.")
+            text: qsTr("No room display is remembered yet.")
             font.pixelSize: Style.fontSize
             color: Style.mutedText
             Layout.fillWidth: true

@@ -6,8 +6,8 @@ import "components"
 import "style"
 
 // The user's choices: language, proxy, updates, touch-back, video quality,
-// the devices (a page of their own, Alt+D) and forgetting a room display
-// whose identity this computer keeps.
+// the devices (a page of their own, Alt+D) and the room displays whose
+// identity this computer keeps (a page of their own, Alt+R).
 Popup {
     id: panel
     objectName: "settingsPanel"
@@ -30,6 +30,11 @@ Popup {
         sequence: "Alt+D"
         enabled: panel.visible
         onActivated: devicesPage.open()
+    }
+    Shortcut {
+        sequence: "Alt+R"
+        enabled: panel.visible
+        onActivated: roomDisplaysPage.open()
     }
     DevicesPage { id: devicesPage; parent: panel.parent }
     RoomDisplaysPage { id: roomDisplaysPage; parent: panel.parent }
@@ -219,7 +224,7 @@ Popup {
             SectionTitle { text: qsTr("Room displays") }
             AppButton {
                 objectName: "roomDisplaysButton"
-                text: qsTr("Remembered room displays…")
+                text: qsTr("Room displays…")
                 onClicked: roomDisplaysPage.open()
             }
 
