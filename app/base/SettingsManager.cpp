@@ -12,9 +12,9 @@
 #include <QSettings>
 #include <QUrl>
 #include <QVariantMap>
+#include <QtDebug>
 
 #include <algorithm>
-#include <QtDebug>
 
 namespace orvel {
 

@@ -30,7 +30,7 @@ FocusScope {
         if (errorCode < 0)
             return
         if (rejoins(errorCode))
-            rejoinButton.forceActiveFocus()
+            joinButton.forceActiveFocus()
         else
             idField.forceActiveFocus()
     }
@@ -133,7 +133,8 @@ FocusScope {
         AppButton {
             id: joinButton
             objectName: "joinButton"
-            text: panel.busy ? qsTr("Joining…") : qsTr("Join")
+            // After a lost meeting the same fields join the same room again.
+            text: panel.busy ? qsTr("Joining…") : panel.canRejoin ? qsTr("Rejoin") : qsTr("Join")
             primary: true
             enabled: !panel.busy && nameField.text.trim().length > 0 && idField.acceptableInput
             Layout.fillWidth: true
@@ -167,16 +168,6 @@ FocusScope {
             Layout.fillWidth: true
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
-        }
-        AppButton {
-            id: rejoinButton
-            objectName: "rejoinButton"
-            text: qsTr("Rejoin")
-            primary: true
-            visible: panel.rejoins(panel.errorCode) && !panel.busy
-            enabled: nameField.text.trim().length > 0 && idField.acceptableInput
-            Layout.fillWidth: true
-            onClicked: panel.join()
         }
         ColumnLayout {
             objectName: "changedIdentity"

@@ -67,13 +67,19 @@ ApplicationWindow {
                 joinPanel.busy = false
         }
     }
-    // A lost meeting is joined again as soon as the network is back.
+    // A meeting lost with the network is joined again as soon as the
+    // network is back (not on every report of a network that stayed up).
+    property bool networkWentDown: false
     Connections {
         target: Client.system
         ignoreUnknownSignals: true
         function onOnlineChanged() {
-            if (Client.system.online)
+            if (!Client.system.online) {
+                window.networkWentDown = true
+            } else if (window.networkWentDown) {
+                window.networkWentDown = false
                 joinPanel.rejoinWhenOnline()
+            }
         }
     }
     Connections {

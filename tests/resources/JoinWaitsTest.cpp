@@ -207,14 +207,12 @@ void JoinWaitsTest::waitsAndLosses()
     QVERIFY(waitFor([](const QImage &p) { return !areaOf(p, kPresenting).isValid(); }, kMediaMs));
     expectEnterShares(QStringLiteral("enter-after-stop"));
 
-    // The receiver closes: the window says so and offers Rejoin, which has
-    // the keyboard and joins the same room again.
+    // The receiver closes: the window says so under the button, which now
+    // reads Rejoin and has the keyboard, and joins the same room again.
     QVERIFY(m_receiver.closeConnections());
     QVERIFY2(waitFor([this](const QImage &p) { return messageShown(p); }, kJoinMs), qPrintable(output()));
     const QImage lost = m_program.screen(QStringLiteral("meeting-lost"));
-    const QRect rejoin = areaOf(lost, kAccent, QRect(m_column.left(), areaOf(lost, kDanger, m_column).bottom(),
-                                                     m_column.width(), 200));
-    QVERIFY2(rejoin.width() >= 300, "no Rejoin under the message");
+    QVERIFY(areaOf(lost, kAccent, m_column).width() >= 300);
     m_user.key(XK_Return);
     expectMeeting(QStringLiteral("rejoined"));
     QVERIFY(m_receiver.subjects().contains(QStringLiteral("connect")));

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void broadcastCheck_data();
     void broadcastCheck();
     void failedStunTurnStillStartsTheAttempt();
+    void cancelBeforeTheConnectionStartsNothing();
     void storedUser_data();
     void storedUser();
 
@@ -192,6 +193,27 @@ void ClientTest::failedStunTurnStillStartsTheAttempt()
     QVERIFY(m_messenger.calls().contains(QStringLiteral("setMeetingId(2130706433)")));
     QVERIFY(m_messenger.calls().contains(QStringLiteral("initialize")));
     QCOMPARE(orvel::SettingsManager::instance()->name(), QStringLiteral("Ada"));
+    client.disconnectFromMeeting();
+}
+
+// Cancel while the broadcast check is still out: its answer, and the STUN/TURN
+// servers it would ask for, start no attempt; the next Join does.
+void ClientTest::cancelBeforeTheConnectionStartsNothing()
+{
+    Client client(&m_messenger);
+    client.broadcastManager()->setServiceBaseUrl(QUrl(m_services.baseUrl()));
+    QSignalSpy checked(client.broadcastManager(), &orvel::BroadcastManager::broadcastChecked);
+    client.startConnectionProcess(QStringLiteral("Ada"), QStringLiteral("2130706433"));
+    client.cancelJoin();
+    QVERIFY(checked.wait(kWaitMs));
+    QTest::qWait(500);
+    QCOMPARE(client.connection()->status(), Connection::Idle);
+    QVERIFY(!m_messenger.calls().contains(QStringLiteral("initialize")));
+    QVERIFY(m_services.requestsTo(QString::fromLatin1(m_services.credentialsPath)).isEmpty());
+
+    client.startConnectionProcess(QStringLiteral("Ada"), QStringLiteral("2130706433"));
+    QTRY_COMPARE_WITH_TIMEOUT(client.connection()->status(), Connection::Connecting, kWaitMs);
+    QVERIFY(m_messenger.calls().contains(QStringLiteral("initialize")));
     client.disconnectFromMeeting();
 }
 
