@@ -35,6 +35,14 @@ using CastwellTest::PulseServer;
 using CastwellTest::pixelsOf;
 using orvel::client::JoinDeadline;
 
+// A helper's failed check ends the test there, not only the helper.
+#define CHECKED(call)                                                                                                  \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
 namespace {
 
 const QSize kScreen(1920, 1080);
@@ -189,12 +197,12 @@ void JoinWaitsTest::waitsAndLosses()
 
     // Joined, left, joined again: Enter opens the source dialog, it does
     // not leave (Leave was the last button pressed).
-    typeSessionIdAndJoin();
-    expectMeeting(QStringLiteral("first-meeting"));
-    leave();
-    typeSessionIdAndJoin();
-    expectMeeting(QStringLiteral("second-meeting"));
-    expectEnterShares(QStringLiteral("enter-after-rejoin"));
+    CHECKED(typeSessionIdAndJoin());
+    CHECKED(expectMeeting(QStringLiteral("first-meeting")));
+    CHECKED(leave());
+    CHECKED(typeSessionIdAndJoin());
+    CHECKED(expectMeeting(QStringLiteral("second-meeting")));
+    CHECKED(expectEnterShares(QStringLiteral("enter-after-rejoin")));
 
     // Presenting and stopping: afterwards Enter still shares, never leaves.
     m_user.key(XK_Return);
@@ -205,7 +213,7 @@ void JoinWaitsTest::waitsAndLosses()
     QTRY_VERIFY2_WITH_TIMEOUT(m_receiver.framesDecoded(QStringLiteral("screen")) >= 5, qPrintable(output()), kMediaMs);
     m_user.key(XK_Return);
     QVERIFY(waitFor([](const QImage &p) { return !areaOf(p, kPresenting).isValid(); }, kMediaMs));
-    expectEnterShares(QStringLiteral("enter-after-stop"));
+    CHECKED(expectEnterShares(QStringLiteral("enter-after-stop")));
 
     // The receiver closes: the window says so under the button, which now
     // reads Rejoin and has the keyboard, and joins the same room again.
@@ -213,10 +221,12 @@ void JoinWaitsTest::waitsAndLosses()
     QVERIFY2(waitFor([this](const QImage &p) { return messageShown(p); }, kJoinMs), qPrintable(output()));
     const QImage lost = m_program.screen(QStringLiteral("meeting-lost"));
     QVERIFY(areaOf(lost, kAccent, m_column).width() >= 300);
+    // As a user reads the message first: the receiver is still closing.
+    QTest::qWait(1500);
     m_user.key(XK_Return);
-    expectMeeting(QStringLiteral("rejoined"));
+    CHECKED(expectMeeting(QStringLiteral("rejoined")));
     QVERIFY(m_receiver.subjects().contains(QStringLiteral("connect")));
-    leave();
+    CHECKED(leave());
 
     // A receiver silent at each step: Escape cancels the wait (Cancel has the
     // keyboard) and the panel is back without a message; without Cancel the
@@ -230,7 +240,7 @@ void JoinWaitsTest::waitsAndLosses()
     for (const auto &silence : silences) {
         QVERIFY(m_receiver.reset());
         QVERIFY(m_receiver.script(silence.subject, QStringLiteral("silent")));
-        typeSessionIdAndJoin();
+        CHECKED(typeSessionIdAndJoin());
         QTRY_VERIFY_WITH_TIMEOUT(m_receiver.subjects().contains(silence.subject), kJoinMs);
         m_program.screen(QStringLiteral("waiting-") + silence.subject);
         m_user.key(XK_Escape);
@@ -244,7 +254,7 @@ void JoinWaitsTest::waitsAndLosses()
         QVERIFY(m_receiver.script(silence.subject, QStringLiteral("silent")));
         QElapsedTimer clock;
         clock.start();
-        typeSessionIdAndJoin();
+        CHECKED(typeSessionIdAndJoin());
         QVERIFY2(waitFor([this](const QImage &p) { return messageShown(p); }, silence.boundMs + kSlackMs),
                  qPrintable(output()));
         QVERIFY(clock.elapsed() >= silence.boundMs);
@@ -252,12 +262,41 @@ void JoinWaitsTest::waitsAndLosses()
     }
     QVERIFY(m_receiver.reset());
 
+    // A room that wants a PIN: the prompt asks without a complaint; a wrong
+    // PIN is said in the prompt that asks again (not behind it), and once
+    // the prompt is closed the panel shows no stale message.
+    QVERIFY(m_receiver.script(QStringLiteral("local-subscription"), QStringLiteral("state"),
+                              {{QStringLiteral("state"), QStringLiteral("wrong_credentials")}}));
+    CHECKED(typeSessionIdAndJoin());
+    // The prompt: a white panel over the dimmed window. Smoothed dark text
+    // has a few reddish fringe pixels of its own: the complaint is counted
+    // against the prompt as first shown.
+    QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kPanel).width() > 200; }, kJoinMs), qPrintable(output()));
+    QTest::qWait(500);
+    const QImage asked = m_program.screen(QStringLiteral("pin-asked"));
+    const int fringe = textPixels(asked, asked.rect());
+    m_user.type(QStringLiteral("1234"));
+    m_user.key(XK_Return);
+    QVERIFY2(waitFor([&](const QImage &p) { return textPixels(p, p.rect()) > fringe + 150; }, kJoinMs),
+             qPrintable(output()));
+    QTest::qWait(500);
+    const QImage wrongPin = m_program.screen(QStringLiteral("pin-wrong"));
+    const QRect prompt = areaOf(wrongPin, kPanel);
+    QVERIFY(textPixels(wrongPin, prompt) > fringe + 150);
+    // Nothing red outside the prompt (the panel behind it says nothing).
+    QVERIFY(textPixels(wrongPin, wrongPin.rect()) - textPixels(wrongPin, prompt) < 20);
+    m_user.key(XK_Escape);
+    QVERIFY(waitFor([this](const QImage &p) { return atJoinPanel(p); }, 5000));
+    QTest::qWait(1000);
+    QVERIFY(!messageShown(m_program.screen(QStringLiteral("pin-closed"))));
+    QVERIFY(m_receiver.reset());
+
     // The receiver started again at its address makes a new certificate:
     // refused, with both identities, until the user forgets the old one.
     const QHostAddress address = m_receiver.address();
     m_receiver.stop();
     QVERIFY2(m_receiver.start(address), qPrintable(m_receiver.errorString()));
-    typeSessionIdAndJoin();
+    CHECKED(typeSessionIdAndJoin());
     QVERIFY2(waitFor([this](const QImage &p) { return dangerButtonShown(p); }, kJoinMs), qPrintable(output()));
     const QImage changed = m_program.screen(QStringLiteral("identity-changed"));
     QVERIFY(m_receiver.subjects().isEmpty());
@@ -266,9 +305,9 @@ void JoinWaitsTest::waitsAndLosses()
     const QRect forgetAndJoin = areaOf(changed, kDanger, QRect(m_column.left(), areaOf(changed, kDanger, m_column).bottom() - 60,
                                                               m_column.width(), 61));
     m_user.click(forgetAndJoin.center());
-    expectMeeting(QStringLiteral("joined-after-forget"));
+    CHECKED(expectMeeting(QStringLiteral("joined-after-forget")));
     QTRY_VERIFY2_WITH_TIMEOUT(m_receiver.subjects().contains(QStringLiteral("connect")), qPrintable(output()), kJoinMs);
-    leave();
+    CHECKED(leave());
 
     // Settings, then the room displays page: the receiver is listed (by the
     // name it gave) and Forget, which has the keyboard, removes it.
