@@ -449,6 +449,9 @@ void LocalClientMessenger::onConnected()
 
     if (!peerCertificateAccepted()) {
         const bool failureHandled = m_attemptFailed;
+        const QString presented = QString::fromLatin1(
+            ReceiverCertificatePins::fingerprint(m_webSocket->sslConfiguration().peerCertificate()));
+        const QString pinned = QString::fromLatin1(m_pins.pinnedFingerprint(m_attemptReceiver));
         m_socketTimer->stop();
         dropWebSocket();
         if (failureHandled)
@@ -457,7 +460,7 @@ void LocalClientMessenger::onConnected()
         // of the chain may stand in for it.
         m_attemptFailed = true;
         m_connectionStep = DirectStep;
-        Q_EMIT receiverIdentityChanged(m_attemptReceiver);
+        Q_EMIT receiverIdentityChanged(m_attemptReceiver, pinned, presented);
         return;
     }
 

@@ -55,7 +55,8 @@ Q_SIGNALS:
     // than the one pinned for it: the connection attempt ends with this
     // error alone (not connectToLocalMeetingError), and stays refused until
     // the user forgets the receiver (SettingsManager::forgetReceiver).
-    void receiverIdentityChanged(QString receiverName);
+    // Both SHA-256 fingerprints in hexadecimal, for the user to compare.
+    void receiverIdentityChanged(QString receiverName, QString pinnedFingerprint, QString presentedFingerprint);
 
 private Q_SLOTS:
     void onConnected();

@@ -4,6 +4,7 @@
 #include "SettingsManager.h"
 
 #include <QCryptographicHash>
+#include <QStringList>
 
 namespace orvel {
 
@@ -32,6 +33,15 @@ QByteArray ReceiverCertificatePins::pinnedFingerprint(const QString &receiverNam
 QByteArray ReceiverCertificatePins::fingerprint(const QSslCertificate &certificate)
 {
     return certificate.digest(QCryptographicHash::Sha256).toHex();
+}
+
+QString ReceiverCertificatePins::shortForm(const QString &fingerprint)
+{
+    const QString digits = fingerprint.left(16).toUpper();
+    QStringList groups;
+    for (int at = 0; at < digits.size(); at += 4)
+        groups.append(digits.mid(at, 4));
+    return groups.join(QLatin1Char(' '));
 }
 
 QString ReceiverCertificatePins::settingsKey(const QString &receiverName)

@@ -28,6 +28,9 @@ public:
     QByteArray pinnedFingerprint(const QString &receiverName) const;
 
     static QByteArray fingerprint(const QSslCertificate &certificate);
+    // What a person compares by eye: the first 16 hexadecimal digits of a
+    // fingerprint, upper case, in groups of four ("1A2B 3C4D 5E6F 7A8B").
+    static QString shortForm(const QString &fingerprint);
     static QString settingsKey(const QString &receiverName);
 };
 

@@ -11,7 +11,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace orvel {
 
@@ -42,6 +45,7 @@ const QString keyFullScreen = QStringLiteral("fullScreen");
 const QString keyApplicationLanguage = QStringLiteral("application-language");
 const QString keyUserToken = QStringLiteral("userToken");
 const QString receiverCertificateGroup = QStringLiteral("receiverCertificates/");
+const QString receiverNameGroup = QStringLiteral("receiverNames/");
 
 } // namespace
 
@@ -115,10 +119,43 @@ bool SettingsManager::forgetReceiver(const QString &receiverName)
     if (receiverName.isEmpty() || !m_settings->contains(key))
         return false;
     m_settings->remove(key);
+    m_settings->remove(receiverNameGroup + QString::fromLatin1(QUrl::toPercentEncoding(receiverName)));
     m_settings->sync();
     qInfo() << "[Settings] Forgot the certificate of receiver" << receiverName
             << "; the next connection pins the one it presents";
     return true;
+}
+
+QVariantList SettingsManager::rememberedReceivers()
+{
+    // The pins are written through a store object of their own.
+    m_settings->sync();
+    QVariantList receivers;
+    m_settings->beginGroup(receiverCertificateGroup.chopped(1));
+    const QStringList keys = m_settings->childKeys();
+    m_settings->endGroup();
+    for (const QString &key : keys) {
+        const QString sessionId = QUrl::fromPercentEncoding(key.toLatin1());
+        const QString name = m_settings->value(receiverNameGroup + key).toString();
+        receivers.append(QVariantMap{{QStringLiteral("sessionId"), sessionId}, {QStringLiteral("name"), name}});
+    }
+    std::sort(receivers.begin(), receivers.end(), [](const QVariant &a, const QVariant &b) {
+        return a.toMap().value(QStringLiteral("sessionId")).toString()
+            < b.toMap().value(QStringLiteral("sessionId")).toString();
+    });
+    return receivers;
+}
+
+void SettingsManager::setRememberedReceiverName(const QString &receiverName, const QString &displayName)
+{
+    m_settings->sync();
+    if (receiverName.isEmpty() || !m_settings->contains(receiverCertificateKey(receiverName)))
+        return;
+    const QString key = receiverNameGroup + QString::fromLatin1(QUrl::toPercentEncoding(receiverName));
+    if (m_settings->value(key).toString() == displayName)
+        return;
+    m_settings->setValue(key, displayName);
+    m_settings->sync();
 }
 
 QString SettingsManager::readProxyPassword(const QString &stored, const QString &serialNumber)

@@ -63,6 +63,13 @@ public:
     // connection to it pins the certificate it then presents; for a receiver
     // whose identity changed on purpose. False when none was pinned.
     Q_INVOKABLE bool forgetReceiver(const QString &receiverName);
+    // The receivers whose identity this computer remembers, each a map of
+    // "sessionId" (the name it is pinned under) and "name" (what the
+    // receiver called itself when last joined, "" when never), by session id.
+    Q_INVOKABLE QVariantList rememberedReceivers();
+    // Keeps what a remembered receiver calls itself, for the list above;
+    // nothing for a receiver whose identity is not remembered.
+    void setRememberedReceiverName(const QString &receiverName, const QString &displayName);
     // Where a receiver's pinned certificate fingerprint is kept in the store.
     static QString receiverCertificateKey(const QString &receiverName);
 

@@ -191,6 +191,7 @@ void Client::startConnectionProcess(const QString &name, const QString &meetingI
 {
     m_name = name;
     m_meetingId = meetingId;
+    m_joinWanted = true;
     // The broadcast check and the credentials request are independent: both
     // go out at once, and the attempt starts when the second has answered.
     m_connectWhenServersReady = false;
@@ -206,6 +207,8 @@ void Client::startConnectionProcess(const QString &name, const QString &meetingI
 
 void Client::onBroadcastChecked(bool isBroadcastAvailable)
 {
+    if (!m_joinWanted)
+        return;
     if (isBroadcastAvailable) {
         Q_EMIT broadcastAvailable();
         return;
@@ -219,6 +222,7 @@ void Client::onBroadcastChecked(bool isBroadcastAvailable)
 // pin: fresh credentials, since the choice may have taken longer than they live.
 void Client::connectWithID()
 {
+    m_joinWanted = true;
     m_pinMode = false;
     m_settings->setName(m_name);
     requestStunTurnServers();
@@ -227,6 +231,7 @@ void Client::connectWithID()
 
 void Client::connectWithPin(const QString &pin)
 {
+    m_joinWanted = true;
     m_pinMode = true;
     m_pin = pin;
     requestStunTurnServers();
@@ -241,6 +246,9 @@ void Client::requestStunTurnServers()
 
 void Client::connectWhenServersReady()
 {
+    // Cancelled while the check or the credentials were still out.
+    if (!m_joinWanted)
+        return;
     if (m_serversPending) {
         m_connectWhenServersReady = true;
         return;
@@ -265,6 +273,14 @@ void Client::onStunTurnServerReady(const cwrtc::IceServers &servers, bool withSu
 
 void Client::disconnectFromMeeting()
 {
+    m_connection->leaveMeeting();
+}
+
+void Client::cancelJoin()
+{
+    m_joinWanted = false;
+    m_connectWhenServersReady = false;
+    qInfo() << "The user cancelled joining";
     m_connection->leaveMeeting();
 }
 

@@ -92,6 +92,9 @@ public:
     Q_INVOKABLE void connectWithID();
     Q_INVOKABLE void connectWithPin(const QString &pin);
     Q_INVOKABLE void disconnectFromMeeting();
+    // Ends the attempt the user started, at whatever step it is: a broadcast
+    // check or STUN/TURN answer still to come no longer starts it.
+    Q_INVOKABLE void cancelJoin();
     Q_INVOKABLE void startBroadcast();
     Q_INVOKABLE void startLocalCamera();
     Q_INVOKABLE void stopLocalCamera();
@@ -171,6 +174,8 @@ private:
     // A credentials request is out; the attempt waits for it when asked to start.
     bool m_serversPending = false;
     bool m_connectWhenServersReady = false;
+    // An attempt was asked for and not cancelled.
+    bool m_joinWanted = false;
     QString m_name;
     QString m_meetingId;
     QString m_pin;

@@ -9,6 +9,7 @@
 #include "LocalAudio.h"
 #include "LocalCamera.h"
 #include "Meeting.h"
+#include "ReceiverCertificatePins.h"
 #include "RefusalLog.h"
 #include "RemoteControlController.h"
 #include "RemoteControlManager.h"
@@ -26,6 +27,7 @@
 
 #include <QJsonArray>
 #include <QSet>
+#include <QStringList>
 #include <QUuid>
 #include <QtDebug>
 
@@ -121,6 +123,7 @@ void Connection::connectCollaborators()
     // attempt it belonged to ends here.
     if (auto *direct = qobject_cast<LocalClientMessenger *>(m_signaling.messenger()))
         connect(direct, &LocalClientMessenger::receiverIdentityChanged, this, &Connection::onReceiverIdentityChanged);
+    connect(&m_joinDeadline, &JoinDeadline::expired, this, &Connection::onJoinWaitExpired);
     connect(m_localCamera, &LocalCamera::cameraDeviceChanged, this, &Connection::onCameraDeviceChanged);
     connect(m_sourceManager, &SourceManager::screenRecordingPermissionNotGranted, this,
             &Connection::screenRecordingPermissionNotGranted);
@@ -198,11 +201,17 @@ void Connection::setConnectionTimeout(int milliseconds)
     m_signaling.setConnectionTimeout(milliseconds);
 }
 
+void Connection::setJoinBounds(int answerMs, int callMs)
+{
+    m_joinDeadline.setBounds(answerMs, callMs);
+}
+
 void Connection::setStatus(Status status)
 {
     if (m_status == status)
         return;
     m_status = status;
+    followJoinWaits();
     Q_EMIT statusChanged();
 }
 
@@ -231,6 +240,7 @@ void Connection::connectToMeeting(const QString &meetingId)
     if (m_status == Connecting)
         return;
     setStatus(Connecting);
+    m_leaveAsked = false;
     m_participantCeiling.startMeeting();
     RefusalLog::startMeeting();
     m_uid = QUuid::createUuid().toString();
@@ -248,6 +258,7 @@ void Connection::connectToMeetingWithPin(const QString &pin)
     if (m_status == Connecting)
         return;
     setStatus(Connecting);
+    m_leaveAsked = false;
     m_meeting->setPin(pin);
     m_signaling.connectWithPin(pin);
 }
@@ -255,6 +266,7 @@ void Connection::connectToMeetingWithPin(const QString &pin)
 void Connection::onConnecting(SessionSignaling::ConnectionType type)
 {
     m_connectionType = type;
+    m_joinDeadline.start(JoinDeadline::Answer);
     if (type == SessionSignaling::Xmpp)
         m_signaling.requestReceiverJid();
     else
@@ -265,6 +277,12 @@ void Connection::onWebsocketConnected(const QString &state)
 {
     qDebug() << "Client connected by WebSocket protocol";
     qDebug() << Q_FUNC_INFO << state << "received";
+    // A state this client does not know leaves the answer's bound running:
+    // the attempt still ends if nothing else comes.
+    static const QStringList known{QStringLiteral("ok"), QStringLiteral("wrong_meeting_id"),
+                                   QStringLiteral("wrong_credentials"), QStringLiteral("wrong_flavour")};
+    if (known.contains(state) && m_joinDeadline.running() == JoinDeadline::Answer)
+        m_joinDeadline.stop();
     if (state == QLatin1String("ok"))
         createLocalSession(true);
     else if (state == QLatin1String("wrong_meeting_id"))
@@ -279,6 +297,9 @@ void Connection::onXmppMeetingAvailable(const QString &receiverJid, const QStrin
                                         const QString &meetingUuid)
 {
     m_meetingUniqueId = meetingUuid;
+    // The waiting room is a wait the user chose; it has its Leave.
+    if (m_joinDeadline.running() == JoinDeadline::Answer)
+        m_joinDeadline.stop();
     if (lobbySize < 1) {
         qDebug() << "Connecting to meeting";
         createLocalSession(false);
@@ -430,6 +451,7 @@ void Connection::onConnected(const QJsonObject &message)
         return;
     }
     m_joinedSession = local;
+    m_joinDeadline.start(JoinDeadline::Call);
     addListedParticipants(nodes, true);
 
     applyVideoSettings();
@@ -545,10 +567,14 @@ void Connection::onStatusChanged()
     case Session::SessionIdle:
         setStatus(Idle);
         break;
-    case Session::SessionDisconnected:
+    case Session::SessionDisconnected: {
+        const bool lost = endedByOtherSide();
         setStatus(Disconnected);
         releaseLocalSession();
+        if (lost)
+            Q_EMIT connectionError(MeetingLost);
         break;
+    }
     case Session::SessionConnecting:
         setStatus(Connecting);
         break;
@@ -556,6 +582,7 @@ void Connection::onStatusChanged()
         if (!m_limitations->lobbyMode())
             m_signaling.sendScreenSize(m_session);
         setStatus(Connected);
+        rememberReceiverName();
         if (!m_session)
             break;
         Session *presenter = m_meeting->presenter();
@@ -574,14 +601,22 @@ void Connection::onStatusChanged()
         setStatus(Initialized);
         break;
     case Session::SessionFailed:
-        setStatus(Failed);
+    case Session::SessionClosed: {
+        const bool lost = endedByOtherSide();
+        setStatus(m_session->status() == Session::SessionFailed ? Failed : Closed);
         leaveMeeting();
-        break;
-    case Session::SessionClosed:
-        setStatus(Closed);
-        leaveMeeting();
+        if (lost)
+            Q_EMIT connectionError(MeetingLost);
         break;
     }
+    }
+}
+
+// The local session of a joined meeting ends while nobody here asked to
+// leave: the receiver hung up, or the call failed.
+bool Connection::endedByOtherSide() const
+{
+    return !m_leaveAsked && m_session && m_joinedSession == m_session;
 }
 
 bool Connection::isLobbySession() const
@@ -616,6 +651,7 @@ void Connection::releaseLocalSession()
 
 void Connection::leaveMeeting()
 {
+    m_leaveAsked = true;
     // What this computer sends stops before the receiver hears anything.
     if (m_session && m_meeting)
         m_meeting->stopLocalPresentation();
@@ -666,14 +702,46 @@ void Connection::onCallLost()
     Q_EMIT connectionError(CallLost);
 }
 
-void Connection::onReceiverIdentityChanged(const QString &receiverName)
+void Connection::onReceiverIdentityChanged(const QString &receiverName, const QString &pinnedFingerprint,
+                                           const QString &presentedFingerprint)
 {
     if (m_status == Idle)
         return;
     setStatus(Idle);
     m_signaling.logout();
     releaseLocalSession();
-    Q_EMIT receiverIdentityChanged(receiverName);
+    Q_EMIT receiverIdentityChanged(receiverName, ReceiverCertificatePins::shortForm(pinnedFingerprint),
+                                   ReceiverCertificatePins::shortForm(presentedFingerprint));
+}
+
+// The remembered receivers are listed by what they call themselves.
+void Connection::rememberReceiverName()
+{
+    if (const Session *receiver = m_meeting->receiver())
+        SettingsManager::instance()->setRememberedReceiverName(m_meeting->id(), receiver->name());
+}
+
+void Connection::followJoinWaits()
+{
+    if (m_status == Idle || m_status == Connected)
+        m_joinDeadline.stop();
+}
+
+void Connection::onJoinWaitExpired(JoinDeadline::Wait wait)
+{
+    if (m_status == Idle)
+        return;
+    if (wait == JoinDeadline::Answer) {
+        qWarning() << "The receiver did not answer the join within" << m_joinDeadline.bound(wait)
+                   << "ms; the attempt ends";
+        fail(ReceiverNotAnswering);
+        return;
+    }
+    qWarning() << "The call to the receiver did not connect within" << m_joinDeadline.bound(wait)
+               << "ms; leaving the meeting";
+    // The receiver counts this client in: it is told that it left.
+    m_signaling.sendDisconnect(m_session);
+    fail(CallNotAnswered);
 }
 
 void Connection::onConnectionError(SessionSignaling::SignalingError errorCode)
@@ -724,10 +792,15 @@ void Connection::onMeetingError(int errorCode, const QString &errorType, const Q
 
 void Connection::onDisconnected()
 {
+    // A join or a meeting ended without the user asking: it is said, once.
+    // A leaving already under way (Disconnecting) is the user's own.
+    const bool lost = m_status == Connecting || m_status == Connected || m_status == Initialized;
     m_acceptingInvitation = false;
     m_streamId.clear();
     leaveMeeting();
     setStatus(Idle);
+    if (lost)
+        Q_EMIT connectionError(MeetingLost);
 }
 
 // Usage analytics of the meeting.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JoinDeadline.h"
 #include "ParticipantCeiling.h"
 #include "Session.h"
 #include "SessionSignaling.h"
@@ -102,6 +103,14 @@ public:
         DroppedFromLobby = 21,
         // The call to the receiver broke down and the meeting was left.
         CallLost = 22,
+        // The receiver did not answer the first message of the join (or the
+        // meetings service the look-up) in time.
+        ReceiverNotAnswering = 23,
+        // The receiver let this client in but did not take its call in time.
+        CallNotAnswered = 24,
+        // The receiver closed the connection, or the network to it went,
+        // while this client was in the meeting or joining it.
+        MeetingLost = 25,
     };
     Q_ENUM(SignalingError)
 
@@ -147,6 +156,9 @@ public:
     // How long the receiver may take to answer "connect" or
     // "get-capabilities"; tests shorten it.
     void setConnectionTimeout(int milliseconds);
+    // How long the receiver may take to answer the first message, and the
+    // call to it to connect (JoinDeadline); tests shorten them.
+    void setJoinBounds(int answerMs, int callMs);
 
     Q_INVOKABLE void disconnectClient(const QString &uid);
     Q_INVOKABLE void clearWhiteboard();
@@ -180,8 +192,9 @@ Q_SIGNALS:
     // The user asked for the camera and this computer has none.
     void cameraNotFound();
     // The receiver presented another certificate than the one pinned for
-    // it: the attempt has ended (at Idle) and nothing was sent to it.
-    void receiverIdentityChanged(QString receiverName);
+    // it: the attempt has ended (at Idle) and nothing was sent to it. The
+    // fingerprints come in their short forms, the pinned one first.
+    void receiverIdentityChanged(QString receiverName, QString pinnedFingerprint, QString presentedFingerprint);
 
 public Q_SLOTS:
     void onJoinedMeeting();
@@ -240,7 +253,9 @@ private Q_SLOTS:
     void onMeetingLocalOutputEnabledChanged();
     void onPresenterChangeFromOtherToMe();
     void onSourceManagerSelectedScreenSize(const QSize &size);
-    void onReceiverIdentityChanged(const QString &receiverName);
+    void onReceiverIdentityChanged(const QString &receiverName, const QString &pinnedFingerprint,
+                                   const QString &presentedFingerprint);
+    void onJoinWaitExpired(orvel::client::JoinDeadline::Wait wait);
     void onCallLost();
 
 private:
@@ -255,6 +270,11 @@ private:
 
     void connectCollaborators();
     void setStatus(Status status);
+    // The bounded waits of the join follow the status: they end when the
+    // attempt ends or the meeting is joined.
+    void followJoinWaits();
+    void rememberReceiverName();
+    bool endedByOtherSide() const;
     void createLocalSession(bool webSocket);
     void createLobbySession();
     void releaseLocalSession();
@@ -295,7 +315,11 @@ private:
     QString m_meetingUniqueId;
     QString m_streamId;
     ParticipantCeiling m_participantCeiling;
+    JoinDeadline m_joinDeadline;
     bool m_acceptingInvitation = false;
+    // This side asked to leave (the user, the client closing, or a failure
+    // handled here) since the attempt began.
+    bool m_leaveAsked = false;
     bool m_invited = false;
     bool m_touchbackActive = false;
     int m_captureFrameRate = 15;

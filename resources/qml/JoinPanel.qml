@@ -17,10 +17,56 @@ FocusScope {
 
     property bool busy: false
     property int errorCode: -1
+    // A receiver that presented another identity than the remembered one:
+    // the name it is remembered by and both fingerprints' short forms.
+    property string changedReceiver: ""
+    property string pinnedPrint: ""
+    property string presentedPrint: ""
     signal settingsRequested()
 
-    // After a failure the session id is the thing to correct.
-    onErrorCodeChanged: if (errorCode >= 0) idField.forceActiveFocus()
+    // After a failure the session id is the thing to correct; after a lost
+    // meeting, joining it again is.
+    onErrorCodeChanged: {
+        if (errorCode < 0)
+            return
+        if (rejoins(errorCode))
+            joinButton.forceActiveFocus()
+        else
+            idField.forceActiveFocus()
+    }
+    // A meeting that was lost, not refused: the same room can be joined again.
+    function rejoins(code) { return code === Connection.MeetingLost || code === Connection.CallLost }
+    readonly property bool canRejoin: rejoins(errorCode)
+
+    // Starts a join with what the fields hold.
+    function join() {
+        errorCode = -1
+        changedReceiver = ""
+        busy = true
+        // While waiting, the one thing to do is to stop waiting.
+        cancelButton.forceActiveFocus()
+        Client.startConnectionProcess(nameField.text.trim(), idField.text)
+    }
+    function cancel() {
+        Client.cancelJoin()
+        busy = false
+        joinButton.forceActiveFocus()
+    }
+    function showChangedIdentity(receiver, pinned, presented) {
+        busy = false
+        errorCode = -1
+        pinnedPrint = pinned
+        presentedPrint = presented
+        changedReceiver = receiver
+        // Not on either choice: trusting a new identity is never one key
+        // press away.
+        idField.forceActiveFocus()
+    }
+    // The lost meeting's way back, as soon as the network is back.
+    function rejoinWhenOnline() {
+        if (canRejoin && !busy)
+            join()
+    }
 
     // What a user reads for each refusal or failure, with what to do next.
     function errorMessage(code) {
@@ -38,6 +84,9 @@ FocusScope {
         case Connection.JoinLobbyNotAvailable: return qsTr("The waiting room is not available. Try again later.")
         case Connection.DroppedFromLobby: return qsTr("You were taken out of the meeting's waiting room.")
         case Connection.CallLost: return qsTr("The call to the room display broke down and you left the meeting. Join again.")
+        case Connection.ReceiverNotAnswering: return qsTr("The room display did not answer. Check that it is on, then try again.")
+        case Connection.CallNotAnswered: return qsTr("The room display did not take the call. Try again.")
+        case Connection.MeetingLost: return qsTr("The connection to the room display was lost. Rejoin when it is back.")
         case 15: return qsTr("The room display did not answer in time. Try again.")
         case 20: return qsTr("You left the waiting room, but the meeting service did not confirm it.")
         default: return qsTr("Joining failed. Try again.")
@@ -84,16 +133,22 @@ FocusScope {
         AppButton {
             id: joinButton
             objectName: "joinButton"
-            text: panel.busy ? qsTr("Joining…") : qsTr("Join")
+            // After a lost meeting the same fields join the same room again.
+            text: panel.busy ? qsTr("Joining…") : panel.canRejoin ? qsTr("Rejoin") : qsTr("Join")
             primary: true
             enabled: !panel.busy && nameField.text.trim().length > 0 && idField.acceptableInput
             Layout.fillWidth: true
             KeyNavigation.tab: settingsButton
-            onClicked: {
-                panel.errorCode = -1
-                panel.busy = true
-                Client.startConnectionProcess(nameField.text.trim(), idField.text)
-            }
+            onClicked: panel.join()
+        }
+        AppButton {
+            id: cancelButton
+            objectName: "cancelJoinButton"
+            text: qsTr("Cancel")
+            visible: panel.busy
+            Layout.fillWidth: true
+            onClicked: panel.cancel()
+            Keys.onEscapePressed: panel.cancel()
         }
         BusyIndicator {
             objectName: "busyIndicator"
@@ -113,6 +168,47 @@ FocusScope {
             Layout.fillWidth: true
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
+        }
+        ColumnLayout {
+            objectName: "changedIdentity"
+            visible: panel.changedReceiver.length > 0
+            spacing: Style.spacing
+            Layout.fillWidth: true
+            Text {
+                text: qsTr("The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.")
+                      .arg(panel.changedReceiver).arg(panel.pinnedPrint).arg(panel.presentedPrint)
+                color: Style.danger
+                wrapMode: Text.Wrap
+                font.pixelSize: Style.fontSize
+                Layout.fillWidth: true
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                AppButton {
+                    objectName: "forgetAndJoinButton"
+                    text: qsTr("Forget and join")
+                    danger: true
+                    Layout.fillWidth: true
+                    KeyNavigation.tab: identityCancelButton
+                    onClicked: {
+                        Client.settings.forgetReceiver(panel.changedReceiver)
+                        panel.join()
+                    }
+                }
+                AppButton {
+                    id: identityCancelButton
+                    objectName: "identityCancelButton"
+                    text: qsTr("Cancel")
+                    Layout.fillWidth: true
+                    onClicked: {
+                        console.info("The user kept the remembered identity of", panel.changedReceiver)
+                        panel.changedReceiver = ""
+                        idField.forceActiveFocus()
+                    }
+                }
+            }
         }
         AppButton {
             id: settingsButton

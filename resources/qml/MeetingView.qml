@@ -189,6 +189,14 @@ FocusScope {
                             enabled: view.meeting !== null && view.meeting.canRequestPresenter
                             focus: true
                             onClicked: { view.noticeShown = false; view.shareRequested() }
+                            // Each start of a meeting and each end of presenting
+                            // gives the keyboard back to Share (a button clicked
+                            // before, Leave above all, would keep it otherwise).
+                            Connections {
+                                target: view
+                                function onVisibleChanged() { if (view.visible) shareButton.forceActiveFocus() }
+                                function onPresentingChanged() { if (!view.presenting) shareButton.forceActiveFocus() }
+                            }
                         }
                         AppButton {
                             id: penButton

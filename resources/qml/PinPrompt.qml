@@ -15,7 +15,10 @@ Dialog {
     title: qsTr("Enter the PIN")
     closePolicy: Popup.CloseOnEscape
     property bool tried: false
+    // The PIN tried last was refused: said here, where the user types the next.
+    property bool wrongPin: false
     onOpened: { pinField.text = ""; pinField.forceActiveFocus() }
+    onRejected: { tried = false; wrongPin = false }
 
     ColumnLayout {
         spacing: Style.spacing
@@ -25,6 +28,17 @@ Dialog {
             text: qsTr("Type the PIN shown on the room display.")
             font.pixelSize: Style.fontSize
             color: Style.text
+        }
+        Text {
+            objectName: "wrongPinText"
+            visible: dialog.wrongPin
+            text: qsTr("The PIN is wrong. Type the PIN shown on the room display.")
+            font.pixelSize: Style.fontSize
+            color: Style.danger
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
         AppField {
             id: pinField
@@ -41,7 +55,12 @@ Dialog {
                 text: qsTr("Join")
                 primary: true
                 enabled: pinField.acceptableInput
-                onClicked: { dialog.tried = true; dialog.close(); Client.connectWithPin(pinField.text) }
+                onClicked: {
+                    dialog.tried = true
+                    dialog.wrongPin = false
+                    dialog.close()
+                    Client.connectWithPin(pinField.text)
+                }
             }
             AppButton {
                 text: qsTr("Cancel")

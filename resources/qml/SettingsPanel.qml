@@ -6,8 +6,8 @@ import "components"
 import "style"
 
 // The user's choices: language, proxy, updates, touch-back, video quality,
-// the devices (a page of their own, Alt+D) and forgetting a room display
-// whose identity this computer keeps.
+// the devices (a page of their own, Alt+D) and the room displays whose
+// identity this computer keeps (a page of their own, Alt+R).
 Popup {
     id: panel
     objectName: "settingsPanel"
@@ -23,7 +23,7 @@ Popup {
     signal aboutRequested()
 
     onOpened: languageBox.forceActiveFocus()
-    onClosed: devicesPage.close()
+    onClosed: { devicesPage.close(); roomDisplaysPage.close() }
 
     // The keyboard's way to the devices page.
     Shortcut {
@@ -31,7 +31,13 @@ Popup {
         enabled: panel.visible
         onActivated: devicesPage.open()
     }
+    Shortcut {
+        sequence: "Alt+R"
+        enabled: panel.visible
+        onActivated: roomDisplaysPage.open()
+    }
     DevicesPage { id: devicesPage; parent: panel.parent }
+    RoomDisplaysPage { id: roomDisplaysPage; parent: panel.parent }
     background: Rectangle { color: Style.panel; radius: Style.radius; border.color: Style.border }
 
     ScrollView {
@@ -151,27 +157,10 @@ Popup {
             }
 
             SectionTitle { text: qsTr("Room displays") }
-            RowLayout {
-                AppField {
-                    id: receiverName
-                    placeholderText: qsTr("Room display name")
-                }
-                AppButton {
-                    text: qsTr("Forget")
-                    enabled: receiverName.text.length > 0
-                    onClicked: {
-                        forgetResult.text = panel.settings.forgetReceiver(receiverName.text)
-                                ? qsTr("Forgotten. Its identity is checked again at the next join.")
-                                : qsTr("This computer does not know that room display.")
-                    }
-                }
-            }
-            Text {
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-                id: forgetResult
-                font.pixelSize: Style.fontSize
-                color: Style.mutedText
+            AppButton {
+                objectName: "roomDisplaysButton"
+                text: qsTr("Room displays…")
+                onClicked: roomDisplaysPage.open()
             }
 
             AppButton {

@@ -45,7 +45,7 @@ ApplicationWindow {
         function onClosed() { Qt.quit() }
         function onBroadcastAvailable() { joinPanel.busy = false; broadcastOffer.open() }
         function onExitedMeeting() { joinPanel.busy = false }
-        function onJoinedMeeting() { joinPanel.busy = false }
+        function onJoinedMeeting() { joinPanel.busy = false; pinPrompt.tried = false }
         function onGoogleOpenUrl(url) { googleSignIn.start(url) }
     }
     Connections {
@@ -53,14 +53,37 @@ ApplicationWindow {
         ignoreUnknownSignals: true
         function onConnectionError(code) {
             joinPanel.busy = false
-            // The first refusal for want of a PIN asks for it; a wrong PIN says so and asks again.
-            joinPanel.errorCode = code === Connection.BadPin && !pinPrompt.tried ? -1 : code
-            if (code === Connection.BadPin)
+            // The first refusal for want of a PIN asks for it; a wrong PIN
+            // says so in the prompt that asks again.
+            if (code === Connection.BadPin) {
+                joinPanel.errorCode = -1
+                pinPrompt.wrongPin = pinPrompt.tried
                 pinPrompt.open()
+                return
+            }
+            joinPanel.errorCode = code
+        }
+        function onReceiverIdentityChanged(receiver, pinned, presented) {
+            joinPanel.showChangedIdentity(receiver, pinned, presented)
         }
         function onStatusChanged() {
             if (window.inMeeting)
                 joinPanel.busy = false
+        }
+    }
+    // A meeting lost with the network is joined again as soon as the
+    // network is back (not on every report of a network that stayed up).
+    property bool networkWentDown: false
+    Connections {
+        target: Client.system
+        ignoreUnknownSignals: true
+        function onOnlineChanged() {
+            if (!Client.system.online) {
+                window.networkWentDown = true
+            } else if (window.networkWentDown) {
+                window.networkWentDown = false
+                joinPanel.rejoinWhenOnline()
+            }
         }
     }
 

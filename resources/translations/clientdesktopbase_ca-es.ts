@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>La trucada amb la pantalla de la sala s’ha interromput i has sortit de la reunió. Torna-hi a entrar.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>La pantalla de la sala no ha respost. Comproveu que estigui encesa i torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>La pantalla de la sala no ha acceptat la trucada. Torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>S’ha perdut la connexió amb la pantalla de la sala. Torneu-hi a entrar quan es recuperi.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Torna a entrar</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>La pantalla de la sala %1 mostra una identitat nova. Recordada: %2. Ara: %3. Oblideu l’antiga i uniu-vos només si confieu en aquesta pantalla.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Oblida i uneix-te</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>El PIN és incorrecte. Introduïu el PIN que mostra la pantalla de la sala.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Pantalles de sala</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Encara no es recorda cap pantalla de sala.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (identificador de sessió %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Identificador de sessió %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Oblida</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Oblida %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Pantalles de sala</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Nom de la pantalla de la sala</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Oblida</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Oblidada. La seva identitat es tornarà a comprovar a la propera connexió.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Aquest ordinador no coneix aquesta pantalla de sala.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Tanca</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Tanca la sessió</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Pantalles de sala…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Hovor s obrazovkou v místnosti selhal a schůzku jste opustili. Připojte se znovu.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Obrazovka místnosti neodpověděla. Zkontrolujte, že je zapnutá, a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Obrazovka místnosti hovor nepřijala. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Spojení s obrazovkou místnosti bylo ztraceno. Připojte se znovu, až bude obnoveno.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Připojit znovu</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Obrazovka místnosti %1 má novou identitu. Zapamatovaná: %2. Nyní: %3. Starou zapomeňte a připojte se, jen pokud této obrazovce důvěřujete.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Zapomenout a připojit</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN je nesprávný. Zadejte PIN zobrazený na obrazovce v místnosti.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Obrazovky v místnostech</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Zatím není zapamatována žádná obrazovka místnosti.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (ID relace %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>ID relace %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Zapomenout</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Zapomenout %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Obrazovky v místnostech</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Název obrazovky v místnosti</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Zapomenout</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Zapomenuto. Její identita se znovu ověří při příštím připojení.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Tento počítač tuto obrazovku nezná.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Odhlásit se</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Obrazovky místností…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Opkaldet til rummets skærm blev afbrudt, og du forlod mødet. Deltag igen.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Rummets skærm svarede ikke. Kontrollér, at den er tændt, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Rummets skærm tog ikke imod opkaldet. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Forbindelsen til rummets skærm blev afbrudt. Deltag igen, når den er tilbage.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Deltag igen</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Rummets skærm %1 viser en ny identitet. Husket: %2. Nu: %3. Glem den gamle og deltag kun, hvis du stoler på denne skærm.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Glem og deltag</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Pinkoden er forkert. Indtast pinkoden, der vises på rummets skærm.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Rumskærme</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Ingen rumskærm er husket endnu.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (sessions-id %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Sessions-id %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Glem</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Glem %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Rumskærme</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Navn på rummets skærm</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Glem</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Glemt. Dens identitet kontrolleres igen ved næste deltagelse.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Denne computer kender ikke den skærm.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Luk</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Log ud</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Rumskærme…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Die Verbindung zum Raumbildschirm ist abgebrochen, und Sie haben die Besprechung verlassen. Treten Sie erneut bei.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Der Raumbildschirm hat nicht geantwortet. Prüfen Sie, ob er eingeschaltet ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Der Raumbildschirm hat den Anruf nicht angenommen. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Die Verbindung zum Raumbildschirm ist verloren. Treten Sie erneut bei, sobald sie wieder besteht.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Erneut beitreten</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Der Raumbildschirm %1 zeigt eine neue Identität. Gespeichert: %2. Jetzt: %3. Vergessen Sie die alte und treten Sie nur bei, wenn Sie diesem Raumbildschirm vertrauen.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Vergessen und beitreten</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Die PIN ist falsch. Geben Sie die PIN vom Raumbildschirm ein.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Raumbildschirme</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Noch ist kein Raumbildschirm gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (Sitzungs-ID %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Sitzungs-ID %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>%1 vergessen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Raumbildschirme</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Name des Raumbildschirms</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Vergessen</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Vergessen. Seine Identität wird beim nächsten Beitritt erneut geprüft.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Dieser Computer kennt diesen Raumbildschirm nicht.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Raumbildschirme…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Η κλήση με την οθόνη της αίθουσας διακόπηκε και αποχωρήσατε από τη σύσκεψη. Συνδεθείτε ξανά.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Η οθόνη της αίθουσας δεν απάντησε. Ελέγξτε ότι είναι αναμμένη και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Η οθόνη της αίθουσας δεν δέχτηκε την κλήση. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Η σύνδεση με την οθόνη της αίθουσας χάθηκε. Συνδεθείτε ξανά όταν αποκατασταθεί.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Επανασύνδεση</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Η οθόνη της αίθουσας %1 δείχνει νέα ταυτότητα. Αποθηκευμένη: %2. Τώρα: %3. Ξεχάστε την παλιά και συνδεθείτε μόνο αν εμπιστεύεστε αυτή την οθόνη.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Ξεχάστε και συνδεθείτε</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Το PIN είναι λάθος. Εισαγάγετε το PIN που εμφανίζεται στην οθόνη της αίθουσας.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Οθόνες αιθουσών</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Δεν έχει αποθηκευτεί ακόμη καμία οθόνη αίθουσας.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (αναγνωριστικό συνεδρίας %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Αναγνωριστικό συνεδρίας %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Ξεχάστε το %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Οθόνες αιθουσών</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Όνομα οθόνης αίθουσας</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Διαγραφή</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Διαγράφηκε. Η ταυτότητά της θα ελεγχθεί ξανά στην επόμενη σύνδεση.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Αυτός ο υπολογιστής δεν γνωρίζει αυτή την οθόνη.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Αποσύνδεση</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Οθόνες αιθουσών…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>The call to the room display broke down and you left the meeting. Join again.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>The room display did not answer. Check that it is on, then try again.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>The room display did not take the call. Try again.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>The connection to the room display was lost. Rejoin when it is back.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Rejoin</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Forget and join</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>The PIN is wrong. Type the PIN shown on the room display.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Room displays</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>No room display is remembered yet.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (session id %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Session id %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Forget</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Forget %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Room displays</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Room display name</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Forget</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Forgotten. Its identity is checked again at the next join.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>This computer does not know that room display.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Sign out</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Room displays…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>La llamada con la pantalla de la sala se ha interrumpido y has salido de la reunión. Vuelve a unirte.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>La pantalla de la sala no ha respondido. Compruebe que esté encendida y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>La pantalla de la sala no ha aceptado la llamada. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Se ha perdido la conexión con la pantalla de la sala. Vuelva a unirse cuando se recupere.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Volver a unirse</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>La pantalla de la sala %1 muestra una identidad nueva. Recordada: %2. Ahora: %3. Olvide la antigua y únase solo si confía en esta pantalla.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Olvidar y unirse</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>El PIN es incorrecto. Introduzca el PIN que muestra la pantalla de la sala.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Pantallas de sala</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Todavía no se recuerda ninguna pantalla de sala.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (id. de sesión %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Id. de sesión %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Olvidar</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Olvidar %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Pantallas de sala</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Nombre de la pantalla de la sala</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Olvidar</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Olvidada. Su identidad se comprobará de nuevo en la próxima conexión.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Este ordenador no conoce esa pantalla de sala.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Pantallas de sala…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Kõne ruumi ekraaniga katkes ja sa lahkusid koosolekult. Liitu uuesti.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Ruumi ekraan ei vastanud. Kontrollige, et see on sees, ja proovige uuesti.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Ruumi ekraan ei võtnud kõnet vastu. Proovige uuesti.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Ühendus ruumi ekraaniga katkes. Liituge uuesti, kui see on tagasi.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Liitu uuesti</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Ruumi ekraan %1 näitab uut identiteeti. Meeles: %2. Nüüd: %3. Unustage vana ja liituge ainult siis, kui usaldate seda ekraani.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Unusta ja liitu</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN-kood on vale. Sisesta ruumi ekraanil näidatud PIN-kood.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Ruumide ekraanid</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Ühtegi ruumi ekraani pole veel meeles.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (seansi ID %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Seansi ID %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Unusta</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Unusta %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Ruumide ekraanid</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Ruumi ekraani nimi</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Unusta</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Unustatud. Selle identiteeti kontrollitakse järgmisel liitumisel uuesti.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>See arvuti ei tunne seda ekraani.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Sulge</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Logi välja</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Ruumide ekraanid…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Puhelu tilan näyttöön katkesi, ja poistuit kokouksesta. Liity uudelleen.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Tilan näyttö ei vastannut. Tarkista, että se on päällä, ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Tilan näyttö ei vastannut puheluun. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Yhteys tilan näyttöön katkesi. Liity uudelleen, kun se palaa.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Liity uudelleen</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Tilan näyttö %1 näyttää uuden tunnisteen. Muistettu: %2. Nyt: %3. Unohda vanha ja liity vain, jos luotat tähän näyttöön.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Unohda ja liity</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN-koodi on väärä. Anna tilan näytössä näkyvä PIN-koodi.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Tilojen näytöt</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Yhtään tilan näyttöä ei ole vielä muistettu.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (istunnon tunnus %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Istunnon tunnus %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Unohda</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Unohda %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Tilojen näytöt</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Tilan näytön nimi</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Unohda</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Unohdettu. Sen tunnistus tarkistetaan uudelleen seuraavalla liittymiskerralla.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Tämä tietokone ei tunne sitä näyttöä.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Sulje</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Kirjaudu ulos</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Tilojen näytöt…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>L’appel avec l’écran de la salle a été interrompu et vous avez quitté la réunion. Rejoignez-la à nouveau.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>L’écran de la salle n’a pas répondu. Vérifiez qu’il est allumé, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>L’écran de la salle n’a pas pris l’appel. Réessayez.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>La connexion à l’écran de la salle a été perdue. Rejoignez-la quand elle sera rétablie.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Rejoindre à nouveau</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>L’écran de la salle %1 présente une nouvelle identité. Mémorisée : %2. Maintenant : %3. Oubliez l’ancienne et rejoignez seulement si vous faites confiance à cet écran.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Oublier et rejoindre</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Le code PIN est incorrect. Saisissez le code PIN affiché sur l’écran de la salle.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Écrans de salle</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Aucun écran de salle n’est encore mémorisé.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (identifiant de session %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Identifiant de session %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Oublier</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Oublier %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Écrans de salle</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Nom de l’écran de la salle</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Oublier</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Oublié. Son identité sera vérifiée à nouveau à la prochaine connexion.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Cet ordinateur ne connaît pas cet écran de salle.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Écrans de salle…</translation>
     </message>
 </context>
 <context>

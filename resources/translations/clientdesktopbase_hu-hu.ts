@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>A hívás a terem kijelzőjével megszakadt, és kiléptél az értekezletből. Csatlakozz újra.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>A terem kijelzője nem válaszolt. Ellenőrizze, hogy be van-e kapcsolva, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>A terem kijelzője nem fogadta a hívást. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Megszakadt a kapcsolat a terem kijelzőjével. Csatlakozzon újra, ha helyreállt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Újracsatlakozás</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>A(z) %1 terem kijelzője új azonosítót mutat. Megjegyzett: %2. Most: %3. Csak akkor felejtse el a régit és csatlakozzon, ha megbízik ebben a kijelzőben.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Elfelejtés és csatlakozás</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Hibás PIN-kód. Adja meg a terem kijelzőjén látható PIN-kódot.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Termek kijelzői</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Még nincs megjegyzett terem kijelző.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (munkamenet-azonosító: %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Munkamenet-azonosító: %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Elfelejtés</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>%1 elfelejtése</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Termek kijelzői</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>A terem kijelzőjének neve</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Elfelejtés</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Elfelejtve. Azonosságát a következő csatlakozáskor újra ellenőrizzük.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Ez a számítógép nem ismeri azt a kijelzőt.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Kijelentkezés</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Termek kijelzői…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>La chiamata con lo schermo della stanza si è interrotta e hai lasciato la riunione. Partecipa di nuovo.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Lo schermo della sala non ha risposto. Verifica che sia acceso, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Lo schermo della sala non ha accettato la chiamata. Riprova.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>La connessione allo schermo della sala è stata persa. Rientra quando torna disponibile.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Rientra</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Lo schermo della sala %1 mostra una nuova identità. Memorizzata: %2. Ora: %3. Dimentica la vecchia e partecipa solo se ti fidi di questo schermo.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Dimentica e partecipa</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Il PIN è errato. Inserisci il PIN mostrato sullo schermo della stanza.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Schermi delle stanze</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Nessuno schermo della sala è ancora memorizzato.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (ID sessione %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>ID sessione %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Dimentica</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Dimentica %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Schermi delle stanze</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Nome dello schermo della stanza</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Dimentica</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Dimenticato. La sua identità verrà verificata di nuovo al prossimo accesso.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Questo computer non conosce quello schermo della stanza.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Schermi delle sale…</translation>
     </message>
 </context>
 <context>

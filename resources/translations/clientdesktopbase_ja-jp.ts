@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>部屋のディスプレイとの通話が切断されたため、会議から退出しました。もう一度参加してください。</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>会議室のディスプレイが応答しませんでした。電源が入っていることを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>会議室のディスプレイが通話を受けませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>会議室のディスプレイとの接続が失われました。復旧したら再参加してください。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>再参加</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>会議室のディスプレイ %1 が新しい ID を示しています。記憶済み: %2。現在: %3。このディスプレイを信頼できる場合にのみ、古い ID を削除して参加してください。</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>削除して参加</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN が違います。部屋のディスプレイに表示された PIN を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>部屋のディスプレイ</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>記憶されている会議室のディスプレイはまだありません。</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (セッション ID %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>セッション ID %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>部屋のディスプレイ</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>部屋のディスプレイ名</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>削除しました。次回の参加時に身元を再確認します。</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>このコンピューターはそのディスプレイを知りません。</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>サインアウト</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>会議室のディスプレイ…</translation>
     </message>
 </context>
 <context>

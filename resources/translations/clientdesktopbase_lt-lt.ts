@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Skambutis su kambario ekranu nutrūko, ir jūs išėjote iš susitikimo. Prisijunkite iš naujo.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Patalpos ekranas neatsakė. Patikrinkite, ar jis įjungtas, ir bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Patalpos ekranas nepriėmė skambučio. Bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Ryšys su patalpos ekranu nutrūko. Prisijunkite iš naujo, kai jis atsiras.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Prisijungti iš naujo</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Patalpos ekranas %1 rodo naują tapatybę. Įsiminta: %2. Dabar: %3. Pamirškite senąją ir prisijunkite tik jei pasitikite šiuo ekranu.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Pamiršti ir prisijungti</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN kodas neteisingas. Įveskite kambario ekrane rodomą PIN kodą.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Kambarių ekranai</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Dar neįsimintas nė vienas patalpos ekranas.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (seanso ID %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Seanso ID %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Pamiršti</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Pamiršti %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Kambarių ekranai</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Kambario ekrano pavadinimas</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Pamiršti</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Pamiršta. Jo tapatybė bus vėl patikrinta kito prisijungimo metu.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Šis kompiuteris nepažįsta to ekrano.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Uždaryti</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Atsijungti</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Patalpų ekranai…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Samtalen med rommets skjerm ble brutt, og du forlot møtet. Bli med på nytt.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Romskjermen svarte ikke. Kontroller at den er på, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Romskjermen tok ikke imot samtalen. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Forbindelsen til romskjermen ble brutt. Bli med igjen når den er tilbake.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Bli med igjen</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Romskjermen %1 viser en ny identitet. Husket: %2. Nå: %3. Glem den gamle og bli med bare hvis du stoler på denne romskjermen.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Glem og bli med</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN-koden er feil. Skriv inn PIN-koden som vises på rommets skjerm.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Romskjermer</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Ingen romskjerm er husket ennå.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (økt-ID %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Økt-ID %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Glem</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Glem %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Romskjermer</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Navn på rommets skjerm</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Glem</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Glemt. Identiteten kontrolleres på nytt ved neste tilkobling.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Denne datamaskinen kjenner ikke den skjermen.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Logg av</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Romskjermer…</translation>
     </message>
 </context>
 <context>

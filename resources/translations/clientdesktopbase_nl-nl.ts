@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>De verbinding met het scherm in de ruimte is verbroken en je hebt de vergadering verlaten. Neem opnieuw deel.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Het zaalscherm heeft niet geantwoord. Controleer of het aan staat en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Het zaalscherm heeft de oproep niet aangenomen. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>De verbinding met het zaalscherm is verbroken. Neem opnieuw deel zodra die terug is.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Opnieuw deelnemen</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Het zaalscherm %1 toont een nieuwe identiteit. Onthouden: %2. Nu: %3. Vergeet de oude en neem alleen deel als u dit zaalscherm vertrouwt.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Vergeten en deelnemen</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>De pincode is onjuist. Voer de pincode in die op het scherm in de ruimte staat.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Schermen in ruimtes</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Er is nog geen zaalscherm onthouden.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (sessie-id %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Sessie-id %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergeten</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>%1 vergeten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Schermen in ruimtes</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Naam van het scherm in de ruimte</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Vergeten</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Vergeten. De identiteit wordt bij de volgende deelname opnieuw gecontroleerd.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Deze computer kent dat scherm niet.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Uitloggen</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Zaalschermen…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Samtalen med skjermen i rommet vart broten, og du forlét møtet. Bli med på nytt.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Romskjermen svara ikkje. Kontroller at han er på, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Romskjermen tok ikkje imot samtalen. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Sambandet til romskjermen vart broten. Bli med att når det er tilbake.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Bli med att</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Romskjermen %1 viser ein ny identitet. Hugsa: %2. No: %3. Gløym den gamle og bli med berre om du stolar på denne romskjermen.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Gløym og bli med</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN-koden er feil. Skriv inn PIN-koden som vert vist på skjermen i rommet.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Romskjermar</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Ingen romskjerm er hugsa enno.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (økt-ID %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Økt-ID %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Gløym</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Gløym %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Romskjermar</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Namn på skjermen i rommet</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Gløym</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Gløymd. Identiteten vert kontrollert på nytt ved neste tilkopling.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Denne datamaskina kjenner ikkje den skjermen.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Logg av</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Romskjermar…</translation>
     </message>
 </context>
 <context>

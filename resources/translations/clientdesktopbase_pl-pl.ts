@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Połączenie z ekranem w sali zostało przerwane i opuszczono spotkanie. Dołącz ponownie.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Ekran sali nie odpowiedział. Sprawdź, czy jest włączony, i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Ekran sali nie odebrał połączenia. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Utracono połączenie z ekranem sali. Dołącz ponownie, gdy wróci.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Dołącz ponownie</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Ekran sali %1 ma nową tożsamość. Zapamiętana: %2. Teraz: %3. Zapomnij starą i dołącz tylko wtedy, gdy ufasz temu ekranowi.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Zapomnij i dołącz</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN jest nieprawidłowy. Wpisz PIN widoczny na ekranie w sali.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Ekrany w salach</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Nie zapamiętano jeszcze żadnego ekranu sali.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (identyfikator sesji %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Identyfikator sesji %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Zapomnij</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Zapomnij %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Ekrany w salach</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Nazwa ekranu w sali</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Zapomnij</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Zapomniano. Jego tożsamość zostanie ponownie sprawdzona przy następnym dołączeniu.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Ten komputer nie zna tego ekranu.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Wyloguj się</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Ekrany sal…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>A chamada com o ecrã da sala foi interrompida e saiu da reunião. Entre novamente.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>O ecrã da sala não respondeu. Verifique se está ligado e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>O ecrã da sala não aceitou a chamada. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>A ligação ao ecrã da sala perdeu-se. Volte a entrar quando for restabelecida.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Voltar a entrar</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>O ecrã da sala %1 apresenta uma nova identidade. Memorizada: %2. Agora: %3. Esqueça a antiga e entre apenas se confiar neste ecrã.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Esquecer e entrar</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>O PIN está errado. Introduza o PIN mostrado no ecrã da sala.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Ecrãs de sala</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Ainda não há nenhum ecrã de sala memorizado.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (ID da sessão %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>ID da sessão %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Esquecer</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Esquecer %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Ecrãs de sala</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Nome do ecrã da sala</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Esquecer</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Esquecido. A sua identidade será verificada de novo na próxima entrada.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Este computador não conhece esse ecrã de sala.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Ecrãs de sala…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Apelul cu ecranul din sală s-a întrerupt și ați părăsit întâlnirea. Alăturați-vă din nou.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Ecranul sălii nu a răspuns. Verificați dacă este pornit, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Ecranul sălii nu a preluat apelul. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Conexiunea cu ecranul sălii s-a pierdut. Reveniți când este din nou disponibilă.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Reveniți</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Ecranul sălii %1 arată o identitate nouă. Memorată: %2. Acum: %3. Uitați-o pe cea veche și participați doar dacă aveți încredere în acest ecran.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Uitați și participați</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN-ul este greșit. Introduceți PIN-ul afișat pe ecranul din sală.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Ecranele sălilor</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Niciun ecran de sală nu este memorat încă.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (ID sesiune %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>ID sesiune %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Uită</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Uitați %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Ecranele sălilor</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Numele ecranului din sală</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Uită</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Uitat. Identitatea lui va fi verificată din nou la următoarea conectare.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Acest computer nu cunoaște acel ecran.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Închide</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Deconectare</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Ecranele sălilor…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Связь с экраном в комнате прервалась, и вы вышли из встречи. Подключитесь снова.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Экран комнаты не ответил. Проверьте, что он включён, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Экран комнаты не принял вызов. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Связь с экраном комнаты потеряна. Подключитесь снова, когда она восстановится.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Подключиться снова</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Экран комнаты %1 показывает новую идентичность. Сохранённая: %2. Сейчас: %3. Забудьте старую и подключайтесь, только если доверяете этому экрану.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Забыть и подключиться</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Неверный PIN-код. Введите PIN-код с экрана в комнате.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Экраны в комнатах</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Сохранённых экранов комнат пока нет.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (идентификатор сеанса %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Идентификатор сеанса %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Забыть</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Забыть %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Экраны в комнатах</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Имя экрана в комнате</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Забыть</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Забыто. Его подлинность будет снова проверена при следующем входе.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Этот компьютер не знает такой экран.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Экраны комнат…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Hovor s obrazovkou v miestnosti zlyhal a schôdzu ste opustili. Pripojte sa znova.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Obrazovka miestnosti neodpovedala. Skontrolujte, či je zapnutá, a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Obrazovka miestnosti neprijala hovor. Skúste to znova.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Spojenie s obrazovkou miestnosti sa stratilo. Pripojte sa znova, keď bude obnovené.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Pripojiť znova</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Obrazovka miestnosti %1 má novú identitu. Zapamätaná: %2. Teraz: %3. Starú zabudnite a pripojte sa, len ak tejto obrazovke dôverujete.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Zabudnúť a pripojiť</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN je nesprávny. Zadajte PIN zobrazený na obrazovke v miestnosti.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Obrazovky v miestnostiach</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Zatiaľ nie je zapamätaná žiadna obrazovka miestnosti.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (ID relácie %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>ID relácie %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Zabudnúť</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Zabudnúť %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Obrazovky v miestnostiach</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Názov obrazovky v miestnosti</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Zabudnúť</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Zabudnuté. Jej identita sa znova overí pri ďalšom pripojení.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Tento počítač túto obrazovku nepozná.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zavrieť</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Odhlásiť sa</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Obrazovky miestností…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Klic z zaslonom v sobi se je prekinil in zapustili ste sestanek. Znova se pridružite.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Zaslon sobe se ni odzval. Preverite, ali je vklopljen, in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Zaslon sobe ni sprejel klica. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Povezava z zaslonom sobe je bila izgubljena. Pridružite se znova, ko bo spet na voljo.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Ponovno se pridruži</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Zaslon sobe %1 kaže novo identiteto. Zapomnjena: %2. Zdaj: %3. Staro pozabite in se pridružite le, če temu zaslonu zaupate.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Pozabi in se pridruži</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN ni pravilen. Vnesite PIN, prikazan na zaslonu v sobi.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Zasloni v sobah</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Zapomnjen ni še noben zaslon sobe.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (ID seje %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>ID seje %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Pozabi</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Pozabi %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Zasloni v sobah</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Ime zaslona v sobi</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Pozabi</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Pozabljeno. Njegova identiteta bo ob naslednji pridružitvi znova preverjena.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Ta računalnik ne pozna tega zaslona.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Odjava</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Zasloni sob…</translation>
     </message>
 </context>
 <context>

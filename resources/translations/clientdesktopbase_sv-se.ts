@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Samtalet med rummets skärm bröts och du lämnade mötet. Gå med igen.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Rummets skärm svarade inte. Kontrollera att den är på och försök igen.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Rummets skärm tog inte emot samtalet. Försök igen.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Anslutningen till rummets skärm bröts. Anslut igen när den är tillbaka.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Anslut igen</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Rummets skärm %1 visar en ny identitet. Sparad: %2. Nu: %3. Glöm den gamla och anslut bara om du litar på den här skärmen.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Glöm och anslut</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN-koden är fel. Ange PIN-koden som visas på rummets skärm.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Rumsskärmar</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Ingen rumsskärm är sparad ännu.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (sessions-id %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Sessions-id %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Glöm</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Glöm %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Rumsskärmar</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Namn på rummets skärm</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Glöm</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Glömd. Dess identitet kontrolleras igen vid nästa anslutning.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Den här datorn känner inte till den skärmen.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Logga ut</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Rumsskärmar…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Oda ekranıyla arama kesildi ve toplantıdan ayrıldınız. Yeniden katılın.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Oda ekranı yanıt vermedi. Açık olduğunu denetleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Oda ekranı aramayı kabul etmedi. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Oda ekranıyla bağlantı kesildi. Geri geldiğinde yeniden katılın.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Yeniden katıl</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>%1 oda ekranı yeni bir kimlik gösteriyor. Hatırlanan: %2. Şimdi: %3. Eskisini unutup yalnızca bu ekrana güveniyorsanız katılın.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Unut ve katıl</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN yanlış. Oda ekranında gösterilen PIN&apos;i girin.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Oda ekranları</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Henüz hatırlanan bir oda ekranı yok.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (oturum kimliği %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Oturum kimliği %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Unut</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>%1 öğesini unut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Oda ekranları</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Oda ekranının adı</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Unut</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Unutuldu. Kimliği bir sonraki katılımda yeniden denetlenecek.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Bu bilgisayar o ekranı tanımıyor.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Oturumu kapat</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Oda ekranları…</translation>
     </message>
 </context>
 <context>

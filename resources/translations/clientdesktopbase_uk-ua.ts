@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Зв’язок з екраном у кімнаті перервався, і ви вийшли із зустрічі. Приєднайтеся знову.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Екран кімнати не відповів. Перевірте, що він увімкнений, і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Екран кімнати не прийняв виклик. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Зв’язок з екраном кімнати втрачено. Приєднайтеся знову, коли він відновиться.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Приєднатися знову</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Екран кімнати %1 показує нову ідентичність. Збережена: %2. Зараз: %3. Забудьте стару й приєднуйтеся, лише якщо довіряєте цьому екрану.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Забути й приєднатися</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Неправильний PIN-код. Введіть PIN-код з екрана в кімнаті.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Екрани в кімнатах</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Збережених екранів кімнат ще немає.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (ідентифікатор сеансу %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Ідентифікатор сеансу %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Забути</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Забути %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Екрани в кімнатах</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Назва екрана в кімнаті</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Забути</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Забуто. Його справжність буде знову перевірено під час наступного входу.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Цей комп’ютер не знає такого екрана.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Екрани кімнат…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Cuộc gọi với màn hình phòng đã bị gián đoạn và bạn đã rời cuộc họp. Hãy tham gia lại.</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>Màn hình phòng không trả lời. Hãy kiểm tra màn hình đã bật rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>Màn hình phòng không nhận cuộc gọi. Hãy thử lại.</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>Đã mất kết nối với màn hình phòng. Hãy tham gia lại khi kết nối trở lại.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Tham gia lại</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>Màn hình phòng %1 hiển thị một danh tính mới. Đã ghi nhớ: %2. Hiện tại: %3. Chỉ quên danh tính cũ và tham gia nếu bạn tin tưởng màn hình này.</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>Quên và tham gia</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>Mã PIN sai. Hãy nhập mã PIN hiển thị trên màn hình phòng.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>Màn hình phòng</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>Chưa ghi nhớ màn hình phòng nào.</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1 (mã phiên %2)</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>Mã phiên %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Quên</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>Quên %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>Màn hình phòng</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>Tên màn hình phòng</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Quên</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Đã quên. Danh tính của nó sẽ được kiểm tra lại ở lần tham gia sau.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Máy tính này không biết màn hình đó.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>Đăng xuất</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>Màn hình phòng…</translation>
     </message>
 </context>
 <context>

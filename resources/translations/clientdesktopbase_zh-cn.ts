@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>与教室显示屏的通话已中断，你已离开会议。请重新加入。</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>会议室显示屏没有应答。请确认它已开启，然后重试。</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>会议室显示屏没有接听通话。请重试。</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>与会议室显示屏的连接已断开。恢复后请重新加入。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>重新加入</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>会议室显示屏 %1 显示了新的身份。已记住：%2。现在：%3。只有在您信任此显示屏时，才忘记旧身份并加入。</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>忘记并加入</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN 码错误。请输入教室显示屏上显示的 PIN 码。</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>教室显示屏</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>尚未记住任何会议室显示屏。</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1（会话 ID %2）</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>会话 ID %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>忘记</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>忘记 %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>教室显示屏</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>教室显示屏名称</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>忘记</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>已忘记。下次加入时将重新验证其身份。</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>这台电脑不认识该显示屏。</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>会议室显示屏…</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,34 @@
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>與教室顯示器的通話已中斷，你已離開會議。請重新加入。</translation>
     </message>
+    <message>
+        <source>The room display did not answer. Check that it is on, then try again.</source>
+        <translation>會議室顯示器沒有回應。請確認它已開啟，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The room display did not take the call. Try again.</source>
+        <translation>會議室顯示器沒有接聽通話。請再試一次。</translation>
+    </message>
+    <message>
+        <source>The connection to the room display was lost. Rejoin when it is back.</source>
+        <translation>與會議室顯示器的連線已中斷。恢復後請重新加入。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>重新加入</translation>
+    </message>
+    <message>
+        <source>The room display %1 shows a new identity. Remembered: %2. Now: %3. Forget the old one and join only if you trust this room display.</source>
+        <translation>會議室顯示器 %1 顯示了新的身分。已記住：%2。現在：%3。只有在您信任此顯示器時，才忘記舊身分並加入。</translation>
+    </message>
+    <message>
+        <source>Forget and join</source>
+        <translation>忘記並加入</translation>
+    </message>
 </context>
 <context>
     <name>MeetingView</name>
@@ -334,6 +362,10 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong. Type the PIN shown on the room display.</source>
+        <translation>PIN 碼錯誤。請輸入教室顯示器上顯示的 PIN 碼。</translation>
     </message>
 </context>
 <context>
@@ -540,6 +572,37 @@
     </message>
 </context>
 <context>
+    <name>RoomDisplaysPage</name>
+    <message>
+        <source>Room displays</source>
+        <translation>教室顯示器</translation>
+    </message>
+    <message>
+        <source>No room display is remembered yet.</source>
+        <translation>尚未記住任何會議室顯示器。</translation>
+    </message>
+    <message>
+        <source>%1 (session id %2)</source>
+        <translation>%1（工作階段 ID %2）</translation>
+    </message>
+    <message>
+        <source>Session id %1</source>
+        <translation>工作階段 ID %1</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>忘記</translation>
+    </message>
+    <message>
+        <source>Forget %1</source>
+        <translation>忘記 %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -634,22 +697,6 @@
         <translation>教室顯示器</translation>
     </message>
     <message>
-        <source>Room display name</source>
-        <translation>教室顯示器名稱</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>忘記</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>已忘記。下次加入時會重新驗證其身分。</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>這台電腦不認得該顯示器。</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
@@ -684,6 +731,10 @@
     <message>
         <source>Sign out</source>
         <translation>登出</translation>
+    </message>
+    <message>
+        <source>Room displays…</source>
+        <translation>會議室顯示器…</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void initToDefaultsSignalsOnce();
     void earlierNamesFileTakenOverOnce_data();
     void earlierNamesFileTakenOverOnce();
+    void rememberedReceiversAreListedUntilForgotten();
 
 private:
     int m_storeNumber = 0;
@@ -321,6 +322,43 @@ void SettingsManagerTest::initToDefaultsSignalsOnce()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().first().toString(), QStringLiteral("testproperty"));
     QVERIFY(settings.boolValue(QStringLiteral("testproperty")));
+}
+
+// The pins are written by the transport through a store object of its own;
+// the list reads them back with the name each receiver gave, and a name is
+// kept only for a receiver whose identity is remembered. Forgetting drops
+// both, so a receiver pinned again starts without the old name.
+void SettingsManagerTest::rememberedReceiversAreListedUntilForgotten()
+{
+    SettingsManager manager(serial, true);
+    const QString direct = QStringLiteral("2130706433");
+    // A DNS-SD service name may hold the store's group separator.
+    const QString service = QStringLiteral("Room/A b");
+    const auto pin = [&](const QString &receiver) {
+        QSettings store(manager.fileName(), QSettings::NativeFormat);
+        store.setValue(SettingsManager::receiverCertificateKey(receiver), QStringLiteral("ab12"));
+        store.sync();
+    };
+    pin(service);
+    pin(direct);
+    manager.setRememberedReceiverName(direct, QStringLiteral("Board room"));
+    manager.setRememberedReceiverName(QStringLiteral("9999999999"), QStringLiteral("Never pinned"));
+
+    const auto listed = [&] {
+        QStringList rows;
+        for (const QVariant &row : manager.rememberedReceivers()) {
+            const QVariantMap map = row.toMap();
+            rows.append(map.value(QStringLiteral("sessionId")).toString() + QLatin1Char('=')
+                        + map.value(QStringLiteral("name")).toString());
+        }
+        return rows;
+    };
+    QCOMPARE(listed(), (QStringList{direct + QStringLiteral("=Board room"), service + QLatin1Char('=')}));
+
+    QVERIFY(manager.forgetReceiver(direct));
+    QCOMPARE(listed(), QStringList{service + QLatin1Char('=')});
+    pin(direct);
+    QCOMPARE(listed(), (QStringList{direct + QLatin1Char('='), service + QLatin1Char('=')}));
 }
 
 CASTWELL_TEST_MAIN(SettingsManagerTest)

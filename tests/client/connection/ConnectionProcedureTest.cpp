@@ -1,7 +1,9 @@
 // The connection procedure's outcomes against the stand-in receiver in its
 // own process, one receiver answer per row: every failure ends at Idle before
 // connectionError, with its code, the transport logged out and the
-// connection timer stopped (no second error follows).
+// connection timer stopped (no second error follows); every wait on the
+// receiver ends at its bound; a cancelled wait ends quietly; a meeting the
+// receiver ends is reported as lost, a meeting the user leaves is not.
 #include "Connection.h"
 #include "LoopbackCalls.h"
 #include "LoopbackServices.h"
@@ -10,6 +12,7 @@
 #include "SessionsModel.h"
 #include "PrivateDisplay.h"
 #include "PrivateNetwork.h"
+#include "ReceiverCertificatePins.h"
 #include "SettingsManager.h"
 #include "StandInReceiverProcess.h"
 #include "TestMain.h"
@@ -19,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using orvel::client::Connection;
@@ -26,6 +30,8 @@ using orvel::client::Connection;
 namespace {
 
 constexpr int kTimeoutMs = 400;
+// The call's bound where a row expects it to run out.
+constexpr int kCallBoundMs = 1500;
 constexpr int kNoError = -1;
 constexpr int kWaitMs = 15000;
 const QString kTeacherToken = QStringLiteral("teacher-session-token");
@@ -50,6 +56,10 @@ private Q_SLOTS:
     void init();
     void outcomes_data();
     void outcomes();
+    void cancelledWaitEndsQuietly_data();
+    void cancelledWaitEndsQuietly();
+    void receiverEndsTheMeeting_data();
+    void receiverEndsTheMeeting();
     void changedReceiverCertificateEndsTheAttempt();
     void cleanupTestCase();
 
@@ -100,7 +110,11 @@ void ConnectionProcedureTest::outcomes_data()
     QTest::newRow("wrong meeting id") << state(QStringLiteral("wrong_meeting_id")) << false << 13 << false;
     QTest::newRow("wrong credentials") << state(QStringLiteral("wrong_credentials")) << false << 1 << false;
     QTest::newRow("wrong flavour") << state(QStringLiteral("wrong_flavour")) << false << 10 << false;
-    QTest::newRow("unknown state waits") << state(QStringLiteral("later")) << false << kNoError << false;
+    // Waits on the receiver end at their bounds: the first answer's (23)
+    // and the call's (24).
+    QTest::newRow("silent subscription")
+        << Step{subscription, QStringLiteral("silent"), {}} << false << 23 << false;
+    QTest::newRow("unknown state ends at the answer's bound") << state(QStringLiteral("later")) << false << 23 << false;
     QTest::newRow("refused with reason")
         << Step{QStringLiteral("connect"), QStringLiteral("refused"), {{QStringLiteral("reason"), 2}}} << false << 2
         << false;
@@ -113,8 +127,10 @@ void ConnectionProcedureTest::outcomes_data()
     QTest::newRow("teacher allowed") << capabilities(true, false) << true << kNoError << true;
     QTest::newRow("teacher not allowed") << capabilities(false, false) << true << 16 << false;
     QTest::newRow("teacher in moderator mode") << capabilities(true, true) << true << 17 << false;
+    QTest::newRow("silent call-up")
+        << Step{QStringLiteral("call-up"), QStringLiteral("silent"), {}} << false << 24 << false;
     QTest::newRow("misaddressed accept-call")
-        << Step{QStringLiteral("call-up"), QStringLiteral("misaddressed"), {}} << false << kNoError << false;
+        << Step{QStringLiteral("call-up"), QStringLiteral("misaddressed"), {}} << false << 24 << false;
 }
 
 void ConnectionProcedureTest::outcomes()
@@ -129,6 +145,8 @@ void ConnectionProcedureTest::outcomes()
 
     Connection connection;
     connection.setConnectionTimeout(kTimeoutMs);
+    // A call that should connect gets its whole bound.
+    connection.setJoinBounds(kTimeoutMs, joins ? orvel::client::JoinDeadline::kCallMs : kCallBoundMs);
     QList<Connection::Status> statuses;
     QList<Connection::Status> atError;
     QList<int> codes;
@@ -149,8 +167,13 @@ void ConnectionProcedureTest::outcomes()
     if (error != kNoError) {
         QVERIFY2(errors.wait(kWaitMs), qPrintable(m_receiver.subjects().join(',')));
         QCOMPARE(codes, QList<int>{error});
-        if (error == 15)
+        if (error == 15 || error == 23)
             QVERIFY(clock.elapsed() >= kTimeoutMs);
+        if (error == 24) {
+            QVERIFY2(clock.elapsed() >= kCallBoundMs, qPrintable(QString::number(clock.elapsed())));
+            // The receiver had let this client in: it is told that it left.
+            QTRY_VERIFY_WITH_TIMEOUT(m_receiver.subjects().contains(QStringLiteral("disconnect")), kWaitMs);
+        }
         QCOMPARE(atError, QList<Connection::Status>{Connection::Idle});
         QCOMPARE(statuses, (QList<Connection::Status>{Connection::Connecting, Connection::Idle}));
         QVERIFY(connection.session() == nullptr);
@@ -183,6 +206,78 @@ void ConnectionProcedureTest::outcomes()
     QCOMPARE(errors.count(), 0);
 }
 
+// The user cancels while the receiver keeps silent: the attempt ends at
+// Idle, and the bound that was running never reports afterwards.
+void ConnectionProcedureTest::cancelledWaitEndsQuietly_data()
+{
+    QTest::addColumn<QString>("subject");
+    // The subject the receiver has received when the wait is under way.
+    QTest::addColumn<QString>("waitingAfter");
+    QTest::newRow("first answer") << QStringLiteral("local-subscription") << QStringLiteral("local-subscription");
+    QTest::newRow("call") << QStringLiteral("call-up") << QStringLiteral("call-up");
+}
+
+void ConnectionProcedureTest::cancelledWaitEndsQuietly()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, waitingAfter);
+    QVERIFY(m_receiver.script(subject, QStringLiteral("silent")));
+
+    Connection connection;
+    connection.setJoinBounds(kTimeoutMs, kCallBoundMs);
+    QSignalSpy errors(&connection, &Connection::connectionError);
+    connection.connectToMeeting(m_receiver.sessionId());
+    QTRY_VERIFY_WITH_TIMEOUT(m_receiver.subjects().contains(waitingAfter), kWaitMs);
+    QVERIFY(errors.isEmpty());
+
+    connection.leaveMeeting();
+    QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, kWaitMs);
+    QTest::qWait(kCallBoundMs * 2);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(connection.status(), Connection::Idle);
+}
+
+// A joined meeting that ends without the user asking is reported once as
+// lost (the window then offers Rejoin); leaving is not a loss.
+void ConnectionProcedureTest::receiverEndsTheMeeting_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("error");
+    QTest::newRow("receiver closes the connection") << QStringLiteral("close") << 25;
+    QTest::newRow("receiver hangs up the call") << QStringLiteral("hang-up") << 25;
+    QTest::newRow("user leaves") << QStringLiteral("leave") << kNoError;
+}
+
+void ConnectionProcedureTest::receiverEndsTheMeeting()
+{
+    QFETCH(QString, end);
+    QFETCH(int, error);
+
+    Connection connection;
+    QList<int> codes;
+    QList<Connection::Status> atError;
+    QObject::connect(&connection, &Connection::connectionError, &connection,
+                     [&](Connection::SignalingError code) {
+                         codes.append(int(code));
+                         atError.append(connection.status());
+                     });
+    connection.connectToMeeting(m_receiver.sessionId());
+    QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Connected, kWaitMs);
+
+    if (end == QLatin1String("close"))
+        QVERIFY(m_receiver.closeConnections());
+    else if (end == QLatin1String("hang-up"))
+        QVERIFY(m_receiver.hangUp());
+    else
+        connection.leaveMeeting();
+    QTRY_COMPARE_WITH_TIMEOUT(connection.status(), Connection::Idle, kWaitMs);
+    // Whatever else the end brings (the socket closing after a hang-up)
+    // adds no second report.
+    QTest::qWait(1500);
+    QCOMPARE(codes, error == kNoError ? QList<int>{} : QList<int>{error});
+    QCOMPARE(connection.status(), Connection::Idle);
+}
+
 // The receiver at the same address comes back with another certificate
 // than the one pinned on the first contact.
 void ConnectionProcedureTest::changedReceiverCertificateEndsTheAttempt()
@@ -213,6 +308,16 @@ void ConnectionProcedureTest::changedReceiverCertificateEndsTheAttempt()
 
     QVERIFY(changed.wait(kWaitMs));
     QCOMPARE(changed.first().first().toString(), sessionId);
+    // Both identities in the short form a person compares: the remembered
+    // one as pinned, and another one.
+    const QString pinned = changed.first().at(1).toString();
+    const QString presented = changed.first().at(2).toString();
+    const QRegularExpression shortForm(QStringLiteral("^[0-9A-F]{4}( [0-9A-F]{4}){3}$"));
+    QVERIFY2(shortForm.match(pinned).hasMatch(), qPrintable(pinned));
+    QVERIFY2(shortForm.match(presented).hasMatch(), qPrintable(presented));
+    QCOMPARE(pinned, orvel::ReceiverCertificatePins::shortForm(
+                         QString::fromLatin1(orvel::ReceiverCertificatePins().pinnedFingerprint(sessionId))));
+    QVERIFY(pinned != presented);
     QCOMPARE(statuses, (QList<Connection::Status>{Connection::Connecting, Connection::Idle}));
     QVERIFY(connection.session() == nullptr);
     QTest::qWait(kTimeoutMs * 3);
