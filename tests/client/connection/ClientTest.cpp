@@ -259,6 +259,8 @@ void ClientTest::serviceChecksGoOutTogether()
         QVERIFY(!m_messenger.calls().contains(QStringLiteral("setMeetingId(2130706433)")));
     }
     QCOMPARE(m_services.requestsTo(credentialsPath).size(), 1);
+}
+
 // Cancel while the broadcast check is still out: its answer, and the STUN/TURN
 // servers it would ask for, start no attempt; the next Join does.
 void ClientTest::cancelBeforeTheConnectionStartsNothing()
@@ -266,13 +268,14 @@ void ClientTest::cancelBeforeTheConnectionStartsNothing()
     Client client(&m_messenger);
     client.broadcastManager()->setServiceBaseUrl(QUrl(m_services.baseUrl()));
     QSignalSpy checked(client.broadcastManager(), &orvel::BroadcastManager::broadcastChecked);
+    QSignalSpy serversReady(client.stunTurnManager(), &orvel::stunturn::StunTurnManager::stunTurnServerReady);
     client.startConnectionProcess(QStringLiteral("Ada"), QStringLiteral("2130706433"));
     client.cancelJoin();
-    QVERIFY(checked.wait(kWaitMs));
+    // The credentials went out beside the check: neither answer starts anything.
+    QTRY_VERIFY_WITH_TIMEOUT(checked.count() == 1 && serversReady.count() == 1, kWaitMs);
     QTest::qWait(500);
     QCOMPARE(client.connection()->status(), Connection::Idle);
     QVERIFY(!m_messenger.calls().contains(QStringLiteral("initialize")));
-    QVERIFY(m_services.requestsTo(QString::fromLatin1(m_services.credentialsPath)).isEmpty());
 
     client.startConnectionProcess(QStringLiteral("Ada"), QStringLiteral("2130706433"));
     QTRY_COMPARE_WITH_TIMEOUT(client.connection()->status(), Connection::Connecting, kWaitMs);
