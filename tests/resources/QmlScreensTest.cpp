@@ -180,16 +180,19 @@ void QmlScreensTest::everyDialogFieldAndLabelIsNamed()
     QObject *shown = root->property("shownItem").value<QObject *>();
     QVERIFY(shown);
     auto *ownWindow = qobject_cast<QQuickWindow *>(shown);
-    if (ownWindow) {
-        // QML hides a window declared inside another when that one first
-        // shows, as the program's own overlay is opened only later: opened
-        // again once the main window is up.
-        if (!ownWindow->isVisible())
-            QMetaObject::invokeMethod(ownWindow, "open");
-        QVERIFY(QTest::qWaitForWindowExposed(ownWindow, 10000));
-    }
     // Let a popup's opening transition end.
     QTest::qWait(500);
+    if (ownWindow) {
+        // QML hides a window declared inside another when that one first
+        // shows (the program opens its overlay only later, while presenting):
+        // opened again once the main window is up.
+        if (!ownWindow->isVisible()) {
+            QMetaObject::invokeMethod(ownWindow, "open");
+            QTest::qWait(500);
+        }
+        QVERIFY(ownWindow->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(ownWindow, 10000));
+    }
 
     // As when a screen reader connects to the running program: every window
     // shown (the main one, and any the screen opens of its own).
