@@ -266,11 +266,13 @@ void Connection::connectToMeetingWithPin(const QString &pin)
 void Connection::onConnecting(SessionSignaling::ConnectionType type)
 {
     m_connectionType = type;
-    m_joinDeadline.start(JoinDeadline::Answer);
-    if (type == SessionSignaling::Xmpp)
+    // Over XMPP the receiver's look-up has a bound and an error of its own.
+    if (type == SessionSignaling::Xmpp) {
         m_signaling.requestReceiverJid();
-    else
-        m_signaling.sendLocalSubscription(m_uid);
+        return;
+    }
+    m_joinDeadline.start(JoinDeadline::Answer);
+    m_signaling.sendLocalSubscription(m_uid);
 }
 
 void Connection::onWebsocketConnected(const QString &state)
