@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QJsonValue>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -43,6 +44,15 @@ FennickTypes::ShapeState knownState(int value, FennickTypes::ShapeState own)
 {
     return value >= FennickTypes::Drawing && value < FennickTypes::MAX_SHAPE_STATE ? FennickTypes::ShapeState(value)
                                                                                    : own;
+}
+
+// Dates come in as JSON numbers (doubles), from peers too: one that is no
+// millisecond count a qint64 can hold (out of range, not a number) reads as
+// no date, rather than as whatever the conversion would make of it.
+qint64 dateFromNumber(double value)
+{
+    constexpr double limit = 9.2e18; // just under 2^63
+    return std::isfinite(value) && value > -limit && value < limit ? qint64(value) : 0;
 }
 
 } // namespace
@@ -110,7 +120,7 @@ void ShapeModel::fromVariantMap(const QVariantMap &map, bool *ok)
     // Group membership does not survive a copy: the shape comes back on its own.
     m_currentState = state == FennickTypes::Grouped ? FennickTypes::Drawed : state;
     m_rotation = map.value(kRotation, m_rotation).toDouble();
-    m_creationDate = qint64(map.value(kCreationDate, double(m_creationDate)).toDouble());
+    m_creationDate = dateFromNumber(map.value(kCreationDate, double(m_creationDate)).toDouble());
     m_modificationDate = map.value(kModificationDate, m_modificationDate).toLongLong();
     if (ok)
         *ok = true;
@@ -139,8 +149,8 @@ void ShapeModel::fromJson(const QJsonObject &json)
     m_properties.fromJson(json);
     m_rotation = json.value(kRotation).toDouble(0);
     m_scale = json.value(kScale).toDouble(1);
-    m_creationDate = qint64(json.value(kCreationDate).toDouble(0));
-    m_modificationDate = qint64(json.value(kModificationDate).toDouble(0));
+    m_creationDate = dateFromNumber(json.value(kCreationDate).toDouble(0));
+    m_modificationDate = dateFromNumber(json.value(kModificationDate).toDouble(0));
     m_currentState = FennickTypes::Drawed;
 }
 

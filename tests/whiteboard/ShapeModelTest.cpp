@@ -249,6 +249,7 @@ void ShapeModelTest::missingOrMistypedKeysGiveDefaults_data()
         "creationDate": "yesterday", "modificationDate": true, "startPoint": 3})");
     QTest::newRow("kind past the last one") << parse(R"({"type": 1000})");
     QTest::newRow("negative kind") << parse(R"({"type": -3})");
+    QTest::newRow("dates no millisecond count holds") << parse(R"({"creationDate": 1.7e19, "modificationDate": -1e300})");
 }
 
 void ShapeModelTest::missingOrMistypedKeysGiveDefaults()
