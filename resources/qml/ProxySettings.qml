@@ -53,6 +53,7 @@ ColumnLayout {
         onActivated: section.proxy.proxyType = index
         Layout.preferredWidth: Style.fieldWidth
         Accessible.name: qsTr("Proxy")
+        Binding { target: proxyKind.contentItem; property: "Accessible.name"; value: proxyKind.displayText }
     }
     GridLayout {
         columns: 2
