@@ -4,6 +4,7 @@
 #include "AppConfigurationManager.h"
 #include "AttendeesFilterProxyModel.h"
 #include "Client.h"
+#include "CompositingWatch.h"
 #include "Connection.h"
 #include "DeviceListModel.h"
 #include "LocalDevices.h"
@@ -45,6 +46,11 @@ const char orvelModule[] = "Orvel";
 QObject *createUtils(QQmlEngine *, QJSEngine *)
 {
     return new Utils();
+}
+
+QObject *createCompositingWatch(QQmlEngine *, QJSEngine *)
+{
+    return new CompositingWatch();
 }
 
 QObject *createTranslationsManager(QQmlEngine *engine, QJSEngine *)
@@ -91,6 +97,7 @@ void registerPropertyTypes()
 void registerQmlTypes()
 {
     qmlRegisterSingletonType<Utils>("Screen", 1, 0, "Utils", createUtils);
+    qmlRegisterSingletonType<CompositingWatch>("Screen", 1, 0, "Compositing", createCompositingWatch);
     qmlRegisterSingletonType<Client>(orvelModule, 1, 0, "Client", Client::create);
     qmlRegisterSingletonType<TranslationsManager>(orvelModule, 1, 0, "TranslatorManager", createTranslationsManager);
     qmlRegisterSingletonType<client::AnalyticsManager>(orvelModule, 1, 0, "Analytics", analyticsInstance);

@@ -1,4 +1,5 @@
 #include "AppVersion.h"
+#include "DesktopPictureProvider.h"
 #include "Globals.h"
 #include "QmlTypes.h"
 #include "SentryController.h"
@@ -108,6 +109,8 @@ int main(int argc, char *argv[])
     // makes it (with the services it owns) as it loads, and the engine
     // destroys it.
     orvel::registerQmlTypes();
+    // The pen overlay's background where no compositor shows the desktop through it.
+    engine->addImageProvider(QStringLiteral("desktop"), new orvel::DesktopPictureProvider());
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
 
     int result = -1;

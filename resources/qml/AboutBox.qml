@@ -23,6 +23,8 @@ Popup {
     readonly property string support: config ? config.supportEmail() : ""
 
     onOpened: closeButton.forceActiveFocus()
+    // The box itself is what a screen reader announces as the dialog.
+    Binding { target: box.contentItem.parent; property: "Accessible.name"; value: title.text }
 
     ColumnLayout {
         width: box.availableWidth

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import Orvel 1.0
+import Screen 1.0
 import "components"
 import "style"
 
@@ -13,13 +14,16 @@ import "style"
 // it covers its screen exactly and stays above the windows the manager keeps.
 // The canvas is the local session's whiteboard while the room allows drawing:
 // what the user draws goes to the room, what the room draws shows here.
+// Without a compositing manager a transparent window shows black, to the
+// user and, through the shared screen, to the room: there the overlay shows
+// a picture of the screen taken just before it opened, and the strokes on it.
 Window {
     id: overlay
     objectName: "penOverlay"
     title: qsTr("Draw on screen")
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.X11BypassWindowManagerHint
            | (canvas.currentShape === FennickTypes.None ? Qt.WindowTransparentForInput : 0)
-    color: "transparent"
+    color: frozen ? "black" : "transparent"
     x: Screen.virtualX
     y: Screen.virtualY
     width: Screen.width
@@ -31,6 +35,36 @@ Window {
     readonly property bool drawingAllowed: connection !== null && connection.limitations !== null
                                            && connection.limitations.whiteBoardAllow
     readonly property var boardSession: connection !== null && drawingAllowed ? connection.session : null
+    readonly property bool frozen: !Compositing.compositing
+    property int pictureSerial: 0
+    // The screen as it is now; only while the overlay is hidden, or the
+    // picture would be of the overlay itself.
+    function takePicture() {
+        desktopPicture.source = frozen ? "image://desktop/" + encodeURIComponent(Screen.name) + "/" + (++pictureSerial)
+                                       : ""
+    }
+    // Clicks through a frozen picture would land on windows the user does not
+    // see as they are: the pointer tool is not offered then, and a pen is
+    // taken instead. To work on the desktop the user closes the overlay (the
+    // strokes stay); opened again, it shows the desktop as it is then.
+    onFrozenChanged: {
+        if (frozen && canvas.currentShape === FennickTypes.None)
+            canvas.currentShape = FennickTypes.Pen
+        if (!frozen)
+            desktopPicture.source = ""
+        else if (visible) {
+            // The compositor went while the overlay was open: take the
+            // picture again once the desktop has shown without it.
+            dismiss()
+            reopenTimer.start()
+        }
+    }
+    Timer {
+        id: reopenTimer
+        interval: 500
+        onTriggered: if (overlay.presenting) overlay.open()
+    }
+
     // The session the canvas is attached to, so it can be detached from that one.
     property QtObject attachedSession: null
 
@@ -51,6 +85,8 @@ Window {
     // tools must follow it in every case.
     property bool toolsShown: false
     function open() {
+        if (!overlay.visible)
+            takePicture()
         overlay.show()
         overlay.raise()
         toolsShown = true
@@ -70,6 +106,18 @@ Window {
         sequence: "Esc"
         context: Qt.WindowShortcut
         onActivated: overlay.dismiss()
+    }
+
+    Image {
+        id: desktopPicture
+        objectName: "penDesktopPicture"
+        anchors.fill: parent
+        visible: overlay.frozen && status === Image.Ready
+        // Taken before the window shows: synchronously, and never from a cache.
+        asynchronous: false
+        cache: false
+        smooth: true
+        Accessible.ignored: true
     }
 
     Whiteboard {
@@ -126,6 +174,7 @@ Window {
             }
             AppButton {
                 text: qsTr("Pointer")
+                visible: !overlay.frozen
                 primary: canvas.currentShape === FennickTypes.None
                 onClicked: canvas.currentShape = FennickTypes.None
             }

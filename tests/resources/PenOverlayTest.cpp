@@ -2,7 +2,8 @@
 // under a real window manager (openbox) on a private X server, against the
 // stand-in receiver in its own process: the overlay covers the screen above
 // every window, a stroke drawn with the pointer reaches the room and the
-// room's stroke shows, Clear clears both sides, Escape takes overlay and
+// room's stroke shows, without a compositing manager the overlay shows the
+// desktop as it was (here and at the room) rather than black, Clear clears both sides, Escape takes overlay and
 // tools away, and the whiteboard's exports are files that open. Screenshots
 // under screens-pen/ in the build folder.
 #include "LoopbackServices.h"
@@ -42,6 +43,13 @@ const QString kToolsTitle = QStringLiteral("Drawing tools");
 // The overlay's pen, and the colour the room draws with here.
 const QColor kPen(0xe5, 0x39, 0x35);
 const QColor kRoomPen(0x00, 0xc8, 0x00);
+// A window of upright stripes in the screen's bottom right corner, away from
+// the strokes; its place covers whole cells of the receiver's 16 x 9 grid.
+const QString kPatternTitle = QStringLiteral("Stripes");
+const QRect kPatternArea(1560, 840, 360, 240);
+constexpr int kStripeWidth = 40;
+const QColor kStripeLight(0xff, 0xff, 0x00);
+const QColor kStripeDark(0x00, 0x00, 0xff);
 
 // A top-level X window as the X server stacks it.
 struct TopWindow
@@ -161,6 +169,17 @@ bool windowManagerRuns()
     return owned;
 }
 
+// A compositing manager owns the screen's _NET_WM_CM_S0 selection.
+bool compositorRuns()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const bool owned = XGetSelectionOwner(display, XInternAtom(display, "_NET_WM_CM_S0", False)) != None;
+    XCloseDisplay(display);
+    return owned;
+}
+
 // A pointer drag through the points, with time between the moves as a hand takes.
 void drag(const QList<QPoint> &points)
 {
@@ -204,6 +223,41 @@ int pixelsNear(const QImage &picture, const QColor &colour, const QRect &within)
             count += near(picture.pixel(x, y), colour);
     }
     return count;
+}
+
+// Each stripe of the pattern window in its colour, along the middle row.
+QString patternMismatch(const QImage &picture)
+{
+    QStringList wrong;
+    const int y = kPatternArea.center().y();
+    for (int stripe = 0; stripe * kStripeWidth < kPatternArea.width(); ++stripe) {
+        const int x = kPatternArea.left() + stripe * kStripeWidth + kStripeWidth / 2;
+        const QColor expected = stripe % 2 ? kStripeDark : kStripeLight;
+        const QRgb pixel = picture.pixel(x, y);
+        if (!near(pixel, expected))
+            wrong << QStringLiteral("%1,%2 is %3, not %4").arg(x).arg(y).arg(QColor(pixel).name(), expected.name());
+    }
+    return wrong.join(QLatin1Char('\n'));
+}
+
+// The receiver's luma grid cells under the pattern: three stripes to a cell,
+// light ones near 210, dark ones near 40, so no cell is below 60; a black
+// frame is 16 throughout.
+QString patternMismatchAtReceiver(const QJsonObject &track)
+{
+    const QJsonArray luma = track.value(QStringLiteral("luma")).toArray();
+    if (luma.size() != 16 * 9)
+        return QStringLiteral("no luma grid yet");
+    QStringList cells;
+    bool dark = false;
+    for (int row = kPatternArea.top() / 120; row <= kPatternArea.bottom() / 120; ++row) {
+        for (int column = kPatternArea.left() / 120; column <= kPatternArea.right() / 120; ++column) {
+            const int value = luma.at(row * 16 + column).toInt();
+            cells << QString::number(value);
+            dark = dark || value < 60;
+        }
+    }
+    return dark ? QStringLiteral("cells under the pattern: ") + cells.join(QLatin1Char(' ')) : QString();
 }
 
 // The pen strokes among the raw-data records: their points, in the
@@ -285,6 +339,7 @@ class PenOverlayTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void overlayCoversTheScreenAboveEveryWindow();
+    void overlayShowsTheDesktopWithoutCompositor();
     void strokeReachesTheRoom();
     void roomStrokeShows();
     void clearClearsBothSides();
@@ -320,6 +375,7 @@ private:
         return buttons;
     }
     void joinAndPresent();
+    void showPattern();
     void openOverlay();
     // Presses the overlay's tool this many Tab presses after Pen.
     void pressTool(int tabs);
@@ -332,6 +388,8 @@ private:
     CastwellTest::X11User &m_user = m_program.user();
     QProcess m_windowManager;
     QRect m_joinButton;
+    // The pattern window's own connection, which keeps it on the screen.
+    Display *m_patternDisplay = nullptr;
 };
 
 void PenOverlayTest::initTestCase()
@@ -367,7 +425,39 @@ void PenOverlayTest::initTestCase()
     joinAndPresent();
     if (QTest::currentTestFailed())
         return;
+    showPattern();
     openOverlay();
+}
+
+// Placed by the test, not the window manager, above the program's window;
+// the X server paints it from its background, so nothing here must answer.
+void PenOverlayTest::showPattern()
+{
+    m_patternDisplay = XOpenDisplay(nullptr);
+    QVERIFY(m_patternDisplay);
+    Display *display = m_patternDisplay;
+    const int screenNumber = DefaultScreen(display);
+    const Window root = RootWindow(display, screenNumber);
+    const int depth = DefaultDepth(display, screenNumber);
+    const Pixmap stripes = XCreatePixmap(display, root, kPatternArea.width(), kPatternArea.height(), depth);
+    const GC gc = XCreateGC(display, stripes, 0, nullptr);
+    for (int stripe = 0; stripe * kStripeWidth < kPatternArea.width(); ++stripe) {
+        const QColor colour = stripe % 2 ? kStripeDark : kStripeLight;
+        XSetForeground(display, gc, colour.rgb() & 0xffffff);
+        XFillRectangle(display, stripes, gc, stripe * kStripeWidth, 0, kStripeWidth, kPatternArea.height());
+    }
+    XFreeGC(display, gc);
+    XSetWindowAttributes attributes;
+    attributes.override_redirect = True;
+    attributes.background_pixmap = stripes;
+    const Window window = XCreateWindow(display, root, kPatternArea.x(), kPatternArea.y(), kPatternArea.width(),
+                                        kPatternArea.height(), 0, depth, InputOutput, CopyFromParent,
+                                        CWOverrideRedirect | CWBackPixmap, &attributes);
+    XFreePixmap(display, stripes);
+    XStoreName(display, window, kPatternTitle.toUtf8().constData());
+    XMapRaised(display, window);
+    XSync(display, False);
+    QVERIFY(waitFor([](const QImage &p) { return patternMismatch(p).isEmpty(); }, 10000));
 }
 
 // Join (the session id above the wide primary button), then present the first screen.
@@ -395,6 +485,8 @@ void PenOverlayTest::joinAndPresent()
 void PenOverlayTest::cleanupTestCase()
 {
     screen(QStringLiteral("end"));
+    if (m_patternDisplay)
+        XCloseDisplay(m_patternDisplay);
     m_program.stop();
     m_receiver.stop();
     if (m_windowManager.state() != QProcess::NotRunning) {
@@ -452,6 +544,26 @@ void PenOverlayTest::overlayCoversTheScreenAboveEveryWindow()
                             .arg(tools.height())));
 }
 
+// With no compositing manager (the test's openbox runs none) a transparent
+// window would show black: the overlay shows the screen as it was when it
+// opened, here and in the shared screen. The pattern window lies beneath the
+// overlay, so its stripes on the screen are the overlay's picture of them.
+void PenOverlayTest::overlayShowsTheDesktopWithoutCompositor()
+{
+    QVERIFY(!compositorRuns());
+    const Stack stack = lookAtStack();
+    QVERIFY2(stack.named.contains(kPatternTitle) && shown(stack, kOverlayTitle), qPrintable(describe(stack)));
+    QVERIFY2(stack.named.value(kPatternTitle).stackIndex < stack.named.value(kOverlayTitle).stackIndex,
+             qPrintable(describe(stack)));
+    const QImage seen = screen(QStringLiteral("frozen-desktop"));
+    const QString mismatch = patternMismatch(seen);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // The room sees the desktop too, not a black screen.
+    QTRY_VERIFY2_WITH_TIMEOUT(patternMismatchAtReceiver(m_receiver.track(QStringLiteral("screen"))).isEmpty(),
+                              qPrintable(patternMismatchAtReceiver(m_receiver.track(QStringLiteral("screen")))),
+                              kMediaMs);
+}
+
 void PenOverlayTest::strokeReachesTheRoom()
 {
     const int before = strokesIn(m_receiver.records()).size();
@@ -488,12 +600,15 @@ void PenOverlayTest::roomStrokeShows()
 
 void PenOverlayTest::clearClearsBothSides()
 {
+    // Around the strokes only: the desktop beneath the overlay has red
+    // buttons of its own (Stop presenting) below them.
     const auto empty = [](const QImage &p) {
-        return pixelsNear(p, kPen, QRect(300, 400, 1300, 500)) == 0 && pixelsNear(p, kRoomPen, QRect(300, 800, 1300, 100)) == 0;
+        return pixelsNear(p, kPen, QRect(380, 480, 540, 235)) == 0 && pixelsNear(p, kRoomPen, QRect(300, 800, 1300, 100)) == 0;
     };
     QVERIFY(!empty(m_user.look()));
-    // Clear, the fifth tool: the strokes here go and the room is told.
-    pressTool(4);
+    // Clear, the fourth tool (no Pointer without a compositor): the strokes
+    // here go and the room is told.
+    pressTool(3);
     QVERIFY2(waitFor(empty, 10000), qPrintable(output()));
     screen(QStringLiteral("cleared"));
     const QString uid = myUid();
@@ -525,7 +640,7 @@ void PenOverlayTest::escapeClosesOverlayAndTools()
     // Opened again, it comes back whole, and Close in its tools takes both away.
     openOverlay();
     QCOMPARE(lookAtStack().named.value(kOverlayTitle).geometry, QRect(QPoint(0, 0), kScreen));
-    pressTool(5);
+    pressTool(4);
     QTRY_VERIFY2_WITH_TIMEOUT(!shown(lookAtStack(), kOverlayTitle) && !shown(lookAtStack(), kToolsTitle),
                               qPrintable(output()), 10000);
 }

@@ -20,8 +20,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QStandardItemModel>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -98,8 +100,10 @@ private Q_SLOTS:
     void runTimeTextsFollowALanguageSwitch_data();
     void runTimeTextsFollowALanguageSwitch();
     void statisticsNameTheStateAndEveryTrack();
+    void sharedItemRowsAreNamed();
 
 private:
+    QStringList unnamedInShownWindows(QStringList *names);
     // The screen of that QML type in a main window of its own, opened;
     // shownItem of the window is the screen.
     std::unique_ptr<QObject> load(QQmlEngine &engine, const QString &type);
@@ -136,7 +140,10 @@ std::unique_ptr<QObject> QmlScreensTest::load(QQmlEngine &engine, const QString 
                                      " Component.onCompleted: {\n"
                                      "  TranslatorManager.loadLanguages()\n"
                                      "  if (shown.anchors) shown.anchors.fill = contentItem\n"
-                                     "  if (shown.open) shown.open(); else shown.visible = true\n }\n"
+                                     // Once every object is complete: a window of the screen's own
+                                     // applies its initial hidden state when it completes, which
+                                     // would take back an earlier show().
+                                     "  Qt.callLater(function() { if (shown.open) shown.open(); else shown.visible = true })\n }\n"
                                      " property var shownItem: shown\n}\n")
                           .arg(type)
                           .toUtf8(),
@@ -163,6 +170,14 @@ void QmlScreensTest::everyDialogFieldAndLabelIsNamed_data()
                                     << QStringLiteral("Remote control of the room display");
     QTest::newRow("statistics") << QStringLiteral("StatisticsWindow") << QStringLiteral("Statistics");
     QTest::newRow("drawing over the screen") << QStringLiteral("PenOverlay") << QStringLiteral("Draw on screen");
+    QTest::newRow("whiteboard") << QStringLiteral("WhiteboardView") << QStringLiteral("Whiteboard");
+    QTest::newRow("about") << QStringLiteral("AboutBox") << QString();
+    QTest::newRow("attendees") << QStringLiteral("AttendeeList") << QString();
+    QTest::newRow("proxy settings") << QStringLiteral("ProxySettings") << QString();
+    QTest::newRow("update settings") << QStringLiteral("UpdateSettings") << QString();
+    QTest::newRow("update notice") << QStringLiteral("UpdateNotice") << QString();
+    QTest::newRow("presenter video") << QStringLiteral("PresenterVideo") << QString();
+    QTest::newRow("room control indicator") << QStringLiteral("RoomControlIndicator") << QString();
     QTest::newRow("join panel") << QStringLiteral("JoinPanel") << QString();
     QTest::newRow("lobby") << QStringLiteral("LobbyView") << QString();
     QTest::newRow("meeting") << QStringLiteral("MeetingView") << QString();
@@ -194,24 +209,92 @@ void QmlScreensTest::everyDialogFieldAndLabelIsNamed()
         QVERIFY(QTest::qWaitForWindowExposed(ownWindow, 10000));
     }
 
-    // As when a screen reader connects to the running program: every window
-    // shown (the main one, and any the screen opens of its own).
+    QStringList names;
+    const QStringList unnamed = unnamedInShownWindows(&names);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral(", "))));
+    if (!name.isEmpty())
+        QVERIFY2(names.contains(name), qPrintable(names.join(QStringLiteral(", "))));
+}
+
+// As when a screen reader connects to the running program: every window
+// shown (the main one, and any the screen opens of its own); the names of
+// the windows and dialogs go to names.
+QStringList QmlScreensTest::unnamedInShownWindows(QStringList *names)
+{
     QAccessible::setActive(true);
     QStringList unnamed;
-    QStringList names;
     for (QWindow *shownWindow : QGuiApplication::topLevelWindows()) {
         if (!shownWindow->isVisible())
             continue;
         QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(shownWindow);
-        QVERIFY(tree);
+        if (!tree) {
+            unnamed.append(QStringLiteral("a window without an accessible tree"));
+            continue;
+        }
         collectUnnamed(tree, unnamed);
-        names.append(tree->text(QAccessible::Name));
-        collectRole(tree, QAccessible::Dialog, names);
+        names->append(tree->text(QAccessible::Name));
+        collectRole(tree, QAccessible::Dialog, *names);
     }
-    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral(", "))));
-    if (!name.isEmpty())
-        QVERIFY2(names.contains(name), qPrintable(names.join(QStringLiteral(", "))));
     QAccessible::setActive(false);
+    return unnamed;
+}
+
+// The shared items list in a meeting: a link, a video of this computer's
+// and a received file, each row with the buttons it offers.
+void QmlScreensTest::sharedItemRowsAreNamed()
+{
+    QStandardItemModel files;
+    files.setItemRoleNames({{Qt::UserRole + 1, "name"}, {Qt::UserRole + 2, "type"}, {Qt::UserRole + 3, "ownerId"},
+                            {Qt::UserRole + 4, "localUrl"}, {Qt::UserRole + 5, "isDownloading"},
+                            {Qt::UserRole + 6, "id"}, {Qt::UserRole + 7, "owner"}});
+    const struct { const char *name; int type; const char *owner; const char *localUrl; } rows[] = {
+        {"https://example.org/plan", 3, "someone", ""},   // a link
+        {"talk.mp4", 1, "me", "file:///tmp/talk.mp4"},     // a video of this computer's
+        {"notes.pdf", 6, "someone", "file:///tmp/notes.pdf"}, // received
+        {"slides.pdf", 6, "someone", ""},                  // to download
+    };
+    for (const auto &row : rows) {
+        auto *item = new QStandardItem;
+        item->setData(QString::fromLatin1(row.name), Qt::UserRole + 1);
+        item->setData(row.type, Qt::UserRole + 2);
+        item->setData(QString::fromLatin1(row.owner), Qt::UserRole + 3);
+        item->setData(QString::fromLatin1(row.localUrl), Qt::UserRole + 4);
+        item->setData(false, Qt::UserRole + 5);
+        item->setData(QString::fromLatin1(row.name), Qt::UserRole + 6);
+        item->setData(QString::fromLatin1(row.owner), Qt::UserRole + 7);
+        files.appendRow(item);
+    }
+    QQmlPropertyMap media;
+    media.insert(QStringLiteral("files"), QVariant::fromValue<QObject *>(&files));
+    media.insert(QStringLiteral("source"), QStringLiteral("me"));
+    media.insert(QStringLiteral("uploadingFile"), QVariant::fromValue<QObject *>(nullptr));
+    QQmlPropertyMap meeting;
+    meeting.insert(QStringLiteral("mediaList"), QVariant::fromValue<QObject *>(&media));
+    QQmlPropertyMap connection;
+    connection.insert(QStringLiteral("meeting"), QVariant::fromValue<QObject *>(&meeting));
+    s_connection = &connection;
+    const auto noMeeting = qScopeGuard([] { s_connection = nullptr; });
+
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root = load(engine, QStringLiteral("SharedItemsPanel"));
+    QVERIFY(root);
+    QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow *>(root.get()), 10000));
+    QTest::qWait(500);
+    // The rows are there to be looked at.
+    QObject *list = root->findChild<QObject *>(QStringLiteral("sharedItemsList"));
+    QVERIFY(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), int(std::size(rows)), 5000);
+    QStringList names;
+    const QStringList unnamed = unnamedInShownWindows(&names);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral(", "))));
+    QVERIFY2(names.contains(QStringLiteral("Shared items")), qPrintable(names.join(QStringLiteral(", "))));
+    QStringList rowNames;
+    for (QWindow *shownWindow : QGuiApplication::topLevelWindows()) {
+        if (shownWindow->isVisible())
+            collectRole(QAccessible::queryAccessibleInterface(shownWindow), QAccessible::ListItem, rowNames);
+    }
+    for (const auto &row : rows)
+        QVERIFY2(rowNames.contains(QLatin1String(row.name)), qPrintable(rowNames.join(QStringLiteral(", "))));
 }
 
 void QmlScreensTest::runTimeTextsFollowALanguageSwitch_data()

@@ -15,6 +15,7 @@
 #include <cwrtc/TrackConfig.h>
 
 #include "api/media_stream_interface.h"
+#include "api/video/i420_buffer.h"
 #include "api/video/video_frame.h"
 #include "api/video/video_sink_interface.h"
 #include "modules/desktop_capture/desktop_capturer.h"
@@ -24,11 +25,13 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 
 #include <cmath>
 #include <deque>
 #include <list>
 #include <mutex>
+#include <vector>
 
 namespace CastwellTest {
 
@@ -36,17 +39,25 @@ namespace {
 
 namespace keywords = xmpp::iq::keywords;
 
-// Counts the frames a remote video track delivers, on the engine's decoding
-// thread; read on the main thread.
+// Counts the frames a remote video track delivers and keeps the brightness
+// of the last one, as the mean luma (0..255) of each cell of a kLumaColumns
+// x kLumaRows grid, row by row; so a test can tell what a frame shows (a
+// black picture from a bright one) without the picture. Fed on the engine's
+// decoding thread; read on the main thread.
 class VideoMeter : public rtc::VideoSinkInterface<webrtc::VideoFrame>
 {
 public:
+    static constexpr int kLumaColumns = 16;
+    static constexpr int kLumaRows = 9;
+
     void OnFrame(const webrtc::VideoFrame &frame) override
     {
+        const std::vector<int> luma = lumaGrid(frame);
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_frames;
         m_width = frame.width();
         m_height = frame.height();
+        m_luma = luma;
     }
 
     void report(QJsonObject *figures) const
@@ -55,13 +66,43 @@ public:
         figures->insert(QStringLiteral("frames"), m_frames);
         figures->insert(QStringLiteral("width"), m_width);
         figures->insert(QStringLiteral("height"), m_height);
+        QJsonArray luma;
+        for (const int value : m_luma)
+            luma.append(value);
+        figures->insert(QStringLiteral("luma"), luma);
     }
 
 private:
+    // Every fourth pixel of every fourth row is enough for a mean.
+    static std::vector<int> lumaGrid(const webrtc::VideoFrame &frame)
+    {
+        const rtc::scoped_refptr<webrtc::I420BufferInterface> buffer = frame.video_frame_buffer()->ToI420();
+        if (!buffer || buffer->width() <= 0 || buffer->height() <= 0)
+            return {};
+        std::vector<long long> sums(kLumaColumns * kLumaRows, 0);
+        std::vector<int> counts(kLumaColumns * kLumaRows, 0);
+        const int width = buffer->width();
+        const int height = buffer->height();
+        for (int y = 0; y < height; y += 4) {
+            const uint8_t *row = buffer->DataY() + y * buffer->StrideY();
+            const int cellRow = y * kLumaRows / height;
+            for (int x = 0; x < width; x += 4) {
+                const int cell = cellRow * kLumaColumns + x * kLumaColumns / width;
+                sums[cell] += row[x];
+                ++counts[cell];
+            }
+        }
+        std::vector<int> means(sums.size(), 0);
+        for (size_t i = 0; i < sums.size(); ++i)
+            means[i] = counts[i] ? int(sums[i] / counts[i]) : 0;
+        return means;
+    }
+
     mutable std::mutex m_mutex;
     int m_frames = 0;
     int m_width = 0;
     int m_height = 0;
+    std::vector<int> m_luma;
 };
 
 // The loudness of what a remote audio track decodes: the root mean square of

@@ -90,7 +90,8 @@ namespace CastwellTest {
 //       call state name),"dataChannel" (open: bool),"tracks": [{"label",
 //       "kind" ("video"|"audio"),"active" (bool, false once removed),
 //       "frames" (decoded video frames, or audio buffers),"width","height"
-//       (last video frame),"energy" (audio: RMS of the last 500 ms of decoded
+//       (last video frame),"luma" (video: the last frame's mean luma, 0..255,
+//       in each cell of a 16 x 9 grid, row by row),"energy" (audio: RMS of the last 500 ms of decoded
 //       samples, 0..1),"peakEnergy" (the highest such RMS seen),
 //       "frequency" (audio: Hz of a tone in the last 500 ms, from its zero
 //       crossings; 0 for silence)}]}]
