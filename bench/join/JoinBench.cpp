@@ -31,13 +31,16 @@
 #include <cwrtc/CWRtc.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMap>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
 
 using orvel::Client;
 using orvel::client::Connection;
@@ -56,6 +59,27 @@ double percentile(QVector<double> values, double fraction)
     std::sort(values.begin(), values.end());
     const int index = qBound(0, int(fraction * (values.size() - 1) + 0.5), values.size() - 1);
     return values.at(index);
+}
+
+// Runs the event loop until done() holds (checked every millisecond) or the
+// time is up. QTest::qWaitFor sleeps 10 ms between its turns of the loop,
+// and the loopback services answer on this thread: each hop of a request
+// then waited up to 10 ms, some 40 ms a request, which no program sees.
+bool spinUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(1);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || elapsed.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    check.start();
+    if (!done())
+        loop.exec();
+    return done();
 }
 
 // One join and one presentation; the milliseconds at the end of each phase,
@@ -103,15 +127,25 @@ QMap<QString, double> joinOnce(CastwellTest::StandInReceiverProcess &receiver, c
 
     clock.start();
     client.startConnectionProcess(QStringLiteral("Bench"), receiver.sessionId());
-    if (!QTest::qWaitFor([&] { return connection->status() == Connection::Connected; }, kWaitMs))
+    if (!spinUntil([&] { return connection->status() == Connection::Connected; }, kWaitMs))
         return {};
     const double joined = clock.nsecsElapsed() / 1e6;
 
     connection->startPresent();
-    QElapsedTimer presenting;
-    presenting.start();
-    while (presenting.elapsed() < kWaitMs && receiver.framesDecoded(QStringLiteral("screen")) < 1)
-        QTest::qWait(5);
+    // Each question to the receiver holds this thread until it answers: ask
+    // every 5 ms, and let the client's events run in between.
+    QElapsedTimer sinceAsked;
+    sinceAsked.start();
+    bool decoded = false;
+    spinUntil(
+        [&] {
+            if (!decoded && sinceAsked.elapsed() >= 5) {
+                decoded = receiver.framesDecoded(QStringLiteral("screen")) >= 1;
+                sinceAsked.restart();
+            }
+            return decoded;
+        },
+        kWaitMs);
     mark(QStringLiteral("frame"));
     at.insert(QStringLiteral("joined"), joined);
 

@@ -11,6 +11,10 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace CastwellTest {
 
 namespace {
@@ -166,7 +170,20 @@ bool StandInReceiver::listen(const QHostAddress &address, quint16 port)
         return false;
     }
     m_port = m_server->serverPort();
+    sendWithoutDelay(m_server->socketDescriptor());
     return true;
+}
+
+// A display answers each message at once, as a whole: with Nagle's rule on,
+// a reply written in two parts (TLS record, WebSocket frame) waits for the
+// client's delayed acknowledgement, some 40 ms a message. Linux hands the
+// listening socket's TCP_NODELAY to every connection it accepts; the
+// WebSocket server gives no other way to its sockets.
+void StandInReceiver::sendWithoutDelay(qintptr socket)
+{
+    const int on = 1;
+    if (socket < 0 || setsockopt(int(socket), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0)
+        qWarning("stand-in receiver: TCP_NODELAY not set on its listening socket");
 }
 
 bool StandInReceiver::listenOnFreeLoopback(quint16 port)

@@ -137,6 +137,7 @@ private Q_SLOTS:
     void onClientDisconnected();
 
 private:
+    static void sendWithoutDelay(qintptr socket);
     void answer(const QJsonObject &message);
     void reply(const QJsonObject &message);
     void replyAll(const QList<QJsonObject> &messages);

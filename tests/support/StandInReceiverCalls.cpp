@@ -28,6 +28,7 @@
 #include <QJsonArray>
 
 #include <cmath>
+#include <ctime>
 #include <deque>
 #include <list>
 #include <mutex>
@@ -39,11 +40,22 @@ namespace {
 
 namespace keywords = xmpp::iq::keywords;
 
+// The system-wide monotonic clock, so that other processes on the machine
+// (a bench's painter) can place their own moments against this one's.
+int64_t monotonicMicros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
 // Counts the frames a remote video track delivers and keeps the brightness
 // of the last one, as the mean luma (0..255) of each cell of a kLumaColumns
 // x kLumaRows grid, row by row; so a test can tell what a frame shows (a
-// black picture from a bright one) without the picture. Fed on the engine's
-// decoding thread; read on the main thread.
+// black picture from a bright one) without the picture. A watched point (see
+// watch()) notes when the first frame decoded after watch() shows a bright or
+// a dark pixel there: the receiver's end of a click-to-change round trip.
+// Fed on the engine's decoding thread; read on the main thread.
 class VideoMeter : public rtc::VideoSinkInterface<webrtc::VideoFrame>
 {
 public:
@@ -58,6 +70,20 @@ public:
         m_width = frame.width();
         m_height = frame.height();
         m_luma = luma;
+        if (m_watching && m_changedAtUs < 0 && showsWatched(frame))
+            m_changedAtUs = monotonicMicros();
+    }
+
+    // From now on, the first frame whose luma at (x, y) of a source of that
+    // size is above 128 (bright) or below it notes the time it was decoded.
+    void watch(int x, int y, const QSize &source, bool bright)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_watching = source.width() > 0 && source.height() > 0;
+        m_watchX = m_watching ? double(x) / source.width() : 0;
+        m_watchY = m_watching ? double(y) / source.height() : 0;
+        m_bright = bright;
+        m_changedAtUs = -1;
     }
 
     void report(QJsonObject *figures) const
@@ -70,9 +96,25 @@ public:
         for (const int value : m_luma)
             luma.append(value);
         figures->insert(QStringLiteral("luma"), luma);
+        if (m_watching)
+            figures->insert(QStringLiteral("watchedLuma"), m_watchedLuma);
+        if (m_changedAtUs >= 0)
+            figures->insert(QStringLiteral("changedAtUs"), double(m_changedAtUs));
     }
 
 private:
+    bool showsWatched(const webrtc::VideoFrame &frame)
+    {
+        const rtc::scoped_refptr<webrtc::I420BufferInterface> i420 = frame.video_frame_buffer()->ToI420();
+        if (!i420)
+            return false;
+        const int x = qBound(0, int(m_watchX * i420->width()), i420->width() - 1);
+        const int y = qBound(0, int(m_watchY * i420->height()), i420->height() - 1);
+        const int luma = i420->DataY()[y * i420->StrideY() + x];
+        m_watchedLuma = luma;
+        return m_bright ? luma > 128 : luma < 128;
+    }
+
     // Every fourth pixel of every fourth row is enough for a mean.
     static std::vector<int> lumaGrid(const webrtc::VideoFrame &frame)
     {
@@ -103,6 +145,12 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<int> m_luma;
+    bool m_watching = false;
+    double m_watchX = 0;
+    double m_watchY = 0;
+    bool m_bright = true;
+    int m_watchedLuma = -1;
+    int64_t m_changedAtUs = -1;
 };
 
 // The loudness of what a remote audio track decodes: the root mean square of
@@ -419,6 +467,25 @@ void StandInReceiverCalls::reset()
     hangUp();
     m_calls.clear();
     m_records = QJsonArray();
+}
+
+bool StandInReceiverCalls::watch(const QString &label, int x, int y, const QSize &source, bool bright,
+                                 QString *error)
+{
+    for (auto entry = m_calls.crbegin(); entry != m_calls.crend(); ++entry) {
+        CallEntry::Track *track = (*entry)->track(label);
+        if (track && track->video) {
+            track->video->watch(x, y, source, bright);
+            return true;
+        }
+    }
+    *error = QStringLiteral("no video track %1").arg(label);
+    return false;
+}
+
+int64_t StandInReceiverCalls::nowMicros()
+{
+    return monotonicMicros();
 }
 
 QJsonArray StandInReceiverCalls::report() const

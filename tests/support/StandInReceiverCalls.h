@@ -5,10 +5,12 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <cstdint>
 #include <memory>
 
 namespace CastwellTest {
@@ -37,6 +39,12 @@ public:
     // One record on the data channel of the latest call; false (with the
     // reason) while none is open.
     bool sendData(const QByteArray &record, QString *error);
+    // The latest call's video track with that label notes when a frame shows
+    // a bright (or dark) pixel at (x, y) of a source of that size ("changedAtUs"
+    // in its figures); false (with the reason) without such a track.
+    bool watch(const QString &label, int x, int y, const QSize &source, bool bright, QString *error);
+    // The system-wide monotonic clock the figures' moments are on.
+    static int64_t nowMicros();
     // Every call still up hangs up ("hang-up").
     void hangUp();
     // Forgets every call (hanging up those still up).

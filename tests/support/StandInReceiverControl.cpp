@@ -128,7 +128,18 @@ QJsonObject StandInReceiverControl::handle(const QJsonObject &command)
         if (record.isEmpty())
             return failed(QStringLiteral("unknown touch-back kind"));
         QString error;
-        return m_calls->sendData(record, &error) ? succeeded() : failed(error);
+        const qint64 sentAtUs = StandInReceiverCalls::nowMicros();
+        return m_calls->sendData(record, &error) ? succeeded({{QStringLiteral("sentAtUs"), double(sentAtUs)}})
+                                                 : failed(error);
+    }
+    if (name == QLatin1String("watch")) {
+        const QSize source(field(command, "width"), field(command, "height"));
+        QString error;
+        return m_calls->watch(command.value(QStringLiteral("label")).toString(QStringLiteral("screen")),
+                              field(command, "x"), field(command, "y"), source,
+                              command.value(QStringLiteral("bright")).toBool(true), &error)
+            ? succeeded()
+            : failed(error);
     }
     if (name == QLatin1String("pen")) {
         const QByteArray record = penRecord(command);

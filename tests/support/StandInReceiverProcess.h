@@ -76,7 +76,13 @@ namespace CastwellTest {
 //       "modifiers","x","y"; wheel "accepted","angleDeltaX","angleDeltaY",
 //       "buttons","modifiers","pixelDeltaX","pixelDeltaY","x","y"; keyboard
 //       "action" (1 press, 2 release),"key","modifiers","isUnicode". Fails
-//       while no data channel is open.
+//       while no data channel is open. The reply's "sentAtUs" is when the
+//       record went out (CLOCK_MONOTONIC, microseconds).
+//   {"command":"watch","label":L,"x","y","width","height","bright":bool}
+//       from now on, the first decoded frame of the latest call's video track
+//       L ("screen") whose luma at (x, y) of a source of width x height is
+//       above 128 ("bright", the default) or below it sets that track's
+//       "changedAtUs" in "media" (same clock as "sentAtUs")
 //   {"command":"pen","points":[[x,y],...],"lineColor":"#aarrggbb",
 //       "lineWidth":N,"shapeType":T (1 pen, 9 eraser)} one pen stroke record
 //       on the data channel of the latest call, as the display draws one
