@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Žádné</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (výchozí)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 už není k dispozici; nyní se používá %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>žádné zařízení</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nebyla nalezena žádná kamera</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Zastavit náhled kamery</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Náhled kamery</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -177,6 +231,37 @@
     <message>
         <source>The call to the room display broke down and you left the meeting. Join again.</source>
         <translation>Hovor s obrazovkou v místnosti selhal a schůzku jste opustili. Připojte se znovu.</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Byli jste vyřazeni z čekárny schůzky.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Opustili jste čekárnu, ale služba schůzek to nepotvrdila.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Čekání na vpuštění</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Jste v čekárně schůzky (místo pro %n osobu). Schůzka zde začne, jakmile vás vpustí.</numerusform>
+            <numerusform>Jste v čekárně schůzky (místo pro %n osoby). Schůzka zde začne, jakmile vás vpustí.</numerusform>
+            <numerusform>Jste v čekárně schůzky (místo pro %n osob). Schůzka zde začne, jakmile vás vpustí.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Jste v čekárně schůzky. Schůzka zde začne, jakmile vás vpustí.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Odejít</translation>
     </message>
 </context>
 <context>
@@ -684,6 +769,22 @@
     <message>
         <source>Sign out</source>
         <translation>Odhlásit se</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 snímků za sekundu, pokud to obrazovka v místnosti podporuje, jinak 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video se odesílá rychlostí %1 snímků za sekundu: tato obrazovka v místnosti nepodporuje plynulé video</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video se odesílá rychlostí %1 snímků za sekundu</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, reproduktor a kamera…</translation>
     </message>
 </context>
 <context>
