@@ -211,6 +211,43 @@ int PasswordFieldAccessible::characterCount() const
     return isValid() ? mask().size() : 0;
 }
 
+QString PasswordFieldAccessible::piece(int start, int end, int *startOffset, int *endOffset) const
+{
+    const int count = characterCount();
+    if (start < 0 || end > count || start >= end) {
+        *startOffset = -1;
+        *endOffset = -1;
+        return {};
+    }
+    *startOffset = start;
+    *endOffset = end;
+    return text(start, end);
+}
+
+QString PasswordFieldAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                                  int *startOffset, int *endOffset) const
+{
+    if (boundaryType == QAccessible::CharBoundary)
+        return piece(offset - 1, offset, startOffset, endOffset);
+    return piece(0, 0, startOffset, endOffset);
+}
+
+QString PasswordFieldAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                                 int *startOffset, int *endOffset) const
+{
+    if (boundaryType == QAccessible::CharBoundary)
+        return piece(offset + 1, offset + 2, startOffset, endOffset);
+    return piece(0, 0, startOffset, endOffset);
+}
+
+QString PasswordFieldAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                              int *startOffset, int *endOffset) const
+{
+    if (boundaryType == QAccessible::CharBoundary)
+        return piece(offset, offset + 1, startOffset, endOffset);
+    return piece(0, characterCount(), startOffset, endOffset);
+}
+
 QRect PasswordFieldAccessible::characterRect(int) const
 {
     return {};

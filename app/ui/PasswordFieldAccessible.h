@@ -51,6 +51,13 @@ public:
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
+    // The mask has no words or lines: a character, or all of it.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
@@ -59,6 +66,7 @@ public:
 private:
     QQuickItem *field() const;
     QString mask() const;
+    QString piece(int start, int end, int *startOffset, int *endOffset) const;
     QString attached(const char *name) const;
 
     static QAccessibleInterface *create(const QString &className, QObject *object);

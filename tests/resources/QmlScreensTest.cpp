@@ -352,8 +352,22 @@ void QmlScreensTest::passwordFieldsHandNoTypedTextToAssistiveTechnology()
     QTRY_VERIFY_WITH_TIMEOUT(input->isVisible(), 5000);
     input->forceActiveFocus();
     QTRY_VERIFY_WITH_TIMEOUT(input->hasActiveFocus(), 5000);
+    // What the field announces while typing reaches assistive technology too.
+    static QStringList announced;
+    announced.clear();
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        if (auto *inserted = dynamic_cast<QAccessibleTextInsertEvent *>(event))
+            announced << inserted->textInserted();
+        else if (auto *updated = dynamic_cast<QAccessibleTextUpdateEvent *>(event))
+            announced << updated->textInserted() << updated->textRemoved();
+        else if (auto *removed = dynamic_cast<QAccessibleTextRemoveEvent *>(event))
+            announced << removed->textRemoved();
+        else if (auto *changed = dynamic_cast<QAccessibleValueChangeEvent *>(event))
+            announced << changed->value().toString();
+    });
     for (const char digit : {'1', '2', '3', '4'})
         QTest::keyClick(window, digit);
+    QAccessible::installUpdateHandler(previous);
     // The program itself still gets what was typed.
     QCOMPARE(input->property("text").toString(), QStringLiteral("1234"));
 
@@ -363,14 +377,18 @@ void QmlScreensTest::passwordFieldsHandNoTypedTextToAssistiveTechnology()
     QCOMPARE(node->role(), QAccessible::EditableText);
     QVERIFY2(node->text(QAccessible::Name).contains(name) || node->text(QAccessible::Description).contains(name),
              qPrintable(node->text(QAccessible::Name) + QLatin1Char('|') + node->text(QAccessible::Description)));
-    QStringList handedOut{node->text(QAccessible::Name), node->text(QAccessible::Description),
-                          node->text(QAccessible::Value)};
+    // One mask character for each typed one, so a screen reader can say how many were typed.
+    QCOMPARE(node->text(QAccessible::Value).size(), 4);
+    QStringList handedOut = announced;
+    handedOut << node->text(QAccessible::Name) << node->text(QAccessible::Description)
+              << node->text(QAccessible::Value);
     if (QAccessibleTextInterface *text = node->textInterface()) {
         handedOut << text->text(0, text->characterCount());
         int start = 0;
         int end = 0;
         handedOut << text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
         handedOut << text->textAtOffset(0, QAccessible::WordBoundary, &start, &end);
+        handedOut << text->textAtOffset(1, QAccessible::CharBoundary, &start, &end);
         handedOut << text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end);
         handedOut << text->textBeforeOffset(text->characterCount(), QAccessible::CharBoundary, &start, &end);
     }
