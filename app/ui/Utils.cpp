@@ -1,5 +1,7 @@
 #include "Utils.h"
 
+#include "PasswordFieldAccessible.h"
+
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -101,6 +103,11 @@ bool Utils::isBackgroundValid(const QString &file) const
 bool Utils::isLocalFile(const QString &path) const
 {
     return path.startsWith(fileScheme) && QUrl(path).isLocalFile();
+}
+
+void Utils::hideTypedTextFromAssistiveTechnology(QObject *field) const
+{
+    PasswordFieldAccessible::takeOver(field);
 }
 
 void Utils::copyToClipboard(const QString &text) const

@@ -35,6 +35,9 @@ public:
     Q_INVOKABLE bool isLocalFile(const QString &path) const;
     Q_INVOKABLE void copyToClipboard(const QString &text) const;
     Q_INVOKABLE QRect platformSafeMargins() const { return {}; }
+    // For a field that hides what is typed: assistive technology gets the
+    // mask, never the text (see PasswordFieldAccessible).
+    Q_INVOKABLE void hideTypedTextFromAssistiveTechnology(QObject *field) const;
 
     // Index of the primary display among the screens, -1 without one.
     static int primaryDisplayIndex();

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Cap</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (predeterminat)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositius</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 ja no hi és; ara s’utilitza %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>cap dispositiu</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micròfon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altaveu</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Càmera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>No s’ha trobat cap càmera</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Atura la previsualització de la càmera</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Previsualització de la càmera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Oblida i uneix-te</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>T’han tret de la sala d’espera de la reunió.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Has sortit de la sala d’espera, però el servei de reunions no ho ha confirmat.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Esperant que et deixin entrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Ets a la sala d’espera de la reunió (hi ha lloc per a %n persona). La reunió començarà aquí tan bon punt et deixin entrar.</numerusform>
+            <numerusform>Ets a la sala d’espera de la reunió (hi ha lloc per a %n persones). La reunió començarà aquí tan bon punt et deixin entrar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Ets a la sala d’espera de la reunió. La reunió començarà aquí tan bon punt et deixin entrar.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Surt</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Pantalles de sala…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Nom de la pantalla de la sala</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Oblida</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Oblidada. La seva identitat es tornarà a comprovar a la propera connexió.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Aquest ordinador no coneix aquesta pantalla de sala.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 imatges per segon si la pantalla de la sala ho admet; si no, 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>El vídeo s’envia a %1 imatges per segon: aquesta pantalla de sala no admet vídeo fluid</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>El vídeo s’envia a %1 imatges per segon</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Micròfon, altaveu i càmera…</translation>
     </message>
 </context>
 <context>

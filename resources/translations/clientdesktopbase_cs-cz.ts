@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Žádné</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (výchozí)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 už není k dispozici; nyní se používá %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>žádné zařízení</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nebyla nalezena žádná kamera</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Zastavit náhled kamery</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Náhled kamery</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,37 @@
     <message>
         <source>Forget and join</source>
         <translation>Zapomenout a připojit</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Byli jste vyřazeni z čekárny schůzky.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Opustili jste čekárnu, ale služba schůzek to nepotvrdila.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Čekání na vpuštění</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Jste v čekárně schůzky (místo pro %n osobu). Schůzka zde začne, jakmile vás vpustí.</numerusform>
+            <numerusform>Jste v čekárně schůzky (místo pro %n osoby). Schůzka zde začne, jakmile vás vpustí.</numerusform>
+            <numerusform>Jste v čekárně schůzky (místo pro %n osob). Schůzka zde začne, jakmile vás vpustí.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Jste v čekárně schůzky. Schůzka zde začne, jakmile vás vpustí.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Odejít</translation>
     </message>
 </context>
 <context>
@@ -735,6 +820,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Obrazovky místností…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Název obrazovky v místnosti</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Zapomenout</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Zapomenuto. Její identita se znovu ověří při příštím připojení.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Tento počítač tuto obrazovku nezná.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 snímků za sekundu, pokud to obrazovka v místnosti podporuje, jinak 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video se odesílá rychlostí %1 snímků za sekundu: tato obrazovka v místnosti nepodporuje plynulé video</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video se odesílá rychlostí %1 snímků za sekundu</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, reproduktor a kamera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (standard)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Enheder</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 er her ikke længere; %2 bruges nu.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>ingen enhed</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Højttaler</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Der blev ikke fundet noget kamera</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Stop forhåndsvisningen af kameraet</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Forhåndsvisning af kamera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Glem og deltag</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Du blev taget ud af mødets venterum.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Du forlod venterummet, men mødetjenesten bekræftede det ikke.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Venter på at blive lukket ind</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Du er i mødets venterum (plads til %n person). Mødet starter her, så snart du bliver lukket ind.</numerusform>
+            <numerusform>Du er i mødets venterum (plads til %n personer). Mødet starter her, så snart du bliver lukket ind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Du er i mødets venterum. Mødet starter her, så snart du bliver lukket ind.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Forlad</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Rumskærme…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Navn på rummets skærm</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Glem</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Glemt. Dens identitet kontrolleres igen ved næste deltagelse.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Denne computer kender ikke den skærm.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 billeder pr. sekund, hvor rummets skærm kan tage imod det, ellers 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video sendes med %1 billeder pr. sekund: denne skærm kan ikke tage imod glidende video</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video sendes med %1 billeder pr. sekund</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, højttaler og kamera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (Standard)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 ist nicht mehr vorhanden; jetzt wird %2 verwendet.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>kein Gerät</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Kameravorschau beenden</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Kameravorschau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Vergessen und beitreten</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Sie wurden aus dem Warteraum der Besprechung entfernt.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Sie haben den Warteraum verlassen, aber der Besprechungsdienst hat es nicht bestätigt.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Warten auf Einlass</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Sie sind im Warteraum der Besprechung (Platz für %n Person). Die Besprechung beginnt hier, sobald Sie eingelassen werden.</numerusform>
+            <numerusform>Sie sind im Warteraum der Besprechung (Platz für %n Personen). Die Besprechung beginnt hier, sobald Sie eingelassen werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Sie sind im Warteraum der Besprechung. Die Besprechung beginnt hier, sobald Sie eingelassen werden.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Raumbildschirme…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Name des Raumbildschirms</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Vergessen. Seine Identität wird beim nächsten Beitritt erneut geprüft.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Dieser Computer kennt diesen Raumbildschirm nicht.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 Bilder pro Sekunde, wo der Raumbildschirm es unterstützt, sonst 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video wird mit %1 Bildern pro Sekunde gesendet: Dieser Raumbildschirm unterstützt kein flüssiges Video</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video wird mit %1 Bildern pro Sekunde gesendet</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, Lautsprecher und Kamera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Καμία</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (προεπιλογή)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Συσκευές</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>Η συσκευή %1 δεν υπάρχει πια· τώρα χρησιμοποιείται η %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>καμία συσκευή</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Μικρόφωνο</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Ηχείο</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Κάμερα</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Δεν βρέθηκε κάμερα</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Διακοπή προεπισκόπησης κάμερας</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Προεπισκόπηση κάμερας</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Ξεχάστε και συνδεθείτε</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Αφαιρεθήκατε από την αίθουσα αναμονής της σύσκεψης.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Αποχωρήσατε από την αίθουσα αναμονής, αλλά η υπηρεσία συσκέψεων δεν το επιβεβαίωσε.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Αναμονή για είσοδο</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Βρίσκεστε στην αίθουσα αναμονής της σύσκεψης (χωράει %n άτομο). Η σύσκεψη θα ξεκινήσει εδώ μόλις σας επιτραπεί η είσοδος.</numerusform>
+            <numerusform>Βρίσκεστε στην αίθουσα αναμονής της σύσκεψης (χωράει %n άτομα). Η σύσκεψη θα ξεκινήσει εδώ μόλις σας επιτραπεί η είσοδος.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Βρίσκεστε στην αίθουσα αναμονής της σύσκεψης. Η σύσκεψη θα ξεκινήσει εδώ μόλις σας επιτραπεί η είσοδος.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Αποχώρηση</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Οθόνες αιθουσών…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Όνομα οθόνης αίθουσας</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Διαγράφηκε. Η ταυτότητά της θα ελεγχθεί ξανά στην επόμενη σύνδεση.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Αυτός ο υπολογιστής δεν γνωρίζει αυτή την οθόνη.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 καρέ ανά δευτερόλεπτο όπου το υποστηρίζει η οθόνη της αίθουσας, αλλιώς 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Το βίντεο αποστέλλεται με %1 καρέ ανά δευτερόλεπτο: αυτή η οθόνη αίθουσας δεν υποστηρίζει ομαλό βίντεο</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Το βίντεο αποστέλλεται με %1 καρέ ανά δευτερόλεπτο</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Μικρόφωνο, ηχείο και κάμερα…</translation>
     </message>
 </context>
 <context>

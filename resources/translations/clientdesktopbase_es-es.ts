@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (predeterminado)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 ya no está; ahora se usa %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>ningún dispositivo</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altavoz</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>No se ha encontrado ninguna cámara</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Detener la vista previa de la cámara</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Vista previa de la cámara</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Olvidar y unirse</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Te han sacado de la sala de espera de la reunión.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Has salido de la sala de espera, pero el servicio de reuniones no lo ha confirmado.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Esperando a que te dejen entrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Estás en la sala de espera de la reunión (hay sitio para %n persona). La reunión empezará aquí en cuanto te dejen entrar.</numerusform>
+            <numerusform>Estás en la sala de espera de la reunión (hay sitio para %n personas). La reunión empezará aquí en cuanto te dejen entrar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Estás en la sala de espera de la reunión. La reunión empezará aquí en cuanto te dejen entrar.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Pantallas de sala…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Nombre de la pantalla de la sala</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Olvidar</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Olvidada. Su identidad se comprobará de nuevo en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Este ordenador no conoce esa pantalla de sala.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 imágenes por segundo si la pantalla de la sala lo admite; si no, 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>El vídeo se envía a %1 imágenes por segundo: esta pantalla de sala no admite vídeo fluido</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>El vídeo se envía a %1 imágenes por segundo</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Micrófono, altavoz y cámara…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Puudub</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (vaikimisi)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Seadmed</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>Seadet %1 pole enam; nüüd kasutatakse seadet %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>seade puudub</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Kõlar</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kaamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Kaamerat ei leitud</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Peata kaamera eelvaade</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Kaamera eelvaade</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Unusta ja liitu</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Sind eemaldati koosoleku ooteruumist.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Sa lahkusid ooteruumist, kuid koosolekuteenus ei kinnitanud seda.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Ootan sissepääsu</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Oled koosoleku ooteruumis (ruumi %n inimesele). Koosolek algab siin kohe, kui sind sisse lastakse.</numerusform>
+            <numerusform>Oled koosoleku ooteruumis (ruumi %n inimesele). Koosolek algab siin kohe, kui sind sisse lastakse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Oled koosoleku ooteruumis. Koosolek algab siin kohe, kui sind sisse lastakse.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Lahku</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Ruumide ekraanid…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Ruumi ekraani nimi</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Unusta</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Unustatud. Selle identiteeti kontrollitakse järgmisel liitumisel uuesti.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>See arvuti ei tunne seda ekraani.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 kaadrit sekundis, kui ruumi ekraan seda toetab, muidu 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Videot saadetakse %1 kaadriga sekundis: see ruumi ekraan ei toeta sujuvat videot</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Videot saadetakse %1 kaadriga sekundis</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, kõlar ja kaamera…</translation>
     </message>
 </context>
 <context>

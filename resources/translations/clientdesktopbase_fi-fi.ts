@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Ei mitään</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (oletus)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Laitteet</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>Laitetta %1 ei enää ole; nyt käytetään laitetta %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>ei laitetta</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofoni</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Kaiutin</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Kameraa ei löytynyt</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Lopeta kameran esikatselu</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Kameran esikatselu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Unohda ja liity</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Sinut poistettiin kokouksen odotustilasta.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Poistuit odotustilasta, mutta kokouspalvelu ei vahvistanut sitä.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Odotetaan sisäänpääsyä</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Olet kokouksen odotustilassa (tilaa %n henkilölle). Kokous alkaa tässä heti, kun sinut päästetään sisään.</numerusform>
+            <numerusform>Olet kokouksen odotustilassa (tilaa %n henkilölle). Kokous alkaa tässä heti, kun sinut päästetään sisään.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Olet kokouksen odotustilassa. Kokous alkaa tässä heti, kun sinut päästetään sisään.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Poistu</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Tilojen näytöt…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Tilan näytön nimi</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Unohda</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Unohdettu. Sen tunnistus tarkistetaan uudelleen seuraavalla liittymiskerralla.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Tämä tietokone ei tunne sitä näyttöä.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 kuvaa sekunnissa, jos tilan näyttö tukee sitä, muuten 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Videota lähetetään %1 kuvaa sekunnissa: tämä tilan näyttö ei tue sujuvaa videota</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Videota lähetetään %1 kuvaa sekunnissa</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofoni, kaiutin ja kamera…</translation>
     </message>
 </context>
 <context>

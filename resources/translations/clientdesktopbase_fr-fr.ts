@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (par défaut)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 n’est plus disponible ; %2 est maintenant utilisé.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>aucun appareil</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Haut-parleur</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Aucune caméra trouvée</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Arrêter l’aperçu de la caméra</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Aperçu de la caméra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Oublier et rejoindre</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Vous avez été retiré de la salle d’attente de la réunion.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Vous avez quitté la salle d’attente, mais le service de réunion ne l’a pas confirmé.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>En attente d’admission</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Vous êtes dans la salle d’attente de la réunion (place pour %n personne). La réunion commencera ici dès que vous serez admis.</numerusform>
+            <numerusform>Vous êtes dans la salle d’attente de la réunion (place pour %n personnes). La réunion commencera ici dès que vous serez admis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Vous êtes dans la salle d’attente de la réunion. La réunion commencera ici dès que vous serez admis.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Écrans de salle…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Nom de l’écran de la salle</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Oublier</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Oublié. Son identité sera vérifiée à nouveau à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Cet ordinateur ne connaît pas cet écran de salle.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 images par seconde si l’écran de la salle le permet, sinon 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>La vidéo est envoyée à %1 images par seconde : cet écran de salle n’accepte pas la vidéo fluide</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>La vidéo est envoyée à %1 images par seconde</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Micro, haut-parleur et caméra…</translation>
     </message>
 </context>
 <context>

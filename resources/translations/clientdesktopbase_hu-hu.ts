@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (alapértelmezett)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Eszközök</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 már nem érhető el; most %2 van használatban.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>nincs eszköz</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Hangszóró</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nem található kamera</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Kamera előnézetének leállítása</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Kamera előnézete</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,35 @@
     <message>
         <source>Forget and join</source>
         <translation>Elfelejtés és csatlakozás</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Eltávolítottak az értekezlet váróterméből.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Kiléptél a váróteremből, de az értekezletszolgáltatás ezt nem erősítette meg.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Várakozás a beengedésre</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Az értekezlet várótermében vagy (%n fő fér el). Az értekezlet itt kezdődik, amint beengednek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Az értekezlet várótermében vagy. Az értekezlet itt kezdődik, amint beengednek.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Kilépés</translation>
     </message>
 </context>
 <context>
@@ -735,6 +818,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Termek kijelzői…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>A terem kijelzőjének neve</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Elfelejtés</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Elfelejtve. Azonosságát a következő csatlakozáskor újra ellenőrizzük.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Ez a számítógép nem ismeri azt a kijelzőt.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>Másodpercenként 30 képkocka, ahol a terem kijelzője támogatja, egyébként 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>A videó küldése másodpercenként %1 képkockával történik: ez a terem kijelzője nem támogatja a folyamatos videót</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>A videó küldése másodpercenként %1 képkockával történik</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, hangszóró és kamera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (predefinito)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 non è più disponibile; ora si usa %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>nessun dispositivo</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altoparlante</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nessuna fotocamera trovata</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Interrompi l&apos;anteprima della fotocamera</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Anteprima della fotocamera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Dimentica e partecipa</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Sei stato tolto dalla sala d&apos;attesa della riunione.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Hai lasciato la sala d&apos;attesa, ma il servizio riunioni non l&apos;ha confermato.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>In attesa di essere ammesso</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Sei nella sala d&apos;attesa della riunione (posto per %n persona). La riunione inizierà qui non appena verrai ammesso.</numerusform>
+            <numerusform>Sei nella sala d&apos;attesa della riunione (posto per %n persone). La riunione inizierà qui non appena verrai ammesso.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Sei nella sala d&apos;attesa della riunione. La riunione inizierà qui non appena verrai ammesso.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Schermi delle sale…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Nome dello schermo della stanza</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Dimentica</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Dimenticato. La sua identità verrà verificata di nuovo al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Questo computer non conosce quello schermo della stanza.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 fotogrammi al secondo se lo schermo della stanza lo supporta, altrimenti 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Il video viene inviato a %1 fotogrammi al secondo: questo schermo della stanza non supporta il video fluido</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Il video viene inviato a %1 fotogrammi al secondo</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Microfono, altoparlante e fotocamera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (既定)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 が見つからなくなったため、%2 を使用しています。</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>デバイスなし</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>スピーカー</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>カメラが見つかりません</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>カメラのプレビューを停止</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>カメラのプレビュー</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,35 @@
     <message>
         <source>Forget and join</source>
         <translation>削除して参加</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>会議の待合室から外されました。</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>待合室から退出しましたが、会議サービスから確認がありませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>入室の許可を待っています</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>会議の待合室にいます (定員 %n 人)。入室が許可されると、ここで会議が始まります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>会議の待合室にいます。入室が許可されると、ここで会議が始まります。</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -735,6 +818,38 @@
     <message>
         <source>Room displays…</source>
         <translation>会議室のディスプレイ…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>部屋のディスプレイ名</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>削除しました。次回の参加時に身元を再確認します。</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>このコンピューターはそのディスプレイを知りません。</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>部屋のディスプレイが対応していれば 1 秒あたり 30 フレーム、それ以外は 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>映像は 1 秒あたり %1 フレームで送信されています: この部屋のディスプレイはなめらかな映像に対応していません</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>映像は 1 秒あたり %1 フレームで送信されています</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>マイク、スピーカー、カメラ…</translation>
     </message>
 </context>
 <context>

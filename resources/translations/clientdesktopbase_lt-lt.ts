@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Nėra</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (numatytasis)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Įrenginiai</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>Įrenginio %1 nebėra; dabar naudojamas %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>nėra įrenginio</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofonas</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Garsiakalbis</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Kamera nerasta</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Stabdyti kameros peržiūrą</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Kameros peržiūra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,37 @@
     <message>
         <source>Forget and join</source>
         <translation>Pamiršti ir prisijungti</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Jūs buvote pašalinti iš susitikimo laukiamojo.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Išėjote iš laukiamojo, bet susitikimų paslauga to nepatvirtino.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Laukiama, kol būsite įleisti</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Esate susitikimo laukiamajame (vietos %n žmogui). Susitikimas prasidės čia, kai tik būsite įleisti.</numerusform>
+            <numerusform>Esate susitikimo laukiamajame (vietos %n žmonėms). Susitikimas prasidės čia, kai tik būsite įleisti.</numerusform>
+            <numerusform>Esate susitikimo laukiamajame (vietos %n žmonių). Susitikimas prasidės čia, kai tik būsite įleisti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Esate susitikimo laukiamajame. Susitikimas prasidės čia, kai tik būsite įleisti.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Išeiti</translation>
     </message>
 </context>
 <context>
@@ -735,6 +820,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Patalpų ekranai…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Kambario ekrano pavadinimas</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Pamiršti</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Pamiršta. Jo tapatybė bus vėl patikrinta kito prisijungimo metu.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Šis kompiuteris nepažįsta to ekrano.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 kadrų per sekundę, jei kambario ekranas tai palaiko, kitaip 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Vaizdas siunčiamas %1 kadrų per sekundę dažniu: šis kambario ekranas nepalaiko sklandaus vaizdo</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Vaizdas siunčiamas %1 kadrų per sekundę dažniu</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofonas, garsiakalbis ir kamera…</translation>
     </message>
 </context>
 <context>

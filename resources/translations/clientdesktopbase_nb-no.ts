@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (standard)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Enheter</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 finnes ikke lenger; %2 brukes nå.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>ingen enhet</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Høyttaler</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Fant ikke noe kamera</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Stopp forhåndsvisningen av kameraet</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Forhåndsvisning av kamera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Glem og bli med</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Du ble tatt ut av møtets venterom.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Du forlot venterommet, men møtetjenesten bekreftet det ikke.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Venter på å bli sluppet inn</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Du er i møtets venterom (plass til %n person). Møtet starter her så snart du blir sluppet inn.</numerusform>
+            <numerusform>Du er i møtets venterom (plass til %n personer). Møtet starter her så snart du blir sluppet inn.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Du er i møtets venterom. Møtet starter her så snart du blir sluppet inn.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Forlat</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Romskjermer…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Navn på rommets skjerm</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Glem</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Glemt. Identiteten kontrolleres på nytt ved neste tilkobling.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Denne datamaskinen kjenner ikke den skjermen.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 bilder per sekund der rommets skjerm støtter det, ellers 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video sendes med %1 bilder per sekund: denne skjermen støtter ikke jevn video</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video sendes med %1 bilder per sekund</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, høyttaler og kamera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (standaard)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Apparaten</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 is er niet meer; nu wordt %2 gebruikt.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>geen apparaat</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfoon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Luidspreker</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Geen camera gevonden</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Cameravoorbeeld stoppen</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Cameravoorbeeld</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Vergeten en deelnemen</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Je bent uit de wachtruimte van de vergadering gehaald.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Je hebt de wachtruimte verlaten, maar de vergaderdienst heeft dat niet bevestigd.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Wachten tot je wordt binnengelaten</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Je bent in de wachtruimte van de vergadering (plaats voor %n persoon). De vergadering begint hier zodra je wordt binnengelaten.</numerusform>
+            <numerusform>Je bent in de wachtruimte van de vergadering (plaats voor %n personen). De vergadering begint hier zodra je wordt binnengelaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Je bent in de wachtruimte van de vergadering. De vergadering begint hier zodra je wordt binnengelaten.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaten</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Zaalschermen…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Naam van het scherm in de ruimte</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergeten</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Vergeten. De identiteit wordt bij de volgende deelname opnieuw gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Deze computer kent dat scherm niet.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 beelden per seconde als het scherm in de ruimte dat ondersteunt, anders 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video wordt verzonden met %1 beelden per seconde: dit scherm in de ruimte ondersteunt geen vloeiende video</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video wordt verzonden met %1 beelden per seconde</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Microfoon, luidspreker en camera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (standard)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Einingar</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 finst ikkje lenger; %2 vert brukt no.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>inga eining</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Høgtalar</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Fann ikkje noko kamera</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Stopp førehandsvisinga av kameraet</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Førehandsvising av kamera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Gløym og bli med</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Du vart teken ut av venterommet til møtet.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Du forlét venterommet, men møtetenesta stadfesta det ikkje.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Ventar på å bli sleppt inn</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Du er i venterommet til møtet (plass til %n person). Møtet startar her så snart du vert sleppt inn.</numerusform>
+            <numerusform>Du er i venterommet til møtet (plass til %n personar). Møtet startar her så snart du vert sleppt inn.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Du er i venterommet til møtet. Møtet startar her så snart du vert sleppt inn.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Forlat</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Romskjermar…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Namn på skjermen i rommet</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Gløym</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Gløymd. Identiteten vert kontrollert på nytt ved neste tilkopling.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Denne datamaskina kjenner ikkje den skjermen.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 bilete per sekund der skjermen i rommet støttar det, elles 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video vert send med %1 bilete per sekund: denne skjermen støttar ikkje jamn video</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video vert send med %1 bilete per sekund</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, høgtalar og kamera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (domyślne)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Urządzenia</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>Urządzenie %1 jest już niedostępne; teraz używane jest %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>brak urządzenia</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Głośnik</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nie znaleziono kamery</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Zatrzymaj podgląd kamery</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Podgląd kamery</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,37 @@
     <message>
         <source>Forget and join</source>
         <translation>Zapomnij i dołącz</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Usunięto Cię z poczekalni spotkania.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Opuszczono poczekalnię, ale usługa spotkań tego nie potwierdziła.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Oczekiwanie na wpuszczenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Jesteś w poczekalni spotkania (miejsce dla %n osoby). Spotkanie rozpocznie się tutaj, gdy tylko zostaniesz wpuszczony.</numerusform>
+            <numerusform>Jesteś w poczekalni spotkania (miejsca dla %n osób). Spotkanie rozpocznie się tutaj, gdy tylko zostaniesz wpuszczony.</numerusform>
+            <numerusform>Jesteś w poczekalni spotkania (miejsca dla %n osób). Spotkanie rozpocznie się tutaj, gdy tylko zostaniesz wpuszczony.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Jesteś w poczekalni spotkania. Spotkanie rozpocznie się tutaj, gdy tylko zostaniesz wpuszczony.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Wyjdź</translation>
     </message>
 </context>
 <context>
@@ -735,6 +820,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Ekrany sal…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Nazwa ekranu w sali</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Zapomnij</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Zapomniano. Jego tożsamość zostanie ponownie sprawdzona przy następnym dołączeniu.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Ten komputer nie zna tego ekranu.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 klatek na sekundę, jeśli ekran w sali to obsługuje, w przeciwnym razie 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Obraz jest wysyłany z szybkością %1 klatek na sekundę: ten ekran w sali nie obsługuje płynnego obrazu</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Obraz jest wysyłany z szybkością %1 klatek na sekundę</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, głośnik i kamera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (predefinido)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 já não está disponível; agora é utilizado %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>nenhum dispositivo</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altifalante</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmara</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nenhuma câmara encontrada</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Parar a pré-visualização da câmara</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Pré-visualização da câmara</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,36 @@
     <message>
         <source>Forget and join</source>
         <translation>Esquecer e entrar</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Foi retirado da sala de espera da reunião.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Saiu da sala de espera, mas o serviço de reuniões não o confirmou.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>A aguardar autorização para entrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Está na sala de espera da reunião (lugar para %n pessoa). A reunião começa aqui assim que for autorizado a entrar.</numerusform>
+            <numerusform>Está na sala de espera da reunião (lugar para %n pessoas). A reunião começa aqui assim que for autorizado a entrar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Está na sala de espera da reunião. A reunião começa aqui assim que for autorizado a entrar.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
@@ -735,6 +819,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Ecrãs de sala…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Nome do ecrã da sala</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Esquecer</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Esquecido. A sua identidade será verificada de novo na próxima entrada.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Este computador não conhece esse ecrã de sala.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 imagens por segundo quando o ecrã da sala o suporta; caso contrário, 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>O vídeo é enviado a %1 imagens por segundo: este ecrã de sala não suporta vídeo fluido</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>O vídeo é enviado a %1 imagens por segundo</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Microfone, altifalante e câmara…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Niciunul</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (implicit)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Dispozitive</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 nu mai este disponibil; acum se folosește %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>niciun dispozitiv</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Difuzor</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cameră</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nu s-a găsit nicio cameră</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Oprește previzualizarea camerei</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Previzualizarea camerei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,37 @@
     <message>
         <source>Forget and join</source>
         <translation>Uitați și participați</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Ați fost scos din sala de așteptare a întâlnirii.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Ați părăsit sala de așteptare, dar serviciul de întâlniri nu a confirmat acest lucru.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Se așteaptă permisiunea de intrare</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Sunteți în sala de așteptare a întâlnirii (loc pentru %n persoană). Întâlnirea începe aici imediat ce primiți permisiunea de intrare.</numerusform>
+            <numerusform>Sunteți în sala de așteptare a întâlnirii (loc pentru %n persoane). Întâlnirea începe aici imediat ce primiți permisiunea de intrare.</numerusform>
+            <numerusform>Sunteți în sala de așteptare a întâlnirii (loc pentru %n de persoane). Întâlnirea începe aici imediat ce primiți permisiunea de intrare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Sunteți în sala de așteptare a întâlnirii. Întâlnirea începe aici imediat ce primiți permisiunea de intrare.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Ieși</translation>
     </message>
 </context>
 <context>
@@ -735,6 +820,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Ecranele sălilor…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Numele ecranului din sală</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Uită</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Uitat. Identitatea lui va fi verificată din nou la următoarea conectare.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Acest computer nu cunoaște acel ecran.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 de cadre pe secundă acolo unde ecranul din sală acceptă, altfel 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Imaginea se trimite cu %1 cadre pe secundă: acest ecran din sală nu acceptă imagine fluidă</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Imaginea se trimite cu %1 cadre pe secundă</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Microfon, difuzor și cameră…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (по умолчанию)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>Устройство %1 больше не доступно; теперь используется %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>нет устройства</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Динамик</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Камера не найдена</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Остановить предпросмотр камеры</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Предпросмотр камеры</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,37 @@
     <message>
         <source>Forget and join</source>
         <translation>Забыть и подключиться</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Вас удалили из зала ожидания встречи.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Вы вышли из зала ожидания, но служба встреч этого не подтвердила.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Ожидание допуска</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Вы в зале ожидания встречи (место для %n человека). Встреча начнётся здесь, как только вас впустят.</numerusform>
+            <numerusform>Вы в зале ожидания встречи (места для %n человек). Встреча начнётся здесь, как только вас впустят.</numerusform>
+            <numerusform>Вы в зале ожидания встречи (мест для %n человек). Встреча начнётся здесь, как только вас впустят.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Вы в зале ожидания встречи. Встреча начнётся здесь, как только вас впустят.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Выйти</translation>
     </message>
 </context>
 <context>
@@ -735,6 +820,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Экраны комнат…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Имя экрана в комнате</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Забыть</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Забыто. Его подлинность будет снова проверена при следующем входе.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Этот компьютер не знает такой экран.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 кадров в секунду, если экран в комнате это поддерживает, иначе 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Видео передаётся с частотой %1 кадров в секунду: этот экран в комнате не поддерживает плавное видео</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Видео передаётся с частотой %1 кадров в секунду</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Микрофон, динамик и камера…</translation>
     </message>
 </context>
 <context>

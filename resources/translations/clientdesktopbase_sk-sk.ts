@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Žiadne</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (predvolené)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Zariadenia</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 už nie je k dispozícii; teraz sa používa %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>žiadne zariadenie</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofón</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nenašla sa žiadna kamera</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Zastaviť náhľad kamery</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Náhľad kamery</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,37 @@
     <message>
         <source>Forget and join</source>
         <translation>Zabudnúť a pripojiť</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Boli ste vyradení z čakárne schôdze.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Opustili ste čakáreň, ale služba schôdzí to nepotvrdila.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Čaká sa na vpustenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Ste v čakárni schôdze (miesto pre %n osobu). Schôdza sa tu začne, hneď ako vás vpustia.</numerusform>
+            <numerusform>Ste v čakárni schôdze (miesto pre %n osoby). Schôdza sa tu začne, hneď ako vás vpustia.</numerusform>
+            <numerusform>Ste v čakárni schôdze (miesto pre %n osôb). Schôdza sa tu začne, hneď ako vás vpustia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Ste v čakárni schôdze. Schôdza sa tu začne, hneď ako vás vpustia.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Odísť</translation>
     </message>
 </context>
 <context>
@@ -735,6 +820,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Obrazovky miestností…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Názov obrazovky v miestnosti</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Zabudnúť</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Zabudnuté. Jej identita sa znova overí pri ďalšom pripojení.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Tento počítač túto obrazovku nepozná.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 snímok za sekundu, ak to obrazovka v miestnosti podporuje, inak 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video sa odosiela rýchlosťou %1 snímok za sekundu: táto obrazovka v miestnosti nepodporuje plynulé video</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video sa odosiela rýchlosťou %1 snímok za sekundu</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofón, reproduktor a kamera…</translation>
     </message>
 </context>
 <context>

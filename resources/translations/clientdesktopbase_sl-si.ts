@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Brez</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (privzeto)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Naprave</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>Naprave %1 ni več; zdaj se uporablja %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>brez naprave</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Zvočnik</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Kamere ni bilo mogoče najti</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Ustavi predogled kamere</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Predogled kamere</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,38 @@
     <message>
         <source>Forget and join</source>
         <translation>Pozabi in se pridruži</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Odstranjeni ste bili iz čakalnice sestanka.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Zapustili ste čakalnico, vendar storitev sestankov tega ni potrdila.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Čakanje na vstop</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Ste v čakalnici sestanka (prostora za %n osebo). Sestanek se bo začel tukaj, takoj ko vas spustijo noter.</numerusform>
+            <numerusform>Ste v čakalnici sestanka (prostora za %n osebi). Sestanek se bo začel tukaj, takoj ko vas spustijo noter.</numerusform>
+            <numerusform>Ste v čakalnici sestanka (prostora za %n osebe). Sestanek se bo začel tukaj, takoj ko vas spustijo noter.</numerusform>
+            <numerusform>Ste v čakalnici sestanka (prostora za %n oseb). Sestanek se bo začel tukaj, takoj ko vas spustijo noter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Ste v čakalnici sestanka. Sestanek se bo začel tukaj, takoj ko vas spustijo noter.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Zapusti</translation>
     </message>
 </context>
 <context>
@@ -735,6 +821,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Zasloni sob…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Ime zaslona v sobi</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Pozabi</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Pozabljeno. Njegova identiteta bo ob naslednji pridružitvi znova preverjena.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Ta računalnik ne pozna tega zaslona.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 sličic na sekundo, kjer zaslon v sobi to podpira, sicer 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video se pošilja s %1 sličicami na sekundo: ta zaslon v sobi ne podpira tekočega videa</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video se pošilja s %1 sličicami na sekundo</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, zvočnik in kamera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (varsayılan)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Aygıtlar</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 artık yok; şimdi %2 kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>aygıt yok</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Hoparlör</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Kamera bulunamadı</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Kamera önizlemesini durdur</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Kamera önizlemesi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,35 @@
     <message>
         <source>Forget and join</source>
         <translation>Unut ve katıl</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Toplantının bekleme odasından çıkarıldınız.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Bekleme odasından ayrıldınız, ancak toplantı hizmeti bunu onaylamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>İçeri alınmayı bekliyorsunuz</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Toplantının bekleme odasındasınız (%n kişilik yer var). İçeri alınır alınmaz toplantı burada başlayacak.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Toplantının bekleme odasındasınız. İçeri alınır alınmaz toplantı burada başlayacak.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Ayrıl</translation>
     </message>
 </context>
 <context>
@@ -735,6 +818,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Oda ekranları…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Oda ekranının adı</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Unut</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Unutuldu. Kimliği bir sonraki katılımda yeniden denetlenecek.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Bu bilgisayar o ekranı tanımıyor.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>Oda ekranı destekliyorsa saniyede 30 kare, aksi hâlde 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video saniyede %1 kareyle gönderiliyor: bu oda ekranı akıcı videoyu desteklemiyor</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video saniyede %1 kareyle gönderiliyor</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Mikrofon, hoparlör ve kamera…</translation>
     </message>
 </context>
 <context>

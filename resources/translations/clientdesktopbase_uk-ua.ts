@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Немає</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (типовий)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Пристрої</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>Пристрою %1 більше немає; тепер використовується %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>немає пристрою</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Мікрофон</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Динамік</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Камеру не знайдено</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Зупинити попередній перегляд камери</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Попередній перегляд камери</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,37 @@
     <message>
         <source>Forget and join</source>
         <translation>Забути й приєднатися</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Вас видалили із зали очікування зустрічі.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Ви вийшли із зали очікування, але служба зустрічей цього не підтвердила.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Очікування на допуск</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Ви в залі очікування зустрічі (місце для %n особи). Зустріч почнеться тут, щойно вас впустять.</numerusform>
+            <numerusform>Ви в залі очікування зустрічі (місця для %n осіб). Зустріч почнеться тут, щойно вас впустять.</numerusform>
+            <numerusform>Ви в залі очікування зустрічі (місць для %n осіб). Зустріч почнеться тут, щойно вас впустять.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Ви в залі очікування зустрічі. Зустріч почнеться тут, щойно вас впустять.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Вийти</translation>
     </message>
 </context>
 <context>
@@ -735,6 +820,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Екрани кімнат…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Назва екрана в кімнаті</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Забути</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Забуто. Його справжність буде знову перевірено під час наступного входу.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Цей комп’ютер не знає такого екрана.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 кадрів за секунду, якщо екран у кімнаті це підтримує, інакше 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Відео надсилається з частотою %1 кадрів за секунду: цей екран у кімнаті не підтримує плавне відео</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Відео надсилається з частотою %1 кадрів за секунду</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Мікрофон, динамік і камера…</translation>
     </message>
 </context>
 <context>

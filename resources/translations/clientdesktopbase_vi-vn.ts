@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>Không có</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (mặc định)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>Thiết bị</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 không còn nữa; hiện đang dùng %2.</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>không có thiết bị</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrô</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Loa</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Không tìm thấy camera</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>Dừng xem trước camera</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Xem trước camera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,35 @@
     <message>
         <source>Forget and join</source>
         <translation>Quên và tham gia</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>Bạn đã bị đưa ra khỏi phòng chờ của cuộc họp.</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>Bạn đã rời phòng chờ, nhưng dịch vụ cuộc họp không xác nhận việc này.</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>Đang chờ được cho vào</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>Bạn đang ở phòng chờ của cuộc họp (đủ chỗ cho %n người). Cuộc họp sẽ bắt đầu tại đây ngay khi bạn được cho vào.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>Bạn đang ở phòng chờ của cuộc họp. Cuộc họp sẽ bắt đầu tại đây ngay khi bạn được cho vào.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Rời phòng</translation>
     </message>
 </context>
 <context>
@@ -735,6 +818,38 @@
     <message>
         <source>Room displays…</source>
         <translation>Màn hình phòng…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>Tên màn hình phòng</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Quên</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>Đã quên. Danh tính của nó sẽ được kiểm tra lại ở lần tham gia sau.</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>Máy tính này không biết màn hình đó.</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>30 khung hình mỗi giây nếu màn hình phòng hỗ trợ, nếu không thì 15</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>Video đang được gửi với %1 khung hình mỗi giây: màn hình phòng này không hỗ trợ video mượt</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>Video đang được gửi với %1 khung hình mỗi giây</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>Micrô, loa và camera…</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,60 @@
     </message>
 </context>
 <context>
+    <name>DeviceBox</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1（預設）</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>Devices</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; %2 is used now.</source>
+        <translation>%1 已不存在，現在使用 %2。</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <translation>無裝置</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>喇叭</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>找不到攝影機</translation>
+    </message>
+    <message>
+        <source>Stop the camera preview</source>
+        <translation>停止攝影機預覽</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>攝影機預覽</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignIn</name>
     <message>
         <source>Sign in with Google</source>
@@ -205,6 +259,35 @@
     <message>
         <source>Forget and join</source>
         <translation>忘記並加入</translation>
+    </message>
+    <message>
+        <source>You were taken out of the meeting&apos;s waiting room.</source>
+        <translation>你已被移出會議的等候室。</translation>
+    </message>
+    <message>
+        <source>You left the waiting room, but the meeting service did not confirm it.</source>
+        <translation>你已離開等候室，但會議服務未確認。</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyView</name>
+    <message>
+        <source>Waiting to be let in</source>
+        <translation>正在等候准許進入</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are in the meeting&apos;s waiting room (room for %n people). The meeting starts here as soon as you are let in.</source>
+        <translation>
+            <numerusform>你在會議的等候室中（可容納 %n 人）。獲准進入後，會議將在此開始。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are in the meeting&apos;s waiting room. The meeting starts here as soon as you are let in.</source>
+        <translation>你在會議的等候室中。獲准進入後，會議將在此開始。</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>離開</translation>
     </message>
 </context>
 <context>
@@ -735,6 +818,38 @@
     <message>
         <source>Room displays…</source>
         <translation>會議室顯示器…</translation>
+    </message>
+    <message>
+        <source>Room display name</source>
+        <translation>教室顯示器名稱</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>忘記</translation>
+    </message>
+    <message>
+        <source>Forgotten. Its identity is checked again at the next join.</source>
+        <translation>已忘記。下次加入時會重新驗證其身分。</translation>
+    </message>
+    <message>
+        <source>This computer does not know that room display.</source>
+        <translation>這台電腦不認得該顯示器。</translation>
+    </message>
+    <message>
+        <source>30 frames a second where the room display takes it, else 15</source>
+        <translation>教室顯示器支援時為每秒 30 影格，否則為 15 影格</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second: this room display does not take smooth video</source>
+        <translation>影片正以每秒 %1 影格傳送：此教室顯示器不支援流暢影片</translation>
+    </message>
+    <message>
+        <source>Video is sent at %1 frames a second</source>
+        <translation>影片正以每秒 %1 影格傳送</translation>
+    </message>
+    <message>
+        <source>Microphone, speaker and camera…</source>
+        <translation>麥克風、喇叭和攝影機…</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void runTimeTextsFollowALanguageSwitch();
     void statisticsNameTheStateAndEveryTrack();
     void sharedItemRowsAreNamed();
+    void passwordFieldsHandNoTypedTextToAssistiveTechnology_data();
+    void passwordFieldsHandNoTypedTextToAssistiveTechnology();
 
 private:
     QStringList unnamedInShownWindows(QStringList *names);
@@ -398,6 +400,96 @@ void QmlScreensTest::statisticsNameTheStateAndEveryTrack()
     QTRY_VERIFY_WITH_TIMEOUT((shown = titles()).size() == 3, 5000);
     QCOMPARE(shown, (QStringList{QStringLiteral("Microphone (audio, sent)"), QStringLiteral("Screen (video, sent)"),
                                  QStringLiteral("Microphone (audio, received)")}));
+}
+
+void QmlScreensTest::passwordFieldsHandNoTypedTextToAssistiveTechnology_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("field");
+    // The choice that shows the field, when it is not shown at once.
+    QTest::addColumn<QString>("chooser");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pin") << QStringLiteral("PinPrompt") << QStringLiteral("pinField") << QString()
+                         << QStringLiteral("PIN");
+    QTest::newRow("proxy password") << QStringLiteral("ProxySettings") << QStringLiteral("proxyPasswordField")
+                                    << QStringLiteral("proxyKindBox") << QStringLiteral("Password");
+}
+
+// A screen reader, or any AT-SPI client, reads a field through its value and
+// its text interface: for a password field neither may give the typed text,
+// while the field still says what it asks for.
+void QmlScreensTest::passwordFieldsHandNoTypedTextToAssistiveTechnology()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, field);
+    QFETCH(QString, chooser);
+    QFETCH(QString, name);
+    QAccessible::setActive(true);
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root = load(engine, type);
+    QVERIFY(root);
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
+    QObject *shown = root->property("shownItem").value<QObject *>();
+    QVERIFY(shown);
+    if (!chooser.isEmpty()) {
+        QObject *choice = shown->findChild<QObject *>(chooser);
+        QVERIFY(choice);
+        // An HTTP proxy: its address, port, user and password.
+        QVERIFY(choice->setProperty("currentIndex", 1));
+    }
+    auto *input = shown->findChild<QQuickItem *>(field);
+    QVERIFY(input);
+    QTRY_VERIFY_WITH_TIMEOUT(input->isVisible(), 5000);
+    input->forceActiveFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(input->hasActiveFocus(), 5000);
+    // What the field announces while typing reaches assistive technology too.
+    static QStringList announced;
+    announced.clear();
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        if (auto *inserted = dynamic_cast<QAccessibleTextInsertEvent *>(event))
+            announced << inserted->textInserted();
+        else if (auto *updated = dynamic_cast<QAccessibleTextUpdateEvent *>(event))
+            announced << updated->textInserted() << updated->textRemoved();
+        else if (auto *removed = dynamic_cast<QAccessibleTextRemoveEvent *>(event))
+            announced << removed->textRemoved();
+        else if (auto *changed = dynamic_cast<QAccessibleValueChangeEvent *>(event))
+            announced << changed->value().toString();
+    });
+    for (const char digit : {'1', '2', '3', '4'})
+        QTest::keyClick(window, digit);
+    QAccessible::installUpdateHandler(previous);
+    // The program itself still gets what was typed.
+    QCOMPARE(input->property("text").toString(), QStringLiteral("1234"));
+
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(input);
+    QVERIFY(node);
+    QVERIFY(node->state().passwordEdit);
+    QCOMPARE(node->role(), QAccessible::EditableText);
+    QVERIFY2(node->text(QAccessible::Name).contains(name) || node->text(QAccessible::Description).contains(name),
+             qPrintable(node->text(QAccessible::Name) + QLatin1Char('|') + node->text(QAccessible::Description)));
+    // One mask character for each typed one, so a screen reader can say how many were typed.
+    QCOMPARE(node->text(QAccessible::Value).size(), 4);
+    QStringList handedOut = announced;
+    handedOut << node->text(QAccessible::Name) << node->text(QAccessible::Description)
+              << node->text(QAccessible::Value);
+    if (QAccessibleTextInterface *text = node->textInterface()) {
+        handedOut << text->text(0, text->characterCount());
+        int start = 0;
+        int end = 0;
+        handedOut << text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        handedOut << text->textAtOffset(0, QAccessible::WordBoundary, &start, &end);
+        handedOut << text->textAtOffset(1, QAccessible::CharBoundary, &start, &end);
+        handedOut << text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end);
+        handedOut << text->textBeforeOffset(text->characterCount(), QAccessible::CharBoundary, &start, &end);
+    }
+    if (QAccessibleValueInterface *value = node->valueInterface())
+        handedOut << value->currentValue().toString();
+    for (const QString &handed : handedOut) {
+        for (const QString &typed : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")})
+            QVERIFY2(!handed.contains(typed), qPrintable(QStringLiteral("typed text handed out: ") + handed));
+    }
 }
 
 // A QApplication: the shared items' file dialog is a widget one.

@@ -353,9 +353,10 @@ void ShellTest::proxyTypedIsAppliedAndTold()
     const QString settingsPath = qEnvironmentVariable("XDG_CONFIG_HOME")
         + QStringLiteral("/" ORGANISATION_FOLDER "/") + kName + QStringLiteral(".conf");
     const auto stored = [&](const char *key) { return QSettings(settingsPath, QSettings::NativeFormat).value(QLatin1String(key)); };
-    QTRY_COMPARE_WITH_TIMEOUT(stored("proxy-type").toInt(), 1, kAnswerMs);
-    QCOMPARE(stored("proxy-ip").toString(), m_proxy.address());
-    QCOMPARE(stored("proxy-port").toString(), QString::number(m_proxy.port()));
+    // The program writes the keys one by one: read once all of them are there.
+    QTRY_VERIFY_WITH_TIMEOUT(stored("proxy-type").toInt() == 1 && stored("proxy-ip").toString() == m_proxy.address()
+                                 && stored("proxy-port").toString() == QString::number(m_proxy.port()),
+                             kAnswerMs);
     // The result line came below the Apply button, not in red: the only red
     // text is still the updates' line, pushed down by it.
     QVERIFY(waitFor([&](const QImage &p) { return redTextArea(p, kMainMonitor).top() > m_updateStatus.top() + 20; },
