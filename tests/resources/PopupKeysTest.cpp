@@ -1,6 +1,7 @@
 // The keyboard in the program's own window, loaded in the test's process
-// with a stand-in client (no meeting, no services): Tab through Settings
-// keeps the focused control inside the visible part of its scrolling area,
+// with a stand-in client (no meeting, no services): Tab through Settings and
+// through a long list of room displays keeps the focused control inside the
+// visible part of its scrolling area,
 // Escape closes each popup whatever has the focus (a combo box too, its open
 // list first), and a meeting lost with the network is joined again when
 // the network monitor reports it back.
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void tabKeepsTheFocusedSettingInView();
+    void tabKeepsTheFocusedRoomDisplayInView();
     void escapeClosesEachPopup_data();
     void escapeClosesEachPopup();
     void aLostMeetingIsJoinedAgainWhenTheNetworkIsBack();
@@ -274,6 +276,45 @@ void PopupKeysTest::tabKeepsTheFocusedSettingInView()
         QTRY_VERIFY2_WITH_TIMEOUT(inView(focused), qPrintable(focused->objectName()), 3000);
     }
     QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("languageBox"));
+}
+
+// Many remembered room displays: Tab down their Forget buttons scrolls the
+// list so the focused one shows, down to the page's Close.
+void PopupKeysTest::tabKeepsTheFocusedRoomDisplayInView()
+{
+    QObject *page = popup(QStringLiteral("roomDisplaysPage"));
+    QVERIFY(page);
+    QMetaObject::invokeMethod(page, "open");
+    QTRY_VERIFY_WITH_TIMEOUT(page->property("opened").toBool(), 5000);
+    QQmlExpression remembering(qmlContext(page), page,
+                               QStringLiteral("receivers = Array.from({length: 80}, (_, i) => "
+                                              "({name: \"Room \" + i, sessionId: String(100000 + i)}))"));
+    remembering.evaluate();
+    QVERIFY2(!remembering.hasError(), qPrintable(remembering.error().toString()));
+    QQuickItem *list = item(QStringLiteral("roomDisplaysList"));
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->property("contentHeight").toReal() > list->height() * 2, 5000);
+    QQuickItem *first = item(QStringLiteral("forgetReceiverButton"));
+    QVERIFY(first);
+    first->forceActiveFocus(Qt::TabFocusReason);
+    const auto inView = [list](QQuickItem *control) {
+        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        return shown.contains(control->mapRectToScene(QRectF(0, 0, control->width(), control->height())));
+    };
+    QStringList reached;
+    for (int step = 0; step < 200; ++step) {
+        press(m_window, Qt::Key_Tab);
+        QQuickItem *focused = m_window->activeFocusItem();
+        QVERIFY(focused);
+        if (focused->objectName() == QLatin1String("closeRoomDisplaysButton"))
+            break;
+        QCOMPARE(focused->objectName(), QStringLiteral("forgetReceiverButton"));
+        QTRY_VERIFY2_WITH_TIMEOUT(inView(focused), qPrintable(QStringLiteral("Forget button %1 out of view").arg(reached.size() + 2)), 3000);
+        reached.append(focused->objectName());
+    }
+    QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("closeRoomDisplaysButton"));
+    // Past the first screenful of the list.
+    QVERIFY2(list->property("contentY").toReal() > list->height(), qPrintable(QString::number(reached.size())));
 }
 
 void PopupKeysTest::escapeClosesEachPopup_data()

@@ -7,7 +7,8 @@ import QtQuick.Window 2.15
 // left alone.
 Item {
     id: follower
-    // The scrolling area and the item it scrolls (its contentItem's child).
+    // The scrolling area and the item whose children it scrolls (the
+    // content column of a scroll view, a list's contentItem).
     property Flickable flickable: null
     property Item content: null
     // Room kept between the focused control and the area's edge.
@@ -35,7 +36,9 @@ Item {
             target = area.y - margin
         else if (area.y + area.height + margin > top + visibleHeight)
             target = area.y + area.height + margin - visibleHeight
-        var largest = Math.max(0, flickable.contentHeight - visibleHeight)
-        flickable.contentY = Math.max(0, Math.min(target, largest))
+        // A list's content may start above zero (originY).
+        var first = flickable.originY
+        var last = first + Math.max(0, flickable.contentHeight - visibleHeight)
+        flickable.contentY = Math.max(first, Math.min(target, last))
     }
 }
