@@ -32,6 +32,9 @@ Popup {
     }
     background: Rectangle { color: Style.panel; radius: Style.radius; border.color: Style.border }
 
+    // Tab reaches Forget buttons the list has scrolled out of view.
+    FocusFollower { flickable: list; content: list.contentItem }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Style.spacing

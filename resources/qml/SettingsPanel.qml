@@ -40,12 +40,18 @@ Popup {
     RoomDisplaysPage { id: roomDisplaysPage; parent: panel.parent }
     background: Rectangle { color: Style.panel; radius: Style.radius; border.color: Style.border }
 
+    // Outside the scroll view: a second child there would spoil its content size.
+    FocusFollower { flickable: scroller.contentItem; content: settingsColumn }
+
     ScrollView {
+        id: scroller
+        objectName: "settingsScroller"
         anchors.fill: parent
         anchors.margins: Style.spacing
         clip: true
 
         ColumnLayout {
+            id: settingsColumn
             width: panel.availableWidth - Style.spacing * 2
             spacing: Style.spacing
 

@@ -18,6 +18,12 @@ Window {
     color: Style.background
 
     readonly property var connection: Client.connection
+
+    // Escape closes the window wherever its focus is (or if nothing in it has any).
+    Shortcut {
+        sequence: "Escape"
+        onActivated: window.close()
+    }
     readonly property var session: connection ? connection.session : null
     readonly property var tracks: session && session.statistics !== undefined ? session.statistics : null
 
@@ -133,7 +139,6 @@ Window {
             text: qsTr("Close")
             focus: true
             onClicked: window.close()
-            Keys.onEscapePressed: window.close()
         }
     }
 }
