@@ -8,12 +8,6 @@
 // Last: the X11 headers define names Qt uses.
 #include <X11/Xlib.h>
 
-namespace {
-
-constexpr int kSquare = 48;
-
-} // namespace
-
 ClickPainter::ClickPainter(const QSize &screen)
     : m_screen(screen)
 {

@@ -26,6 +26,12 @@ public:
         int64_t paintedUs = 0;
     };
 
+    // The square's side, and where to look for it from the press: inside
+    // the square, off the spot under the pointer (the shared picture has
+    // the cursor drawn in there, hiding the square's centre).
+    static constexpr int kSquare = 48;
+    static constexpr QPoint kWatchOffset{-kSquare / 2 + 6, -kSquare / 2 + 6};
+
     explicit ClickPainter(const QSize &screen);
     ~ClickPainter();
 

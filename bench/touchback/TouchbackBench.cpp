@@ -176,10 +176,11 @@ double Bench::decodedFps(int ms)
 bool Bench::clickOnce(ClickPainter &painter, const QPoint &at, Figures *figures)
 {
     const int pressesBefore = painter.presses().size();
+    const QPoint watched = at + ClickPainter::kWatchOffset;
     const QJsonObject watch{{QStringLiteral("command"), QStringLiteral("watch")},
                             {QStringLiteral("label"), kScreenLabel},
-                            {QStringLiteral("x"), at.x()},
-                            {QStringLiteral("y"), at.y()},
+                            {QStringLiteral("x"), watched.x()},
+                            {QStringLiteral("y"), watched.y()},
                             {QStringLiteral("width"), kScreen.width()},
                             {QStringLiteral("height"), kScreen.height()}};
     const QJsonObject watching = m_receiver.command(watch);

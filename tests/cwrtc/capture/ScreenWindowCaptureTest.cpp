@@ -72,6 +72,8 @@ private Q_SLOTS:
     void screenCaptureShowsWhatIsOnTheScreen();
     void stillScreenIsRepeatedOnceASecondAndOnRequest();
     void screenChangesAreTakenWhenTheyHappen();
+    void repaintsInsideAWindowAreTaken_data();
+    void repaintsInsideAWindowAreTaken();
     void windowCaptureFollowsItsWindowToTheEnd();
     void aListenerJoiningLateHearsWhatTheOthersWereTold();
 };
@@ -220,6 +222,67 @@ void ScreenWindowCaptureTest::screenChangesAreTakenWhenTheyHappen()
         // rate would miss this bound about every other time.
         const qint64 latency = firstFrameAtMs - changedAtMs;
         QVERIFY2(firstFrameAtMs >= 0 && latency < 500, qPrintable(QString::number(latency)));
+    }
+    source->RemoveSink(&frames);
+}
+
+void ScreenWindowCaptureTest::repaintsInsideAWindowAreTaken_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<bool>("monitor");
+    QTest::addColumn<bool>("pointerOnIt");
+    QTest::newRow("click-sized, 15 fps") << 48 << 15 << false << false;
+    QTest::newRow("click-sized, 30 fps, pointer on it") << 48 << 30 << false << true;
+    QTest::newRow("large, 30 fps") << 400 << 30 << false << false;
+    // The program shares a RandR monitor, not the whole X screen.
+    QTest::newRow("monitor, click-sized, 30 fps, pointer on it") << 48 << 30 << true << true;
+}
+
+// A window already on the screen draws into itself (typing, scrolling, a
+// button's feedback after a click): no window appears or goes, only its
+// pixels change. Each repaint, and the next ones after it, reach the frames.
+// With the pointer on the square (where a click lands) the cursor is drawn
+// in over its middle, so the square is looked for beside it.
+void ScreenWindowCaptureTest::repaintsInsideAWindowAreTaken()
+{
+    QFETCH(int, side);
+    QFETCH(int, fps);
+    QFETCH(bool, monitor);
+    QFETCH(bool, pointerOnIt);
+    const QSize screen = TestX11Window::screenSize();
+    VideoDevice device = boundedDevice(QStringLiteral("Desktop"), QStringLiteral("DesktopId"), screen, fps);
+    if (monitor) {
+        const int id = TestX11Window::defineMonitor(QStringLiteral("MAIN"), QRect(QPoint(0, 0), screen));
+        QVERIFY(id != 0);
+        device.setScreenId(id);
+    }
+    const QRect area(QPoint(0, 0), screen);
+    FrameCollector frames;
+    auto source = CapturerTrackSource::CreateDesktop(device);
+    QVERIFY(source);
+    source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, kWaitMs);
+    // The window comes while the screen is shared, as one opened then does.
+    TestX11Window window(area, Qt::black, QStringLiteral("painter"));
+    QVERIFY(window.isValid());
+
+    const struct
+    {
+        QPoint at;
+        QColor colour;
+    } repaints[] = {{QPoint(80, 60), Qt::white}, {QPoint(520, 300), QColor(230, 20, 20)},
+                    {QPoint(80, 60), QColor(20, 40, 220)}};
+    for (const auto &repaint : repaints) {
+        const QRect square(repaint.at, QSize(side, side));
+        const QPoint probe = square.topLeft() + QPoint(6, 6);
+        if (pointerOnIt)
+            TestX11Window::movePointer(square.center());
+        window.paint(square, repaint.colour);
+        QTRY_VERIFY2_WITH_TIMEOUT(CaptureTest::near(frames.pixel(probe.x(), probe.y()), repaint.colour),
+                                  qPrintable(repaint.colour.name() + QLatin1String(" painted, frames show ")
+                                             + frames.pixel(probe.x(), probe.y()).name()),
+                                  kWaitMs);
     }
     source->RemoveSink(&frames);
 }

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <QByteArray>
 
@@ -45,6 +46,38 @@ QSize TestX11Window::screenSize()
     return size;
 }
 
+int TestX11Window::defineMonitor(const QString &name, const QRect &geometry)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return 0;
+    const Window root = DefaultRootWindow(display);
+    XRRScreenResources *resources = XRRGetScreenResourcesCurrent(display, root);
+    if (!resources || resources->noutput < 1) {
+        if (resources)
+            XRRFreeScreenResources(resources);
+        XCloseDisplay(display);
+        return 0;
+    }
+    XRRMonitorInfo *monitor = XRRAllocateMonitor(display, 1);
+    monitor->name = XInternAtom(display, name.toLatin1().constData(), False);
+    monitor->primary = True;
+    monitor->x = geometry.x();
+    monitor->y = geometry.y();
+    monitor->width = geometry.width();
+    monitor->height = geometry.height();
+    monitor->mwidth = geometry.width() / 4;
+    monitor->mheight = geometry.height() / 4;
+    monitor->outputs[0] = resources->outputs[0];
+    const int id = int(monitor->name);
+    XRRSetMonitor(display, root, monitor);
+    XRRFreeMonitors(monitor);
+    XRRFreeScreenResources(resources);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return id;
+}
+
 void TestX11Window::movePointer(const QPoint &position)
 {
     Display *display = XOpenDisplay(nullptr);
@@ -79,6 +112,17 @@ void TestX11Window::setState(State state)
     const Atom wmState = atom("WM_STATE");
     XChangeProperty(m_display, m_window, wmState, wmState, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(value), 2);
+    XSync(m_display, False);
+}
+
+void TestX11Window::paint(const QRect &area, const QColor &colour)
+{
+    if (!isValid())
+        return;
+    const GC gc = XCreateGC(m_display, m_window, 0, nullptr);
+    XSetForeground(m_display, gc, (unsigned long)(colour.red()) << 16 | colour.green() << 8 | colour.blue());
+    XFillRectangle(m_display, m_window, gc, area.x(), area.y(), unsigned(area.width()), unsigned(area.height()));
+    XFreeGC(m_display, gc);
     XSync(m_display, False);
 }
 

@@ -27,6 +27,9 @@ public:
 
     // The size of the default screen of DISPLAY; empty without one.
     static QSize screenSize();
+    // Makes geometry a RandR monitor of DISPLAY named name, in place of the
+    // server's own; returns its id as the screen capturer lists it (0: none).
+    static int defineMonitor(const QString &name, const QRect &geometry);
     // Moves the pointer of DISPLAY to position on the root window.
     static void movePointer(const QPoint &position);
 
@@ -34,6 +37,10 @@ public:
     unsigned long id() const { return m_window; }
     void setTitle(const QString &title);
     void setState(State state);
+    // Draws a filled rectangle (window coordinates) into the mapped window,
+    // as an application repainting part of itself does; returns once the X
+    // server has drawn it.
+    void paint(const QRect &area, const QColor &colour);
     void close();
 
 private:
