@@ -78,6 +78,22 @@ private:
     // The join panel, idle: the wide primary Join in the middle.
     bool atJoinPanel(const QImage &p) const { return areaOf(p, kAccent, m_column).width() >= 300 && !inMeeting(p); }
     static bool inMeeting(const QImage &p) { return areaOf(p, kDanger, kLeaveCorner).isValid(); }
+    // The source dialog: a panel most of the window wide, more than 800
+    // pixels of the panel colour unbroken along some row (the meeting's own
+    // white pieces, the attendee column and the buttons, are each far
+    // narrower).
+    static bool sourceDialogShown(const QImage &p)
+    {
+        for (int y = 0; y < p.height(); y += 2) {
+            int run = 0;
+            for (int x = 0; x < p.width(); ++x) {
+                run = (p.pixel(x, y) & 0xffffff) == (kPanel & 0xffffff) ? run + 1 : 0;
+                if (run > 800)
+                    return true;
+            }
+        }
+        return false;
+    }
     // A danger-coloured text or button on the join panel, below Join.
     bool messageShown(const QImage &p) const { return textPixels(p, m_column) > 100 && !inMeeting(p); }
     // Text drawn in the danger colour: smoothed, so its pixels are shades of
@@ -163,12 +179,12 @@ void JoinWaitsTest::expectEnterShares(const QString &screen)
     // Share becomes available once the receiver's answer is in.
     QTRY_VERIFY_WITH_TIMEOUT(areaOf(m_user.look(), kAccent, QRect(0, 600, 960, 480)).isValid(), kJoinMs);
     m_user.key(XK_Return);
-    QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kPanel).width() > 800; }, 5000),
+    QVERIFY2(waitFor(sourceDialogShown, 5000),
              qPrintable(QStringLiteral("Enter did not open the source dialog\n") + output()));
     m_program.screen(screen);
-    QVERIFY(inMeeting(m_user.look()) || areaOf(m_user.look(), kPanel).width() > 800);
+    QVERIFY(inMeeting(m_user.look()) || sourceDialogShown(m_user.look()));
     m_user.key(XK_Escape);
-    QVERIFY(waitFor([](const QImage &p) { return areaOf(p, kPanel).width() <= 800 && inMeeting(p); }, 5000));
+    QVERIFY(waitFor([](const QImage &p) { return !sourceDialogShown(p) && inMeeting(p); }, 5000));
 }
 
 QString JoinWaitsTest::settingsFile() const
@@ -206,7 +222,7 @@ void JoinWaitsTest::waitsAndLosses()
 
     // Presenting and stopping: afterwards Enter still shares, never leaves.
     m_user.key(XK_Return);
-    QVERIFY(waitFor([](const QImage &p) { return areaOf(p, kPanel).width() > 800; }, 5000));
+    QVERIFY(waitFor(sourceDialogShown, 5000));
     QTest::qWait(1500);
     m_user.key(XK_Return);
     QVERIFY2(waitFor([](const QImage &p) { return areaOf(p, kPresenting).isValid(); }, kMediaMs), qPrintable(output()));
@@ -331,7 +347,7 @@ void JoinWaitsTest::waitsAndLosses()
     m_user.key(XK_Escape);
     m_user.key(XK_Escape);
 
-    QVERIFY(m_user.closeWindow(QStringLiteral("Castwell App")));
+    QVERIFY(m_user.closeWindow(QStringLiteral("CastwellApp")));
     QVERIFY2(m_program.process().waitForFinished(kJoinMs), qPrintable(output()));
     QCOMPARE(m_program.process().exitCode(), 0);
 }

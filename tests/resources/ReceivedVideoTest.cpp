@@ -198,20 +198,32 @@ QList<ControlRecord> controlRecords(const QList<QByteArray> &records)
     return decoded;
 }
 
-// The buttons along one pixel row: runs of the panel colour at least
-// minWidth wide, left to right.
-QList<QRect> buttonsOnRow(const QImage &picture, int y, int height, int minWidth = 40)
+// The panel-coloured buttons right of x = left and left of x = right, from
+// y = top down, in reading order: the meeting's row of buttons wraps on a
+// narrow window, so a button may sit on a second row. A button is counted
+// at its first inner line (a run of the panel colour at least minWidth
+// wide with no panel pixel on the line above: its border), so the lines
+// below its text never count as buttons of their own.
+QList<QRect> buttonsIn(const QImage &picture, int left, int right, int top, int height, int minWidth = 40)
 {
+    const auto panel = [&](int x, int y) { return (picture.pixel(x, y) & 0xffffff) == (kPanel & 0xffffff); };
     QList<QRect> buttons;
-    int start = -1;
-    for (int x = 0; x <= picture.width(); ++x) {
-        const bool panel = x < picture.width() && (picture.pixel(x, y) & 0xffffff) == (kPanel & 0xffffff);
-        if (panel && start < 0)
-            start = x;
-        if (!panel && start >= 0) {
-            if (x - start >= minWidth)
-                buttons.append(QRect(start, y - 4, x - start, height));
-            start = -1;
+    left = qMax(left, 0);
+    right = qMin(right, picture.width());
+    for (int y = qMax(top, 1); y < picture.height(); ++y) {
+        int start = -1;
+        for (int x = left; x <= right; ++x) {
+            const bool inside = x < right && panel(x, y);
+            if (inside && start < 0)
+                start = x;
+            if (!inside && start >= 0) {
+                bool below = false;
+                for (int above = start; above < x && !below; ++above)
+                    below = panel(above, y - 1);
+                if (x - start >= minWidth && !below)
+                    buttons.append(QRect(start, y, x - start, height));
+                start = -1;
+            }
         }
     }
     return buttons;
@@ -247,7 +259,8 @@ private:
         const QRect leave = leaveButton(p);
         return leave.isValid() ? areaOf(p, kAccent, QRect(0, leave.top(), leave.left(), leave.height())) : QRect();
     }
-    // The panel-coloured buttons between Share and Leave.
+    // The panel-coloured buttons after Share, left of Leave, on Share's row
+    // and any row it wraps onto.
     static QList<QRect> meetingButtons(const QImage &p)
     {
         const QRect leave = leaveButton(p);
@@ -255,8 +268,8 @@ private:
         if (!leave.isValid() || !share.isValid())
             return {};
         QList<QRect> buttons;
-        for (const QRect &button : buttonsOnRow(p, leave.top() + 6, leave.height())) {
-            if (button.left() > share.right() && button.right() < leave.left())
+        for (const QRect &button : buttonsIn(p, share.left(), leave.left(), leave.top() - 4, leave.height())) {
+            if (button.top() > share.bottom() || button.left() > share.right())
                 buttons << button;
         }
         return buttons;
@@ -283,6 +296,7 @@ private:
     CastwellTest::FrontEndProgram m_program{kScreen, QStringLiteral(SCREENS_FOLDER)};
     CastwellTest::X11User &m_user = m_program.user();
     QRect m_joinButton;
+    QRect m_remoteControlButton;
 };
 
 void ReceivedVideoTest::initTestCase()
@@ -386,16 +400,25 @@ void ReceivedVideoTest::remoteControlOfferedToTeachersOnly()
     QVERIFY2(waitFor([&](const QImage &p) { return meetingButtons(p).size() == attendeeButtons + 1; }, 10000, &seen),
              qPrintable(output()));
     screen(QStringLiteral("teacher"));
+    // The control button is the one that came: the first place where the
+    // row differs from the attendee's (across: a row wrapping onto a second
+    // one lifts them all).
+    const QList<QRect> before = meetingButtons(attendee);
+    const QList<QRect> after = meetingButtons(seen);
+    int added = 0;
+    while (added < before.size() && before.at(added).left() == after.at(added).left()
+           && before.at(added).width() == after.at(added).width())
+        ++added;
+    m_remoteControlButton = after.at(added);
 }
 
-// The control button (the first of the row once offered) opens the view;
+// The control button (the one offered to the teacher) opens the view;
 // the receiver's screen appears there with bars on its sides, and a drag
 // across the picture reaches the receiver in the frame's own pixels.
 void ReceivedVideoTest::remoteControlShowsTheReceiverInFramePixels()
 {
-    const QList<QRect> buttons = meetingButtons(m_user.look());
-    QVERIFY(!buttons.isEmpty());
-    m_user.click(buttons.first().center());
+    QVERIFY(m_remoteControlButton.isValid());
+    m_user.click(m_remoteControlButton.center());
     QTRY_VERIFY_WITH_TIMEOUT(!m_receiver.messagesWithSubject(QStringLiteral("begin-remote-control")).isEmpty(), 10000);
 
     QImage seen;
@@ -571,8 +594,10 @@ void ReceivedVideoTest::touchbackToldAndShown()
 {
     const QImage presenting = screen(QStringLiteral("touchback-presenting"));
     QVERIFY(showsRoomControl(presenting));
+    // Settings: the last of the meeting's buttons, right of the attendees
+    // ("Draw on screen" stands in Share's place while presenting).
     const QRect leaveAt = leaveButton(presenting);
-    const QList<QRect> row = buttonsOnRow(presenting, leaveAt.top() + 6, leaveAt.height());
+    const QList<QRect> row = buttonsIn(presenting, 400, leaveAt.left(), leaveAt.top() - 4, leaveAt.height());
     QVERIFY(!row.isEmpty());
     m_user.click(row.last().center());
     QImage seen;

@@ -147,7 +147,9 @@ void markManaged(Display *display, Window window)
     XSync(display, False);
 }
 
-// The top-level windows whose name is title.
+// The shown top-level windows whose name is title (a window manager manages
+// only those; the toolkit's hidden helper windows bear the program's name
+// too).
 QList<Window> windowsNamed(Display *display, const QString &title)
 {
     QList<Window> found;
@@ -158,7 +160,9 @@ QList<Window> windowsNamed(Display *display, const QString &title)
     for (unsigned i = 0; i < count; ++i) {
         char *name = nullptr;
         if (XFetchName(display, children[i], &name) && name) {
-            if (QString::fromUtf8(name) == title)
+            XWindowAttributes attributes;
+            if (QString::fromUtf8(name) == title && XGetWindowAttributes(display, children[i], &attributes)
+                && attributes.map_state == IsViewable)
                 found.append(children[i]);
             XFree(name);
         }
@@ -276,19 +280,20 @@ bool SharedItemsTest::sendNode(const QString &subject, const QString &uid, const
 
 QRect SharedItemsTest::openSharedItems()
 {
-    // "Shared items": the first white button right of Share.
+    // "Shared items": the third white button from the row's end (Shared
+    // items, Statistics, Settings close the row; what sits between Share and
+    // them depends on the meeting).
     const QImage meeting = screen(QStringLiteral("meeting"));
     const QRect share = shareButton(meeting);
     const QList<QRect> row = buttonsOnRow(meeting, share.top() + 6, share.height(), leaveButton(meeting).left());
-    QRect sharedItemsButton;
+    QList<QRect> afterShare;
     for (const QRect &button : row) {
-        if (button.left() > share.right()) {
-            sharedItemsButton = button;
-            break;
-        }
+        if (button.left() > share.right())
+            afterShare << button;
     }
-    if (!sharedItemsButton.isValid())
+    if (afterShare.size() < 3)
         return QRect();
+    const QRect sharedItemsButton = afterShare.at(afterShare.size() - 3);
     m_user.click(sharedItemsButton.center());
     if (!waitFor([](const QImage &p) { return !leaveButton(p).isValid(); }, 5000))
         return QRect();
