@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Assistents</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Convida</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Esteu presentant</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Servidor intermediari</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Sense servidor intermediari</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>Servidor intermediari HTTP</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Servidor intermediari SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Configuració automàtica (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Servidor intermediari del sistema</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Adreça del servidor intermediari</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Nom d&apos;usuari</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contrasenya</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Adreça de l&apos;script de configuració</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Aplica el servidor intermediari</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Actualitzacions</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versió %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Cerca actualitzacions</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Instal·la l&apos;actualització %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Compartició</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Dispositius</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Càmera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Micròfon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Altaveu</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Compte de Google</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Pantalles de sala…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Nom de la pantalla de la sala</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Oblida</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Oblidada. La seva identitat es tornarà a comprovar a la propera connexió.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Aquest ordinador no coneix aquesta pantalla de sala.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>S&apos;està enviant un fitxer…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -295,18 +295,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Účastníci</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Pozvat</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Odebrat</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Prezentujete</translation>
     </message>
@@ -698,70 +686,6 @@
         <translation>Jazyk</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Bez proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP proxy</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5 proxy</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automatická konfigurace (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Systémová proxy</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Adresa proxy</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Uživatelské jméno</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Heslo</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Adresa konfiguračního skriptu</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Použít proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Aktualizace</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Verze %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Vyhledat aktualizace</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Nainstalovat aktualizaci %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Sdílení</translation>
     </message>
@@ -790,18 +714,6 @@
         <translation>Zařízení</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Reproduktor</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Účet Google</translation>
     </message>
@@ -820,22 +732,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Obrazovky místností…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Název obrazovky v místnosti</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Zapomenout</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Zapomenuto. Její identita se znovu ověří při příštím připojení.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Tento počítač tuto obrazovku nezná.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -871,10 +767,6 @@
     <message>
         <source>Remove</source>
         <translation>Odebrat</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Odesílá se soubor…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Deltagere</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Inviter</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Fjern</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Du præsenterer</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Sprog</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Ingen proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP-proxy</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5-proxy</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automatisk konfiguration (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Systemets proxy</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Proxyadresse</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Brugernavn</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Adgangskode</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Adresse på konfigurationsscriptet</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Anvend proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Opdateringer</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Søg efter opdateringer</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Installer opdatering %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Deling</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Enheder</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Højttaler</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google-konto</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Rumskærme…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Navn på rummets skærm</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Glem</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Glemt. Dens identitet kontrolleres igen ved næste deltagelse.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Denne computer kender ikke den skærm.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Fjern</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>En fil sendes…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Teilnehmende</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Einladen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Sie präsentieren</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Kein Proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP-Proxy</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS-5-Proxy</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automatische Konfiguration (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>System-Proxy</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Proxy-Adresse</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Benutzername</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Adresse des Konfigurationsskripts</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Proxy übernehmen</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Update %1 installieren</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Teilen</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Geräte</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Lautsprecher</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google-Konto</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Raumbildschirme…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Name des Raumbildschirms</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Vergessen</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Vergessen. Seine Identität wird beim nächsten Beitritt erneut geprüft.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Dieser Computer kennt diesen Raumbildschirm nicht.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Eine Datei wird gesendet…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Συμμετέχοντες</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Πρόσκληση</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Αφαίρεση</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Παρουσιάζετε</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Γλώσσα</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Διακομιστής μεσολάβησης</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Χωρίς διακομιστή μεσολάβησης</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>Διακομιστής μεσολάβησης HTTP</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Διακομιστής μεσολάβησης SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Αυτόματη ρύθμιση (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Διακομιστής μεσολάβησης συστήματος</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Διεύθυνση διακομιστή μεσολάβησης</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Θύρα</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Όνομα χρήστη</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Διεύθυνση σεναρίου ρύθμισης</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Εφαρμογή διακομιστή μεσολάβησης</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Ενημερώσεις</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Έκδοση %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Έλεγχος για ενημερώσεις</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Εγκατάσταση ενημέρωσης %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Κοινοποίηση</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Συσκευές</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Κάμερα</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Μικρόφωνο</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Ηχείο</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Λογαριασμός Google</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Οθόνες αιθουσών…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Όνομα οθόνης αίθουσας</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Διαγραφή</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Διαγράφηκε. Η ταυτότητά της θα ελεγχθεί ξανά στην επόμενη σύνδεση.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Αυτός ο υπολογιστής δεν γνωρίζει αυτή την οθόνη.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Αφαίρεση</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Αποστολή αρχείου…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Attendees</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Invite</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>You are presenting</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>No proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP proxy</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5 proxy</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automatic configuration (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>System proxy</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Proxy address</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>User name</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Configuration script address</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Apply proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Check for updates</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Install update %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Sharing</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Devices</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Speaker</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google account</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Room displays…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Room display name</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Forget</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Forgotten. Its identity is checked again at the next join.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>This computer does not know that room display.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Remove</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>A file is being sent…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

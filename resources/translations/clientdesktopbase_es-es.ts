@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Asistentes</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Invitar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Está presentando</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Sin proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>Proxy HTTP</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Proxy SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Configuración automática (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Proxy del sistema</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Dirección del proxy</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Puerto</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Nombre de usuario</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Dirección del script de configuración</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Aplicar proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Actualizaciones</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versión %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Instalar la actualización %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Compartir</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Dispositivos</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Cámara</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Micrófono</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Altavoz</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Cuenta de Google</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Pantallas de sala…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Nombre de la pantalla de la sala</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Olvidar</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Olvidada. Su identidad se comprobará de nuevo en la próxima conexión.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Este ordenador no conoce esa pantalla de sala.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Enviando un archivo…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

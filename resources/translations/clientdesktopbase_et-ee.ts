@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Osalejad</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Kutsu</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eemalda</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Sa esitled</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Keel</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Puhverserver</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Puhverserverit pole</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP-puhverserver</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5 puhverserver</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automaatne seadistus (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Süsteemi puhverserver</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Puhverserveri aadress</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Kasutajanimi</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Parool</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Seadistusskripti aadress</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Rakenda puhverserver</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Uuendused</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versioon %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Otsi uuendusi</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Paigalda uuendus %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Jagamine</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Seadmed</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kaamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Kõlar</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google&apos;i konto</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Ruumide ekraanid…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Ruumi ekraani nimi</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Unusta</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Unustatud. Selle identiteeti kontrollitakse järgmisel liitumisel uuesti.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>See arvuti ei tunne seda ekraani.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Eemalda</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Faili saadetakse…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Osallistujat</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Kutsu</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Poista</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Esität</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Kieli</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Välityspalvelin</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Ei välityspalvelinta</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP-välityspalvelin</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5 -välityspalvelin</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automaattinen määritys (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Järjestelmän välityspalvelin</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Välityspalvelimen osoite</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Portti</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Käyttäjänimi</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Salasana</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Määrityskomentosarjan osoite</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Ota välityspalvelin käyttöön</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Päivitykset</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versio %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Tarkista päivitykset</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Asenna päivitys %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Jakaminen</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Laitteet</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofoni</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Kaiutin</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google-tili</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Tilojen näytöt…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Tilan näytön nimi</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Unohda</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Unohdettu. Sen tunnistus tarkistetaan uudelleen seuraavalla liittymiskerralla.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Tämä tietokone ei tunne sitä näyttöä.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Poista</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Tiedostoa lähetetään…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

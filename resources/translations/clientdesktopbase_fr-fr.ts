@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Participants</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Inviter</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Vous présentez</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Aucun proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>Proxy HTTP</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Proxy SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Configuration automatique (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Proxy du système</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Adresse du proxy</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Nom d’utilisateur</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Adresse du script de configuration</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Appliquer le proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Mises à jour</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Installer la mise à jour %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Partage</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Appareils</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Caméra</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Micro</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Haut-parleur</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Compte Google</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Écrans de salle…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Nom de l’écran de la salle</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Oublier</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Oublié. Son identité sera vérifiée à nouveau à la prochaine connexion.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Cet ordinateur ne connaît pas cet écran de salle.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Envoi d’un fichier…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

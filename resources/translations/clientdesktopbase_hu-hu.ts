@@ -293,18 +293,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Résztvevők</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Meghívás</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eltávolítás</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Ön mutat be</translation>
     </message>
@@ -696,70 +684,6 @@
         <translation>Nyelv</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Nincs proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP-proxy</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5 proxy</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automatikus beállítás (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Rendszerproxy</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Proxy címe</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Felhasználónév</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Jelszó</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>A beállítószkript címe</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Proxy alkalmazása</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Frissítések</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>%1 verzió</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Frissítések keresése</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>%1 frissítés telepítése</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Megosztás</translation>
     </message>
@@ -788,18 +712,6 @@
         <translation>Eszközök</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Hangszóró</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google-fiók</translation>
     </message>
@@ -818,22 +730,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Termek kijelzői…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>A terem kijelzőjének neve</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Elfelejtés</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Elfelejtve. Azonosságát a következő csatlakozáskor újra ellenőrizzük.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Ez a számítógép nem ismeri azt a kijelzőt.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -869,10 +765,6 @@
     <message>
         <source>Remove</source>
         <translation>Eltávolítás</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Fájl küldése…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Partecipanti</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Invita</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Stai presentando</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Lingua</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Nessun proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>Proxy HTTP</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Proxy SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Configurazione automatica (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Proxy di sistema</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Indirizzo del proxy</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Porta</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Nome utente</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Indirizzo dello script di configurazione</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Applica proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Aggiornamenti</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versione %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Cerca aggiornamenti</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Installa l&apos;aggiornamento %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Condivisione</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Dispositivi</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Fotocamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microfono</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Altoparlante</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Account Google</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Schermi delle sale…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Nome dello schermo della stanza</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Dimentica</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Dimenticato. La sua identità verrà verificata di nuovo al prossimo accesso.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Questo computer non conosce quello schermo della stanza.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Invio di un file…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -293,18 +293,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>参加者</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>招待</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>発表中です</translation>
     </message>
@@ -696,70 +684,6 @@
         <translation>言語</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>プロキシ</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>プロキシなし</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP プロキシ</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5 プロキシ</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>自動構成 (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>システムのプロキシ</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>プロキシのアドレス</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>ポート</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>ユーザー名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>パスワード</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>構成スクリプトのアドレス</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>プロキシを適用</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>バージョン %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>アップデートを確認</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>アップデート %1 をインストール</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>共有</translation>
     </message>
@@ -788,18 +712,6 @@
         <translation>デバイス</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>カメラ</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>マイク</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>スピーカー</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google アカウント</translation>
     </message>
@@ -818,22 +730,6 @@
     <message>
         <source>Room displays…</source>
         <translation>会議室のディスプレイ…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>部屋のディスプレイ名</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>削除しました。次回の参加時に身元を再確認します。</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>このコンピューターはそのディスプレイを知りません。</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -869,10 +765,6 @@
     <message>
         <source>Remove</source>
         <translation>削除</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>ファイルを送信中…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -295,18 +295,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Dalyviai</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Pakviesti</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Pašalinti</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Jūs pristatote</translation>
     </message>
@@ -698,70 +686,6 @@
         <translation>Kalba</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Tarpinis serveris</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Be tarpinio serverio</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP tarpinis serveris</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5 tarpinis serveris</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automatinė konfigūracija (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Sistemos tarpinis serveris</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Tarpinio serverio adresas</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Prievadas</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Naudotojo vardas</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Slaptažodis</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Konfigūracijos scenarijaus adresas</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Taikyti tarpinį serverį</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Naujinimai</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versija %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Ieškoti naujinimų</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Įdiegti naujinimą %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Bendrinimas</translation>
     </message>
@@ -790,18 +714,6 @@
         <translation>Įrenginiai</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofonas</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Garsiakalbis</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>„Google“ paskyra</translation>
     </message>
@@ -820,22 +732,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Patalpų ekranai…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Kambario ekrano pavadinimas</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Pamiršti</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Pamiršta. Jo tapatybė bus vėl patikrinta kito prisijungimo metu.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Šis kompiuteris nepažįsta to ekrano.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -871,10 +767,6 @@
     <message>
         <source>Remove</source>
         <translation>Pašalinti</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Siunčiamas failas…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Deelnemers</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Uitnodigen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>U presenteert</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Taal</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Geen proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP-proxy</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5-proxy</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automatische configuratie (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Systeemproxy</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Proxyadres</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Poort</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Gebruikersnaam</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Adres van het configuratiescript</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Proxy toepassen</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versie %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Naar updates zoeken</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Update %1 installeren</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Delen</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Apparaten</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microfoon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Luidspreker</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google-account</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Zaalschermen…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Naam van het scherm in de ruimte</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Vergeten</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Vergeten. De identiteit wordt bij de volgende deelname opnieuw gecontroleerd.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Deze computer kent dat scherm niet.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Er wordt een bestand verzonden…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

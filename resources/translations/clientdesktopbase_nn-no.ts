@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Deltakarar</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Inviter</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Fjern</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Du presenterer</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Språk</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Ingen proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP-proxy</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5-proxy</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automatisk konfigurasjon (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Systemet sin proxy</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Proxyadresse</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Brukarnamn</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passord</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Adresse til konfigurasjonsskriptet</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Bruk proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Oppdateringar</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versjon %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Sjå etter oppdateringar</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Installer oppdatering %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Deling</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Einingar</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Høgtalar</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google-konto</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Romskjermar…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Namn på skjermen i rommet</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Gløym</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Gløymd. Identiteten vert kontrollert på nytt ved neste tilkopling.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Denne datamaskina kjenner ikkje den skjermen.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Fjern</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Ei fil vert send…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

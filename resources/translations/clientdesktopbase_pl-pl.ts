@@ -295,18 +295,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Uczestnicy</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Zaproś</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Prezentujesz</translation>
     </message>
@@ -698,70 +686,6 @@
         <translation>Język</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Serwer proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Bez serwera proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>Serwer proxy HTTP</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Serwer proxy SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Automatyczna konfiguracja (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Systemowy serwer proxy</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Adres serwera proxy</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Nazwa użytkownika</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Hasło</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Adres skryptu konfiguracji</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Zastosuj serwer proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Aktualizacje</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Wersja %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Sprawdź aktualizacje</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Zainstaluj aktualizację %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Udostępnianie</translation>
     </message>
@@ -790,18 +714,6 @@
         <translation>Urządzenia</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Głośnik</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Konto Google</translation>
     </message>
@@ -820,22 +732,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Ekrany sal…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Nazwa ekranu w sali</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Zapomnij</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Zapomniano. Jego tożsamość zostanie ponownie sprawdzona przy następnym dołączeniu.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Ten komputer nie zna tego ekranu.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -871,10 +767,6 @@
     <message>
         <source>Remove</source>
         <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Wysyłanie pliku…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -294,18 +294,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Participantes</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Convidar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Está a apresentar</translation>
     </message>
@@ -697,70 +685,6 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Sem proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>Proxy HTTP</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Proxy SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Configuração automática (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Proxy do sistema</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Endereço do proxy</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Porta</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Nome de utilizador</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Palavra-passe</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Endereço do script de configuração</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Aplicar proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Atualizações</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versão %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Procurar atualizações</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Instalar a atualização %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Partilha</translation>
     </message>
@@ -789,18 +713,6 @@
         <translation>Dispositivos</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Câmara</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microfone</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Altifalante</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Conta Google</translation>
     </message>
@@ -819,22 +731,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Ecrãs de sala…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Nome do ecrã da sala</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Esquecer</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Esquecido. A sua identidade será verificada de novo na próxima entrada.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Este computador não conhece esse ecrã de sala.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -870,10 +766,6 @@
     <message>
         <source>Remove</source>
         <translation>Remover</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>A enviar um ficheiro…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

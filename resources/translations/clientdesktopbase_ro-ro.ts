@@ -295,18 +295,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Participanți</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Invită</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Elimină</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Prezentați</translation>
     </message>
@@ -698,70 +686,6 @@
         <translation>Limbă</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Fără proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>Proxy HTTP</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Proxy SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Configurare automată (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Proxy-ul sistemului</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Adresa proxy</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Nume de utilizator</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Parolă</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Adresa scriptului de configurare</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Aplică proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Actualizări</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versiunea %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Caută actualizări</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Instalează actualizarea %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Partajare</translation>
     </message>
@@ -790,18 +714,6 @@
         <translation>Dispozitive</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Cameră</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Microfon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Difuzor</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Cont Google</translation>
     </message>
@@ -820,22 +732,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Ecranele sălilor…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Numele ecranului din sală</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Uită</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Uitat. Identitatea lui va fi verificată din nou la următoarea conectare.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Acest computer nu cunoaște acel ecran.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -871,10 +767,6 @@
     <message>
         <source>Remove</source>
         <translation>Elimină</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Se trimite un fișier…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

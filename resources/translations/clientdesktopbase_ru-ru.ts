@@ -295,18 +295,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Участники</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Пригласить</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Вы показываете экран</translation>
     </message>
@@ -698,70 +686,6 @@
         <translation>Язык</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Прокси</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Без прокси</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP-прокси</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Прокси SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Автоматическая настройка (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Системный прокси</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Адрес прокси</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Порт</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Имя пользователя</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Адрес сценария настройки</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Применить прокси</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Обновления</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Версия %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Установить обновление %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Показ</translation>
     </message>
@@ -790,18 +714,6 @@
         <translation>Устройства</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Камера</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Микрофон</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Динамик</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Аккаунт Google</translation>
     </message>
@@ -820,22 +732,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Экраны комнат…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Имя экрана в комнате</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Забыть</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Забыто. Его подлинность будет снова проверена при следующем входе.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Этот компьютер не знает такой экран.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -871,10 +767,6 @@
     <message>
         <source>Remove</source>
         <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Отправка файла…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

@@ -296,18 +296,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Udeleženci</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Povabi</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Odstrani</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Predstavljate</translation>
     </message>
@@ -699,70 +687,6 @@
         <translation>Jezik</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Posredniški strežnik</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Brez posredniškega strežnika</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>Posredniški strežnik HTTP</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Posredniški strežnik SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Samodejna nastavitev (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Sistemski posredniški strežnik</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Naslov posredniškega strežnika</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Vrata</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Uporabniško ime</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Geslo</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Naslov nastavitvenega skripta</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Uporabi posredniški strežnik</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Posodobitve</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Različica %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Poišči posodobitve</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Namesti posodobitev %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Deljenje</translation>
     </message>
@@ -791,18 +715,6 @@
         <translation>Naprave</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Zvočnik</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Račun Google</translation>
     </message>
@@ -821,22 +733,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Zasloni sob…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Ime zaslona v sobi</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Pozabi</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Pozabljeno. Njegova identiteta bo ob naslednji pridružitvi znova preverjena.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Ta računalnik ne pozna tega zaslona.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -872,10 +768,6 @@
     <message>
         <source>Remove</source>
         <translation>Odstrani</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Pošiljanje datoteke…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

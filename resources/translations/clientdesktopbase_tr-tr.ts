@@ -293,18 +293,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Katılımcılar</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Davet et</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Kaldır</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Sunum yapıyorsunuz</translation>
     </message>
@@ -696,70 +684,6 @@
         <translation>Dil</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Proxy yok</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP proxy</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5 proxy</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Otomatik yapılandırma (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Sistem proxy&apos;si</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Proxy adresi</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Bağlantı noktası</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Kullanıcı adı</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Parola</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Yapılandırma betiğinin adresi</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Proxy&apos;yi uygula</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Güncellemeler</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Sürüm %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Güncellemeleri denetle</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>%1 güncellemesini yükle</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Paylaşım</translation>
     </message>
@@ -788,18 +712,6 @@
         <translation>Aygıtlar</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Hoparlör</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google hesabı</translation>
     </message>
@@ -818,22 +730,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Oda ekranları…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Oda ekranının adı</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Unut</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Unutuldu. Kimliği bir sonraki katılımda yeniden denetlenecek.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Bu bilgisayar o ekranı tanımıyor.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -869,10 +765,6 @@
     <message>
         <source>Remove</source>
         <translation>Kaldır</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Bir dosya gönderiliyor…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

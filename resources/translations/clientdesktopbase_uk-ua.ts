@@ -295,18 +295,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Учасники</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Запросити</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Вилучити</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Ви показуєте екран</translation>
     </message>
@@ -698,70 +686,6 @@
         <translation>Мова</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Проксі</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Без проксі</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP-проксі</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Проксі SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Автоматичне налаштування (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Системний проксі</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Адреса проксі</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Порт</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Ім’я користувача</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Адреса сценарію налаштування</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Застосувати проксі</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Оновлення</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Версія %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Перевірити оновлення</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Установити оновлення %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Показ</translation>
     </message>
@@ -790,18 +714,6 @@
         <translation>Пристрої</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Камера</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Мікрофон</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Динамік</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Обліковий запис Google</translation>
     </message>
@@ -820,22 +732,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Екрани кімнат…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Назва екрана в кімнаті</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Забути</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Забуто. Його справжність буде знову перевірено під час наступного входу.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Цей комп’ютер не знає такого екрана.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -871,10 +767,6 @@
     <message>
         <source>Remove</source>
         <translation>Вилучити</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Надсилання файлу…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

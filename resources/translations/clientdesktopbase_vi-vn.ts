@@ -293,18 +293,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>Người tham dự</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>Mời</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Xóa</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>Bạn đang trình bày</translation>
     </message>
@@ -696,70 +684,6 @@
         <translation>Ngôn ngữ</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Không dùng proxy</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>Proxy HTTP</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>Proxy SOCKS 5</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>Cấu hình tự động (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>Proxy hệ thống</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>Địa chỉ proxy</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Cổng</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Tên người dùng</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mật khẩu</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>Địa chỉ tập lệnh cấu hình</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>Áp dụng proxy</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Cập nhật</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Phiên bản %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Kiểm tra cập nhật</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>Cài đặt bản cập nhật %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>Chia sẻ</translation>
     </message>
@@ -788,18 +712,6 @@
         <translation>Thiết bị</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>Micrô</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>Loa</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Tài khoản Google</translation>
     </message>
@@ -818,22 +730,6 @@
     <message>
         <source>Room displays…</source>
         <translation>Màn hình phòng…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>Tên màn hình phòng</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>Quên</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>Đã quên. Danh tính của nó sẽ được kiểm tra lại ở lần tham gia sau.</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>Máy tính này không biết màn hình đó.</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -869,10 +765,6 @@
     <message>
         <source>Remove</source>
         <translation>Xóa</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>Đang gửi tệp…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

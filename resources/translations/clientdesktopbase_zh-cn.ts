@@ -293,18 +293,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>参会者</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>邀请</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>你正在演示</translation>
     </message>
@@ -696,70 +684,6 @@
         <translation>语言</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>代理</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>不使用代理</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP 代理</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5 代理</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>自动配置 (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>系统代理</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>代理地址</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>端口</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>配置脚本地址</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>应用代理</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>版本 %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>安装更新 %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>共享</translation>
     </message>
@@ -788,18 +712,6 @@
         <translation>设备</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>摄像头</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>麦克风</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>扬声器</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google 帐号</translation>
     </message>
@@ -818,22 +730,6 @@
     <message>
         <source>Room displays…</source>
         <translation>会议室显示屏…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>教室显示屏名称</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>忘记</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>已忘记。下次加入时将重新验证其身份。</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>这台电脑不认识该显示屏。</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -869,10 +765,6 @@
     <message>
         <source>Remove</source>
         <translation>移除</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>正在发送文件…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>

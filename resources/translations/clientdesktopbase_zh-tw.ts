@@ -293,18 +293,6 @@
 <context>
     <name>MeetingView</name>
     <message>
-        <source>Attendees</source>
-        <translation>與會者</translation>
-    </message>
-    <message>
-        <source>Invite</source>
-        <translation>邀請</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
         <source>You are presenting</source>
         <translation>你正在簡報</translation>
     </message>
@@ -696,70 +684,6 @@
         <translation>語言</translation>
     </message>
     <message>
-        <source>Proxy</source>
-        <translation>代理伺服器</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>不使用代理伺服器</translation>
-    </message>
-    <message>
-        <source>HTTP proxy</source>
-        <translation>HTTP 代理伺服器</translation>
-    </message>
-    <message>
-        <source>SOCKS 5 proxy</source>
-        <translation>SOCKS 5 代理伺服器</translation>
-    </message>
-    <message>
-        <source>Automatic configuration (PAC)</source>
-        <translation>自動設定 (PAC)</translation>
-    </message>
-    <message>
-        <source>System proxy</source>
-        <translation>系統代理伺服器</translation>
-    </message>
-    <message>
-        <source>Proxy address</source>
-        <translation>代理伺服器位址</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>連接埠</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>使用者名稱</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密碼</translation>
-    </message>
-    <message>
-        <source>Configuration script address</source>
-        <translation>設定指令碼位址</translation>
-    </message>
-    <message>
-        <source>Apply proxy</source>
-        <translation>套用代理伺服器</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>版本 %1</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>檢查更新</translation>
-    </message>
-    <message>
-        <source>Install update %1</source>
-        <translation>安裝更新 %1</translation>
-    </message>
-    <message>
         <source>Sharing</source>
         <translation>分享</translation>
     </message>
@@ -788,18 +712,6 @@
         <translation>裝置</translation>
     </message>
     <message>
-        <source>Camera</source>
-        <translation>攝影機</translation>
-    </message>
-    <message>
-        <source>Microphone</source>
-        <translation>麥克風</translation>
-    </message>
-    <message>
-        <source>Speaker</source>
-        <translation>喇叭</translation>
-    </message>
-    <message>
         <source>Google account</source>
         <translation>Google 帳戶</translation>
     </message>
@@ -818,22 +730,6 @@
     <message>
         <source>Room displays…</source>
         <translation>會議室顯示器…</translation>
-    </message>
-    <message>
-        <source>Room display name</source>
-        <translation>教室顯示器名稱</translation>
-    </message>
-    <message>
-        <source>Forget</source>
-        <translation>忘記</translation>
-    </message>
-    <message>
-        <source>Forgotten. Its identity is checked again at the next join.</source>
-        <translation>已忘記。下次加入時會重新驗證其身分。</translation>
-    </message>
-    <message>
-        <source>This computer does not know that room display.</source>
-        <translation>這台電腦不認得該顯示器。</translation>
     </message>
     <message>
         <source>30 frames a second where the room display takes it, else 15</source>
@@ -869,10 +765,6 @@
     <message>
         <source>Remove</source>
         <translation>移除</translation>
-    </message>
-    <message>
-        <source>A file is being sent…</source>
-        <translation>正在傳送檔案…</translation>
     </message>
     <message>
         <source>Take a screen shot</source>
