@@ -55,6 +55,8 @@ SessionSignaling::SessionSignaling(ClientMessenger *messenger, QObject *parent)
 {
     m_connectionTimer = new QTimer;
     m_connectionTimer->setSingleShot(true);
+    // A coarse timer may end up to 5 % early: the bound is the one given.
+    m_connectionTimer->setTimerType(Qt::PreciseTimer);
     m_connectionTimer->setInterval(ConnectionTimeoutMs);
     connect(m_connectionTimer, &QTimer::timeout, this, &SessionSignaling::onConnectToMeetingTimeout);
     connectToMessenger();
