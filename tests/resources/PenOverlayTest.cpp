@@ -22,6 +22,7 @@
 
 // Last: it brings the X11 headers.
 #include "FrontEndProgram.h"
+#include "MeetingRoom.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
@@ -400,15 +401,9 @@ void PenOverlayTest::initTestCase()
     QVERIFY2(m_windowManager.waitForStarted(10000), "openbox does not start (scripts/install-deps installs it)");
     QTRY_VERIFY_WITH_TIMEOUT(windowManagerRuns(), 10000);
 
-    QVERIFY(CastwellTest::addCallsLink());
-    QVERIFY(m_services.install());
-    QVERIFY(m_program.writeConfiguration(m_services.baseUrl()));
-    QVERIFY2(m_pulse.start({PulseServer::nullSink(QStringLiteral("speaker")),
-                            PulseServer::nullSink(QStringLiteral("receiverout"))}),
-             qPrintable(m_pulse.error()));
-    QVERIFY(!m_pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speaker")}).isNull());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SINK"), QStringLiteral("receiverout"));
+    QProcessEnvironment environment;
+    const QString unprepared = CastwellTest::prepareMeetingRoom(m_services, m_pulse, m_program, environment);
+    QVERIFY2(unprepared.isEmpty(), qPrintable(unprepared));
     m_receiver.setEnvironment(environment);
     QVERIFY2(m_receiver.start(), qPrintable(m_receiver.errorString()));
     // The room lets its participants draw.

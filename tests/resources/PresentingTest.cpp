@@ -19,6 +19,7 @@
 
 // Last: it brings the X11 headers.
 #include "FrontEndProgram.h"
+#include "MeetingRoom.h"
 
 #include <X11/keysym.h>
 
@@ -174,20 +175,14 @@ private:
 void PresentingTest::initTestCase()
 {
     QVERIFY(m_user.isValid());
-    QVERIFY(CastwellTest::addCallsLink());
-    QVERIFY(m_services.install());
-    QVERIFY(m_program.writeConfiguration(m_services.baseUrl()));
-    // The program's speaker and microphone, and the receiver's speaker.
-    QVERIFY2(m_pulse.start({PulseServer::nullSink(QStringLiteral("speaker")),
-                            PulseServer::nullSink(QStringLiteral("receiverout")),
-                            PulseServer::nullSink(QStringLiteral("room")),
-                            QStringLiteral("module-remap-source master=room.monitor source_name=mic "
-                                           "source_properties=device.description=mic")}),
-             qPrintable(m_pulse.error()));
-    QVERIFY(!m_pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speaker")}).isNull());
+    // Beside the program's speaker and the receiver's, a microphone.
+    QProcessEnvironment environment;
+    const QString unprepared = CastwellTest::prepareMeetingRoom(
+        m_services, m_pulse, m_program, environment,
+        {PulseServer::nullSink(QStringLiteral("room")),
+         QStringLiteral("module-remap-source master=room.monitor source_name=mic source_properties=device.description=mic")});
+    QVERIFY2(unprepared.isEmpty(), qPrintable(unprepared));
     QVERIFY(!m_pulse.pactl({QStringLiteral("set-default-source"), QStringLiteral("mic")}).isNull());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SINK"), QStringLiteral("receiverout"));
     m_receiver.setEnvironment(environment);
     QVERIFY2(m_receiver.start(), qPrintable(m_receiver.errorString()));
     QVERIFY(m_program.start());

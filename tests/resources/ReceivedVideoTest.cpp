@@ -22,6 +22,7 @@
 
 // Last: it brings the X11 headers.
 #include "FrontEndProgram.h"
+#include "MeetingRoom.h"
 
 #include <X11/keysym.h>
 
@@ -302,16 +303,10 @@ private:
 void ReceivedVideoTest::initTestCase()
 {
     QVERIFY(m_user.isValid());
-    QVERIFY(CastwellTest::addCallsLink());
-    QVERIFY(m_services.install());
-    QVERIFY(m_program.writeConfiguration(m_services.baseUrl()));
-    QVERIFY2(m_pulse.start({PulseServer::nullSink(QStringLiteral("speaker")),
-                            PulseServer::nullSink(QStringLiteral("receiverout"))}),
-             qPrintable(m_pulse.error()));
-    QVERIFY(!m_pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speaker")}).isNull());
+    QProcessEnvironment environment;
+    const QString unprepared = CastwellTest::prepareMeetingRoom(m_services, m_pulse, m_program, environment);
+    QVERIFY2(unprepared.isEmpty(), qPrintable(unprepared));
     QVERIFY(m_receiverDisplay.start(kReceiverScreen));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SINK"), QStringLiteral("receiverout"));
     environment.insert(QStringLiteral("DISPLAY"), m_receiverDisplay.name());
     m_receiver.setEnvironment(environment);
     QVERIFY2(m_receiver.start(), qPrintable(m_receiver.errorString()));

@@ -23,6 +23,7 @@
 
 // Last: it brings the X11 headers.
 #include "FrontEndProgram.h"
+#include "MeetingRoom.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
@@ -230,15 +231,9 @@ void SharedItemsTest::initTestCase()
 {
     QVERIFY(m_user.isValid());
     QVERIFY(m_fixtures.isValid());
-    QVERIFY(CastwellTest::addCallsLink());
-    QVERIFY(m_services.install());
-    QVERIFY(m_program.writeConfiguration(m_services.baseUrl()));
-    QVERIFY2(m_pulse.start({PulseServer::nullSink(QStringLiteral("speaker")),
-                            PulseServer::nullSink(QStringLiteral("receiverout"))}),
-             qPrintable(m_pulse.error()));
-    QVERIFY(!m_pulse.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speaker")}).isNull());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SINK"), QStringLiteral("receiverout"));
+    QProcessEnvironment environment;
+    const QString unprepared = CastwellTest::prepareMeetingRoom(m_services, m_pulse, m_program, environment);
+    QVERIFY2(unprepared.isEmpty(), qPrintable(unprepared));
     m_receiver.setEnvironment(environment);
     QVERIFY2(m_receiver.start(), qPrintable(m_receiver.errorString()));
 
