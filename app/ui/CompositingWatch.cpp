@@ -24,8 +24,8 @@ CompositingWatch::CompositingWatch(QObject *parent)
     m_display = display;
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
     m_selection = XInternAtom(display, name.constData(), False);
+    m_timer->setInterval(checkIntervalMs);
     connect(m_timer, &QTimer::timeout, this, &CompositingWatch::check);
-    m_timer->start(checkIntervalMs);
     check();
 }
 
@@ -33,6 +33,21 @@ CompositingWatch::~CompositingWatch()
 {
     if (m_display)
         XCloseDisplay(static_cast<Display *>(m_display));
+}
+
+void CompositingWatch::setWatching(bool watching)
+{
+    if (m_watching == watching)
+        return;
+    m_watching = watching;
+    // Without a connection to the X server there is nothing to look at.
+    if (m_display && watching) {
+        check();
+        m_timer->start();
+    } else {
+        m_timer->stop();
+    }
+    Q_EMIT watchingChanged();
 }
 
 void CompositingWatch::check()

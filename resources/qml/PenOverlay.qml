@@ -36,6 +36,8 @@ Window {
                                            && connection.limitations.whiteBoardAllow
     readonly property var boardSession: connection !== null && drawingAllowed ? connection.session : null
     readonly property bool frozen: !Compositing.compositing
+    // A compositor that comes or goes is looked for only while it matters.
+    Binding { target: Compositing; property: "watching"; value: overlay.visible }
     property int pictureSerial: 0
     // The screen as it is now; only while the overlay is hidden, or the
     // picture would be of the overlay itself.
@@ -85,8 +87,11 @@ Window {
     // tools must follow it in every case.
     property bool toolsShown: false
     function open() {
-        if (!overlay.visible)
+        if (!overlay.visible) {
+            // Not watched while closed: looked at now.
+            Compositing.check()
             takePicture()
+        }
         overlay.show()
         overlay.raise()
         toolsShown = true

@@ -62,6 +62,7 @@ private Q_SLOTS:
 void CompositingWatchTest::followsTheSelectionOwner()
 {
     CompositingWatch watch;
+    watch.setWatching(true);
     QSignalSpy changed(&watch, &CompositingWatch::compositingChanged);
     QVERIFY(!watch.compositing());
 
