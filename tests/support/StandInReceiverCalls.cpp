@@ -64,13 +64,15 @@ public:
 
     void OnFrame(const webrtc::VideoFrame &frame) override
     {
-        const std::vector<int> luma = lumaGrid(frame);
+        // Converted once for both looks at it.
+        const rtc::scoped_refptr<webrtc::I420BufferInterface> i420 = frame.video_frame_buffer()->ToI420();
+        const std::vector<int> luma = lumaGrid(i420);
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_frames;
         m_width = frame.width();
         m_height = frame.height();
         m_luma = luma;
-        if (m_watching && m_changedAtUs < 0 && showsWatched(frame))
+        if (m_watching && m_changedAtUs < 0 && showsWatched(i420))
             m_changedAtUs = monotonicMicros();
     }
 
@@ -103,9 +105,8 @@ public:
     }
 
 private:
-    bool showsWatched(const webrtc::VideoFrame &frame)
+    bool showsWatched(const rtc::scoped_refptr<webrtc::I420BufferInterface> &i420)
     {
-        const rtc::scoped_refptr<webrtc::I420BufferInterface> i420 = frame.video_frame_buffer()->ToI420();
         if (!i420)
             return false;
         const int x = qBound(0, int(m_watchX * i420->width()), i420->width() - 1);
@@ -116,9 +117,8 @@ private:
     }
 
     // Every fourth pixel of every fourth row is enough for a mean.
-    static std::vector<int> lumaGrid(const webrtc::VideoFrame &frame)
+    static std::vector<int> lumaGrid(const rtc::scoped_refptr<webrtc::I420BufferInterface> &buffer)
     {
-        const rtc::scoped_refptr<webrtc::I420BufferInterface> buffer = frame.video_frame_buffer()->ToI420();
         if (!buffer || buffer->width() <= 0 || buffer->height() <= 0)
             return {};
         std::vector<long long> sums(kLumaColumns * kLumaRows, 0);
